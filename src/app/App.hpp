@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace app {
+
+// The whole program: options, services, scenes, then the window or the headless driver.
+int run(const std::vector<std::string>& args);
+
+// Opens the data folder's services: developer log, analytics, settings store.
+void openServices(const std::string& dataFolder);
+void closeServices();
+
+}  // namespace app

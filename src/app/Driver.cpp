@@ -1,0 +1,174 @@
+#include "app/Driver.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "engine/core/World.hpp"
+#include "engine/services/Analytics.hpp"
+#include "engine/services/DevLog.hpp"
+#include "engine/services/Random.hpp"
+#include "engine/store/SettingsStore.hpp"
+#include "game/global/GameSetup.hpp"
+#include "game/global/StaticVar_Global.hpp"
+
+namespace app {
+
+namespace {
+
+struct ScriptError {
+  std::string message;
+};
+
+std::vector<std::string> words(const std::string& line) {
+  std::vector<std::string> out;
+  std::istringstream s(line);
+  for (std::string w; s >> w;) out.push_back(w);
+  return out;
+}
+
+// The rest of the line after the first n words, as written.
+std::string tail(const std::string& line, size_t n) {
+  size_t pos = 0;
+  for (size_t i = 0; i < n; ++i) {
+    pos = line.find_first_not_of(" \t", pos);
+    pos = line.find_first_of(" \t", pos);
+    if (pos == std::string::npos) return "";
+  }
+  pos = line.find_first_not_of(" \t", pos);
+  return pos == std::string::npos ? "" : line.substr(pos);
+}
+
+template <class T>
+T number(const std::string& text, const char* what) {
+  T v{};
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size())
+    throw ScriptError{std::string(what) + " expected, not '" + text + "'"};
+  return v;
+}
+
+double seconds(const std::string& text) {
+  char* end = nullptr;
+  double v = std::strtod(text.c_str(), &end);
+  if (text.empty() || *end != '\0' || !std::isfinite(v) || v < 0)
+    throw ScriptError{"a number of seconds expected, not '" + text + "'"};
+  return v;
+}
+
+void need(const std::vector<std::string>& w, size_t n, const char* form) {
+  if (w.size() < n) throw ScriptError{std::string("usage: ") + form};
+}
+
+void runFrames(int frames) {
+  auto& world = engine::World::get();
+  for (int i = 0; i < frames; ++i) world.frame();
+}
+
+void print(std::ostream& out, const std::vector<std::string>& w, const std::string& line) {
+  need(w, 2, "print wallet | state HUB | analytics | log");
+  const std::string& what = w[1];
+  if (what == "wallet") {
+    out << "wallet " << game::StaticVar_Global::currentBalance() << '\n';
+  } else if (what == "state") {
+    need(w, 3, "print state HUB");
+    auto state = game::hubState(w[2]);
+    if (!state) throw ScriptError{"unknown hub '" + w[2] + "'"};
+    out << w[2] << ' ' << *state << '\n';
+  } else if (what == "analytics") {
+    const auto& events = engine::Analytics::events();
+    out << "analytics";
+    if (events.empty()) out << " none";
+    for (size_t i = 0; i < events.size(); ++i)
+      out << (i ? ", " : " ") << engine::Analytics::describe(events[i]);
+    out << '\n';
+  } else if (what == "log") {
+    const auto& lines = engine::DevLog::lines();
+    out << "log";
+    if (lines.empty()) out << " none";
+    for (size_t i = 0; i < lines.size(); ++i)
+      out << (i ? " | " : " ") << engine::DevLog::format(lines[i]);
+    out << '\n';
+  } else {
+    (void)line;
+    throw ScriptError{"cannot print '" + what + "'"};
+  }
+}
+
+void store(std::ostream& out, const std::vector<std::string>& w, const std::string& line) {
+  need(w, 3, "store set KEY int|text VALUE | store get KEY");
+  auto& s = engine::SettingsStore::instance();
+  if (w[1] == "get") {
+    auto v = s.get(w[2]);
+    out << w[2] << ' ';
+    if (!v) out << "absent";
+    else if (auto* i = std::get_if<int32_t>(&*v)) out << *i;
+    else out << std::get<std::string>(*v);
+    out << '\n';
+  } else if (w[1] == "set") {
+    need(w, 4, "store set KEY int|text VALUE");
+    if (w[3] == "int") {
+      need(w, 5, "store set KEY int VALUE");
+      s.setInt(w[2], number<int32_t>(w[4], "a 32-bit integer"));
+    } else if (w[3] == "text") {
+      s.setString(w[2], tail(line, 4));  // the text as written, spaces included
+    } else {
+      throw ScriptError{"store set takes int or text, not '" + w[3] + "'"};
+    }
+  } else {
+    throw ScriptError{"store takes set or get, not '" + w[1] + "'"};
+  }
+}
+
+// Returns false on quit.
+bool command(const std::string& line, std::ostream& out) {
+  auto w = words(line);
+  if (w.empty() || w[0][0] == '#') return true;
+  const std::string& c = w[0];
+  auto& world = engine::World::get();
+  if (c == "seed") {
+    need(w, 2, "seed N");
+    engine::Random::seed(number<uint64_t>(w[1], "a whole number"));
+  } else if (c == "store") {
+    store(out, w, line);
+  } else if (c == "load") {
+    need(w, 2, "load SCENE");
+    if (!world.hasScene(w[1])) throw ScriptError{"unknown scene '" + w[1] + "'"};
+    world.loadScene(w[1]);
+    world.endFrame();  // the load happens at a frame's end
+    runFrames(1);
+  } else if (c == "wait") {
+    need(w, 2, "wait SECONDS");
+    double s = seconds(w[1]);
+    runFrames(int(std::ceil(s / engine::Clock::kHeadlessDelta - 1e-6)));
+  } else if (c == "print") {
+    print(out, w, line);
+  } else if (c == "quit") {
+    return false;
+  } else {
+    throw ScriptError{"unknown command '" + c + "'"};
+  }
+  out.flush();
+  return true;
+}
+
+}  // namespace
+
+int runScript(std::istream& in, std::ostream& out, std::ostream& err) {
+  std::string line;
+  for (int n = 1; std::getline(in, line); ++n) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    try {
+      if (!command(line, out)) return 0;
+    } catch (const ScriptError& e) {
+      err << "sixdice: script line " << n << ": " << e.message << '\n';
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,66 @@
+#include "app/Options.hpp"
+
+#include <charconv>
+
+namespace app {
+
+std::string usage() {
+  return "Usage: sixdice [options]\n"
+         "  --help               show this help and exit\n"
+         "  --version            print the version and exit\n"
+         "  --data-dir DIR       keep settings and logs in DIR (default: the user data folder)\n"
+         "  --seed N             seed the random generators, for repeatable runs\n"
+         "  --scene NAME         open the scene NAME instead of the main menu\n"
+         "  --headless           run without a window, on a fixed 1/60 s clock\n"
+         "  --script FILE        with --headless: run driver commands from FILE ('-': standard input)\n";
+}
+
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
+  Options o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](const char* what) -> const std::string* {
+      if (i + 1 >= args.size()) {
+        error = a + " needs " + what;
+        return nullptr;
+      }
+      return &args[++i];
+    };
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--data-dir") {
+      auto v = value("a folder");
+      if (!v) return std::nullopt;
+      o.dataDir = *v;
+    } else if (a == "--scene") {
+      auto v = value("a scene name");
+      if (!v) return std::nullopt;
+      o.scene = *v;
+    } else if (a == "--script") {
+      auto v = value("a file or -");
+      if (!v) return std::nullopt;
+      o.script = *v;
+    } else if (a == "--seed") {
+      auto v = value("a number");
+      if (!v) return std::nullopt;
+      uint64_t n = 0;
+      auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
+      if (ec != std::errc() || end != v->data() + v->size()) {
+        error = "--seed needs a whole number, not '" + *v + "'";
+        return std::nullopt;
+      }
+      o.seed = n;
+    } else {
+      error = "unknown option '" + a + "'";
+      return std::nullopt;
+    }
+  }
+  if (o.script && !o.headless) o.headless = true;  // a script always drives a headless game
+  return o;
+}
+
+}  // namespace app

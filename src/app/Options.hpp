@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  std::optional<std::string> dataDir;
+  std::optional<uint64_t> seed;
+  std::optional<std::string> script;  // a file, or "-" for standard input
+  std::optional<std::string> scene;   // the scene to open instead of the start scene
+};
+
+// Parses the command line; on a mistake returns nothing and sets error.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+std::string usage();
+
+}  // namespace app

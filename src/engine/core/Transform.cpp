@@ -1,0 +1,58 @@
+#include "engine/core/Transform.hpp"
+
+#include "engine/core/GameObject.hpp"
+
+namespace engine {
+
+namespace {
+Vec3 safeDivide(Vec3 a, Vec3 b) {
+  auto d = [](float n, float m) { return m != 0 ? n / m : 0.0f; };
+  return {d(a.x, b.x), d(a.y, b.y), d(a.z, b.z)};
+}
+}  // namespace
+
+Transform* Transform::parent() const {
+  GameObject* p = owner_.parent();
+  return p ? &p->transform() : nullptr;
+}
+
+const std::shared_ptr<const bool>& Transform::lifeToken() const { return owner_.lifeToken(); }
+
+Vec3 Transform::transformPoint(Vec3 local) const {
+  Vec3 p = localPosition_ + localRotation_ * scale(localScale_, local);
+  const Transform* t = parent();
+  return t ? t->transformPoint(p) : p;
+}
+
+Vec3 Transform::inverseTransformPoint(Vec3 world) const {
+  const Transform* t = parent();
+  Vec3 inParent = t ? t->inverseTransformPoint(world) : world;
+  return safeDivide(localRotation_.conjugate() * (inParent - localPosition_), localScale_);
+}
+
+Vec3 Transform::position() const {
+  const Transform* t = parent();
+  return t ? t->transformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::setPosition(Vec3 world) {
+  const Transform* t = parent();
+  localPosition_ = t ? t->inverseTransformPoint(world) : world;
+}
+
+Quat Transform::rotation() const {
+  const Transform* t = parent();
+  return t ? (t->rotation() * localRotation_).normalized() : localRotation_;
+}
+
+void Transform::setRotation(Quat world) {
+  const Transform* t = parent();
+  localRotation_ = (t ? t->rotation().conjugate() * world : world).normalized();
+}
+
+Vec3 Transform::lossyScale() const {
+  const Transform* t = parent();
+  return t ? scale(t->lossyScale(), localScale_) : localScale_;
+}
+
+}  // namespace engine

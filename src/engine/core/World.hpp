@@ -1,0 +1,131 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/Template.hpp"
+#include "engine/time/Clock.hpp"
+#include "engine/time/Routine.hpp"
+#include "engine/tween/Tween.hpp"
+
+namespace engine {
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+// The process-wide runtime: the loaded scene, the persistent objects, the clock, routines and
+// tweens, and the frame that drives them. One frame runs, in order: input, fixed steps, starts,
+// updates, routines, tweens, the interface pass, render, then deferred destroys and scene loads.
+class World {
+ public:
+  static World& get();
+  // Drops every object, scene registration aside, without running hooks (tests only).
+  static void resetForTests();
+
+  World();
+  ~World();
+
+  Clock& clock() { return clock_; }
+  Scheduler& scheduler() { return scheduler_; }
+  TweenManager& tweens() { return tweens_; }
+
+  // Scenes.
+  void registerScene(std::string name, SceneBuilder builder);
+  bool hasScene(std::string_view name) const;
+  // Asks for a load at the end of this frame; an unknown name is logged and changes nothing.
+  void loadScene(std::string_view name);
+  bool loadPending() const { return pendingLoad_.has_value(); }
+  Scene& scene() { return *scene_; }
+  Scene& persistentScene() { return persistent_; }
+
+  // Objects.
+  GameObject* createObject(std::string name, GameObject* parent = nullptr);
+  GameObject* instantiate(const Template& tpl, GameObject* parent = nullptr);
+  void destroy(GameObject* object);
+  void destroy(Component* component);
+  void dontDestroyOnLoad(GameObject* object);
+  // The first active object with the tag, persistent objects first.
+  GameObject* findWithTag(std::string_view tag);
+  // An object by its path of names from its root ("Canvas/SpinButton"), active or not.
+  GameObject* find(std::string_view path);
+  // Roots in frame order: persistent objects, then the loaded scene's.
+  std::vector<GameObject*> roots();
+
+  // One frame. The app sets the hooks for the steps that belong to it.
+  void frame();
+  // The frame's last step, also run by the driver between frames: destroys, then a load.
+  void endFrame();
+  std::function<void()> inputStep;
+  std::function<void()> physicsStep;
+  std::function<void()> renderStep;
+
+  // Lifecycle bookkeeping, used by GameObject and Component.
+  void componentAdded(Component& c);
+  void activeChanged(GameObject& object);
+  void enabledChanged(Component& c);
+  void structureChanged() { flatDirty_ = true; }
+
+  // While a batch is open (a scene builder or a template), waking is held back and done at the
+  // end, depth first, so that fields set after addComponent are in place before awake.
+  class Batch {
+   public:
+    explicit Batch(World& w, GameObject* root = nullptr);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    World& world_;
+    Ref<GameObject> root_;
+  };
+
+ private:
+  void wake(GameObject& object);
+  void sleep(GameObject& object, bool stopRoutines);
+  void callDestroyHooks(GameObject& object);
+  void destroyNow(GameObject& object);
+  void destroyComponentNow(Component& c);
+  void flushDestroys();
+  void performLoad(const std::string& name);
+  void destroyAll(Scene& scene);
+  void runStarts();
+  const std::vector<Component*>& components();
+  template <class Fn>
+  void forEachRunning(Fn&& fn);
+
+  Clock clock_;
+  Scheduler scheduler_;
+  TweenManager tweens_;
+  std::map<std::string, SceneBuilder, std::less<>> builders_;
+  std::unique_ptr<Scene> scene_;
+  Scene persistent_{"persistent"};
+  std::optional<std::string> pendingLoad_;
+  std::vector<Ref<GameObject>> pendingDestroy_;
+  std::vector<Ref<Component>> pendingComponentDestroy_;
+  std::vector<Ref<Component>> pendingStart_;
+  std::vector<Ref<GameObject>> heldWake_;
+  int batchDepth_ = 0;
+  double fixedAccumulator_ = 0;
+  bool flatDirty_ = true;
+  std::vector<Component*> flat_;
+  std::vector<Component*> snapshot_;
+};
+
+// Shorthands for game code.
+inline GameObject* instantiate(const Template& tpl, GameObject* parent = nullptr) {
+  return World::get().instantiate(tpl, parent);
+}
+inline void destroy(GameObject* object) { World::get().destroy(object); }
+inline void destroy(Component* component) { World::get().destroy(component); }
+
+struct SceneManager {
+  static void LoadScene(std::string_view name) { World::get().loadScene(name); }
+  static const std::string& activeSceneName() { return World::get().scene().name(); }
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#include "engine/services/Platform.hpp"
+
+#include <SDL.h>
+
+#include "engine/Version.hpp"
+#include "engine/services/DevLog.hpp"
+
+namespace engine {
+
+namespace {
+struct State {
+  std::vector<std::string> links;
+  int sleepTimeout = 0;
+  bool windowed = false;
+  std::filesystem::path dataFolder;
+};
+State& state() {
+  static State s;
+  return s;
+}
+}  // namespace
+
+void Links::open(std::string_view url) {
+  state().links.emplace_back(url);
+  std::string u(url);
+  if (state().windowed) {
+    if (SDL_OpenURL(u.c_str()) != 0) DevLog::error("cannot open " + u + ": " + SDL_GetError());
+  } else {
+    DevLog::info("open link " + u);
+  }
+}
+const std::vector<std::string>& Links::opened() { return state().links; }
+void Links::clear() { state().links.clear(); }
+
+void Display::setSleepTimeout(int timeout) {
+  state().sleepTimeout = timeout;
+  if (state().windowed) {
+    if (timeout == kNeverSleep) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+  }
+}
+int Display::sleepTimeout() { return state().sleepTimeout; }
+
+const char* AppInfo::version() { return build::kVersion; }
+
+bool Platform::windowed() { return state().windowed; }
+void Platform::setWindowed(bool windowed) { state().windowed = windowed; }
+const std::filesystem::path& Platform::dataFolder() { return state().dataFolder; }
+void Platform::setDataFolder(std::filesystem::path folder) { state().dataFolder = std::move(folder); }
+
+std::filesystem::path Platform::defaultDataFolder() {
+  char* p = SDL_GetPrefPath("SixDice", "SixDice");
+  if (!p) return std::filesystem::current_path() / "sixdice-data";
+  std::filesystem::path out(p);
+  SDL_free(p);
+  return out;
+}
+
+}  // namespace engine

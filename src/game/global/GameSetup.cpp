@@ -1,0 +1,42 @@
+#include "game/global/GameSetup.hpp"
+
+#include "engine/core/World.hpp"
+#include "game/ads/WVAGR_GameStateManager.hpp"
+#include "game/multiplayerscene/MP_GameStateManager.hpp"
+#include "game/playscene/PlayScene_GameStateManager.hpp"
+#include "game/simulatescene/Simulate_GameStateManager.hpp"
+#include "game/slotmachine/SlotScene_GameStateManager.hpp"
+
+namespace game {
+
+void registerScenes() {
+  auto& world = engine::World::get();
+  // An empty scene, for tools and tests that need a loaded scene with nothing in it.
+  world.registerScene("emptyscene", [](engine::Scene&) {});
+}
+
+namespace {
+template <class Hub>
+HubInfo info(std::string_view name) {
+  return {name, [] { return std::string(stateName(Hub::Instance().gameState())); }};
+}
+}  // namespace
+
+const std::vector<HubInfo>& hubs() {
+  static const std::vector<HubInfo> list = {
+      info<PlayScene_GameStateManager>("PlayScene_GameStateManager"),
+      info<MP_GameStateManager>("MP_GameStateManager"),
+      info<Simulate_GameStateManager>("Simulate_GameStateManager"),
+      info<SlotScene_GameStateManager>("SlotScene_GameStateManager"),
+      info<WVAGR_GameStateManager>("WVAGR_GameStateManager"),
+  };
+  return list;
+}
+
+std::optional<std::string> hubState(std::string_view hubName) {
+  for (auto& h : hubs())
+    if (h.name == hubName) return h.state();
+  return std::nullopt;
+}
+
+}  // namespace game

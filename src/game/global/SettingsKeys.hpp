@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+
+namespace game {
+
+// Every key the game keeps in the settings store, with its default when absent.
+struct SettingsKeys {
+  static constexpr const char* savedBalance = "savedBalance";
+  static constexpr int32_t savedBalanceDefault = 1000;
+  static constexpr const char* playersName = "playersName";
+  static constexpr const char* playersNameDefault = "Player";
+  static constexpr const char* playersCountry = "playersCountry";
+  static constexpr int32_t playersCountryDefault = 0;
+  static constexpr const char* nextRewardDateAndTime = "nextRewardDateAndTime";
+  static constexpr const char* nextRewardDateAndTimeDefault = "0";
+  static constexpr const char* choosenDice = "choosenDice";
+  static constexpr int32_t choosenDiceDefault = 0;
+  static constexpr const char* choosenBackground = "choosenBackground";
+  static constexpr int32_t choosenBackgroundDefault = 0;
+  static constexpr const char* lastBetValue = "lastBetValue";
+  static constexpr int32_t lastBetValueDefault = 1;
+  static constexpr const char* lastBetOnValue = "lastBetOnValue";
+  static constexpr int32_t lastBetOnValueDefault = 0;
+};
+
+}  // namespace game

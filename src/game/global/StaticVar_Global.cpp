@@ -1,0 +1,86 @@
+#include "game/global/StaticVar_Global.hpp"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/ProcessState.hpp"
+#include "engine/store/SettingsStore.hpp"
+#include "game/BuildSettings.hpp"
+#include "game/global/SettingsKeys.hpp"
+
+namespace game {
+
+namespace {
+struct Members {
+  std::string adUnitInterstitalId;
+  std::string adUnitRewardId;
+  bool IS_PRODUCTION_MODE = false;
+  std::array<engine::Color, kFaceCount> diceBorderColors{};
+  int32_t currentBalance = 0;
+};
+
+std::unique_ptr<Members>& slot() {
+  static std::unique_ptr<Members> m;
+  return m;
+}
+
+Members& members() {
+  auto& m = slot();
+  if (!m) {
+    m = std::make_unique<Members>();
+    m->adUnitInterstitalId = build::kAdUnitInterstitial;
+    m->adUnitRewardId = build::kAdUnitRewarded;
+    m->IS_PRODUCTION_MODE = build::kProductionMode;
+    m->diceBorderColors = {{
+        {0, 1, 1, 1},                        // chidi: cyan
+        {1, 0, 0, 1},                        // burja: red
+        {1, 0.64f, 0, 1},                    // hukkum: orange
+        {0, 1, 0, 1},                        // itta: green
+        {1, 235 / 255.0f, 4 / 255.0f, 1},    // jhanda: yellow
+        {1, 0, 1, 1},                        // paan: magenta
+    }};
+    m->currentBalance = StaticVar_Global::getSavedBalance();
+    engine::ProcessState::onReset([] { slot().reset(); });
+  }
+  return *m;
+}
+
+engine::SettingsStore& store() { return engine::SettingsStore::instance(); }
+}  // namespace
+
+std::string& StaticVar_Global::adUnitInterstitalId() { return members().adUnitInterstitalId; }
+std::string& StaticVar_Global::adUnitRewardId() { return members().adUnitRewardId; }
+bool& StaticVar_Global::IS_PRODUCTION_MODE() { return members().IS_PRODUCTION_MODE; }
+std::array<engine::Color, kFaceCount>& StaticVar_Global::diceBorderColors() {
+  return members().diceBorderColors;
+}
+int32_t& StaticVar_Global::currentBalance() { return members().currentBalance; }
+
+int StaticVar_Global::getSavedBalance() {
+  return store().getInt(SettingsKeys::savedBalance, SettingsKeys::savedBalanceDefault);
+}
+void StaticVar_Global::saveCurrentBalance() {
+  store().setInt(SettingsKeys::savedBalance, currentBalance());
+}
+std::string StaticVar_Global::getPlayersName() {
+  return store().getString(SettingsKeys::playersName, SettingsKeys::playersNameDefault);
+}
+void StaticVar_Global::setPlayersName(const std::string& n) {
+  store().setString(SettingsKeys::playersName, n);
+}
+int StaticVar_Global::getPlayersCountry() {
+  return store().getInt(SettingsKeys::playersCountry, SettingsKeys::playersCountryDefault);
+}
+void StaticVar_Global::setPlayersCountry(int i) { store().setInt(SettingsKeys::playersCountry, i); }
+
+int32_t StaticVar_Global::saturate(int64_t value) {
+  return int32_t(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+void StaticVar_Global::addToBalance(int64_t delta) {
+  int32_t& b = currentBalance();
+  // Both operands fit in 33 bits, so the wide sum cannot overflow.
+  b = saturate(int64_t(b) + std::clamp<int64_t>(delta, INT64_MIN / 2, INT64_MAX / 2));
+}
+
+}  // namespace game

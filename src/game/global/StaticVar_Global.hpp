@@ -1,0 +1,38 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Math.hpp"
+#include "game/global/FaceIndex.hpp"
+
+namespace game {
+
+// What every scene shares: the wallet, the profile accessors, the ad settings, the production
+// switch and the highlight colours. Static members only, set up at their first use.
+class StaticVar_Global {
+ public:
+  StaticVar_Global() = delete;
+
+  static std::string& adUnitInterstitalId();
+  static std::string& adUnitRewardId();
+  static bool& IS_PRODUCTION_MODE();
+  static std::array<engine::Color, kFaceCount>& diceBorderColors();
+  // The wallet. Scenes add and subtract through addToBalance so it never wraps.
+  static int32_t& currentBalance();
+
+  static int getSavedBalance();
+  static void saveCurrentBalance();
+  static std::string getPlayersName();
+  static void setPlayersName(const std::string& n);
+  static int getPlayersCountry();
+  static void setPlayersCountry(int i);
+  static engine::Color getSelectedHighlightColor() { return {1, 1, 1, 1}; }
+  static engine::Color getNotSelectedHighlightColor() { return {1, 1, 1, 0.2f}; }
+
+  // currentBalance + delta, computed wide and held within the 32-bit range.
+  static void addToBalance(int64_t delta);
+  static int32_t saturate(int64_t value);
+};
+
+}  // namespace game

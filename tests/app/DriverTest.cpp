@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+
+#include "support/Fixture.hpp"
+
+namespace {
+
+struct Result {
+  int code = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs the real game binary with a script on its standard input.
+Result sixdice(const std::string& args, const std::string& script) {
+  testing_support::TempDir tmp;
+  auto in = tmp.path / "script.txt", errFile = tmp.path / "stderr.txt";
+  std::ofstream(in) << script;
+  std::string cmd = std::string(SIXDICE_BINARY) + " " + args + " < " + in.string() + " 2> " +
+                    errFile.string();
+  Result r;
+  FILE* p = popen(cmd.c_str(), "r");
+  std::array<char, 4096> buf;
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+  int status = pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream e(errFile);
+  r.err.assign(std::istreambuf_iterator<char>(e), {});
+  return r;
+}
+
+class DriverTest : public ::testing::Test {
+ protected:
+  testing_support::TempDir data;
+  std::string headless() { return "--headless --data-dir " + data.path.string() + " --script -"; }
+};
+
+TEST_F(DriverTest, TheWalletSurvivesARestart) {
+  Result first = sixdice(headless(), "print wallet\nstore set savedBalance int 4321\nstore get savedBalance\nquit\n");
+  EXPECT_EQ(first.code, 0) << first.err;
+  EXPECT_EQ(first.out, "wallet 1000\nsavedBalance 4321\n");
+  Result second = sixdice(headless(), "print wallet\nstore get playersName\n");
+  EXPECT_EQ(second.code, 0) << second.err;
+  EXPECT_EQ(second.out, "wallet 4321\nplayersName absent\n");
+  Result third = sixdice(headless(), "print wallet\n");
+  EXPECT_EQ(third.out, "wallet 4321\n");
+}
+
+TEST_F(DriverTest, PrintsStatesAnalyticsAndLog) {
+  Result r = sixdice(headless(),
+                  "# a comment\n\nload emptyscene\nwait 0.5\nprint state PlayScene_GameStateManager\n"
+                  "print state WVAGR_GameStateManager\nprint analytics\nstore set playersName text Two Words\n"
+                  "store get playersName\n");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "PlayScene_GameStateManager START\nWVAGR_GameStateManager IDLE\nanalytics none\n"
+            "playersName Two Words\n");
+}
+
+TEST_F(DriverTest, MistakesAreClearErrorsWithANonZeroExit) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"dance\n", "unknown command 'dance'"},
+      {"load nowhere\n", "unknown scene 'nowhere'"},
+      {"print state NoSuchHub\n", "unknown hub 'NoSuchHub'"},
+      {"store set savedBalance int lots\n", "a 32-bit integer expected"},
+      {"store set savedBalance int 99999999999\n", "a 32-bit integer expected"},
+      {"wait soon\n", "a number of seconds expected"},
+  };
+  for (auto& [script, message] : cases) {
+    Result r = sixdice(headless(), "print wallet\n" + script + "print wallet\n");
+    EXPECT_NE(r.code, 0) << script;
+    EXPECT_NE(r.err.find("script line 2: " + message), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "wallet 1000\n") << "the run stops at the mistake";
+  }
+}
+
+TEST_F(DriverTest, HelpVersionAndBadOptions) {
+  Result help = sixdice("--help", "");
+  EXPECT_EQ(help.code, 0);
+  EXPECT_NE(help.out.find("--headless"), std::string::npos);
+  Result version = sixdice("--version", "");
+  EXPECT_EQ(version.code, 0);
+  EXPECT_EQ(version.out.rfind("sixdice ", 0), 0u);
+  Result bad = sixdice("--frobnicate", "");
+  EXPECT_NE(bad.code, 0);
+  EXPECT_NE(bad.err.find("unknown option '--frobnicate'"), std::string::npos);
+}
+
+TEST_F(DriverTest, WithoutADisplayTheGameSaysToUseHeadless) {
+  Result r = sixdice("--data-dir " + data.path.string(), "");
+  if (getenv("DISPLAY") || getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "a display is present";
+  EXPECT_NE(r.code, 0);
+  EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+}
+
+TEST_F(DriverTest, AnUnwritableDataFolderGivesErrorLinesAndTheRunGoesOn) {
+  std::ofstream(data.path / "file") << "x";
+  std::string args = "--headless --data-dir " + (data.path / "file" / "sub").string() + " --script -";
+  Result r = sixdice(args, "store set savedBalance int 5\nstore get savedBalance\nload emptyscene\nprint wallet\n");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "savedBalance 5\nwallet 5\n");
+  EXPECT_NE(r.err.find("[error]"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/ProcessState.hpp"
+#include "engine/store/SettingsStore.hpp"
+#include "game/global/FaceIndex.hpp"
+#include "game/global/SettingsKeys.hpp"
+#include "game/global/StaticVar_Global.hpp"
+#include "support/Fixture.hpp"
+
+using game::StaticVar_Global;
+
+namespace {
+
+class StaticVarGlobalTest : public testing_support::EngineTest {
+ protected:
+  // A new process on the same data folder.
+  void restart() {
+    engine::ProcessState::reset();
+    engine::SettingsStore::open(dataDir);
+  }
+};
+
+TEST_F(StaticVarGlobalTest, FirstRunDefaults) {
+  EXPECT_EQ(StaticVar_Global::currentBalance(), 1000);
+  EXPECT_EQ(StaticVar_Global::getPlayersName(), "Player");
+  EXPECT_EQ(StaticVar_Global::getPlayersCountry(), 0);
+  EXPECT_TRUE(StaticVar_Global::IS_PRODUCTION_MODE());
+  EXPECT_FALSE(StaticVar_Global::adUnitInterstitalId().empty());
+  EXPECT_FALSE(StaticVar_Global::adUnitRewardId().empty());
+  EXPECT_FALSE(engine::SettingsStore::instance().hasKey("savedBalance")) << "reading saves nothing";
+}
+
+TEST_F(StaticVarGlobalTest, AnEmptyNameIsStoredAndReadBackEmpty) {
+  StaticVar_Global::setPlayersName("");
+  EXPECT_EQ(StaticVar_Global::getPlayersName(), "");
+  StaticVar_Global::setPlayersCountry(3);
+  restart();
+  EXPECT_EQ(StaticVar_Global::getPlayersName(), "");
+  EXPECT_EQ(StaticVar_Global::getPlayersCountry(), 3);
+}
+
+TEST_F(StaticVarGlobalTest, OnlyASavedWalletComesBackAfterARestart) {
+  StaticVar_Global::currentBalance() = 1500;
+  StaticVar_Global::saveCurrentBalance();
+  StaticVar_Global::currentBalance() = 20;  // not saved
+  EXPECT_EQ(engine::SettingsStore::instance().getInt("savedBalance", 0), 1500);
+  restart();
+  EXPECT_EQ(StaticVar_Global::currentBalance(), 1500);
+}
+
+TEST_F(StaticVarGlobalTest, AStoredWalletOfZeroOrLessLoadsUnchanged) {
+  for (int stored : {0, -250}) {
+    engine::SettingsStore::instance().setInt("savedBalance", stored);
+    restart();
+    EXPECT_EQ(StaticVar_Global::currentBalance(), stored);
+  }
+}
+
+TEST_F(StaticVarGlobalTest, WalletArithmeticSaturatesInsteadOfWrapping) {
+  struct Case {
+    int32_t start;
+    int64_t delta;
+    int32_t expected;
+  };
+  for (const Case& c : {Case{1000, 500, 1500}, Case{1000, -1500, -500},
+                        Case{INT32_MAX - 5, 100, INT32_MAX}, Case{INT32_MIN + 5, -100, INT32_MIN},
+                        Case{10, INT64_MAX, INT32_MAX}, Case{10, INT64_MIN, INT32_MIN}}) {
+    StaticVar_Global::currentBalance() = c.start;
+    StaticVar_Global::addToBalance(c.delta);
+    EXPECT_EQ(StaticVar_Global::currentBalance(), c.expected) << c.start << " + " << c.delta;
+  }
+}
+
+TEST_F(StaticVarGlobalTest, BorderAndHighlightColours) {
+  const auto& c = StaticVar_Global::diceBorderColors();
+  const std::array<engine::Color, 6> expected = {{{0, 1, 1, 1},
+                                                  {1, 0, 0, 1},
+                                                  {1, 0.64f, 0, 1},
+                                                  {0, 1, 0, 1},
+                                                  {1, 235 / 255.0f, 4 / 255.0f, 1},
+                                                  {1, 0, 1, 1}}};
+  EXPECT_EQ(c, expected);
+  EXPECT_EQ(StaticVar_Global::getSelectedHighlightColor(), (engine::Color{1, 1, 1, 1}));
+  EXPECT_EQ(StaticVar_Global::getNotSelectedHighlightColor(), (engine::Color{1, 1, 1, 0.2f}));
+}
+
+TEST(FaceIndex, SpriteNamesMapExactlyAndCaseSensitively) {
+  const std::vector<std::pair<std::string, int>> cases = {
+      {"chidi", 0}, {"burja", 1}, {"hukkum", 2}, {"itta", 3}, {"jhanda", 4}, {"paan", 5},
+      {"Chidi", -1}, {"PAAN", -1}, {"", -1}, {"paan ", -1}, {"coin", -1}};
+  for (auto& [name, index] : cases) EXPECT_EQ(game::faceIndexFromSpriteName(name), index) << name;
+}
+
+}  // namespace
