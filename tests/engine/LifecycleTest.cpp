@@ -257,3 +257,30 @@ TEST_F(LifecycleTest, TransformFollowsItsParent) {
 }
 
 }  // namespace
+
+namespace {
+
+class FixedCounter : public Component {
+ public:
+  int fixedSteps = 0;
+  int updates = 0;
+
+ protected:
+  void fixedUpdate() override { ++fixedSteps; }
+  void update() override { ++updates; }
+};
+
+TEST_F(LifecycleTest, FixedStepsRunFiftyTimesASecond) {
+  load("emptyscene");
+  auto* c = World::get().createObject("Counter")->addComponent<FixedCounter>();
+  int physics = 0;
+  World::get().physicsStep = [&] { ++physics; };
+  frames(1);  // its start
+  waitSeconds(2);
+  World::get().physicsStep = nullptr;
+  EXPECT_EQ(c->updates, 121);
+  EXPECT_EQ(c->fixedSteps, 100);
+  EXPECT_EQ(physics, 101) << "one physics step after each round of fixed updates, from the first frame";
+}
+
+}  // namespace
