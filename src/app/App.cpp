@@ -8,6 +8,11 @@
 
 #include "app/Driver.hpp"
 #include "app/Options.hpp"
+#include "app/Screenshot.hpp"
+#include "app/Window.hpp"
+#include "engine/audio/Audio.hpp"
+#include "engine/render/Screen.hpp"
+#include "engine/render/Sprites.hpp"
 #include "engine/core/World.hpp"
 #include "engine/services/Analytics.hpp"
 #include "engine/services/DevLog.hpp"
@@ -20,7 +25,21 @@ namespace app {
 
 namespace fs = std::filesystem;
 
+std::filesystem::path assetFolder() {
+  if (const char* env = SDL_getenv("SIXDICE_ASSETS")) return env;
+  // Beside the program when installed, else the source tree it was built from.
+  fs::path beside;
+  if (char* base = SDL_GetBasePath()) {
+    beside = fs::path(base) / "assets";
+    SDL_free(base);
+  }
+  std::error_code ec;
+  if (fs::exists(beside / "sprites", ec)) return beside;
+  return SIXDICE_ASSET_DIR;
+}
+
 void openServices(const std::string& dataFolder) {
+  engine::Sprites::setFolder(assetFolder() / "sprites");
   std::error_code ec;
   fs::create_directories(dataFolder, ec);
   engine::Platform::setDataFolder(dataFolder);
@@ -40,6 +59,8 @@ namespace {
 int runHeadless(const Options& o, const std::string& startScene) {
   auto& world = engine::World::get();
   world.clock().setFixed(true);
+  // Sound only where a driver is asked for (such as SDL's disk driver in tests).
+  if (SDL_getenv("SDL_AUDIODRIVER")) engine::Audio::open();
   if (!o.script) {
     world.loadScene(startScene);
     world.endFrame();
@@ -52,63 +73,6 @@ int runHeadless(const Options& o, const std::string& startScene) {
     return 1;
   }
   return runScript(file, std::cout, std::cerr);
-}
-
-int runWindowed(const std::string& startScene) {
-#ifdef __linux__
-  // No X11 or Wayland display and no driver asked for: say so in one line before SDL probes.
-  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
-    std::cerr << "sixdice: no display found; run 'sixdice --headless' to play without a window\n";
-    return 1;
-  }
-#endif
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::cerr << "sixdice: no display available (" << SDL_GetError()
-              << "); run 'sixdice --headless' to play without a window\n";
-    return 1;
-  }
-  // Without a display SDL falls back to drivers that show nothing; say so unless asked for.
-  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-  if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
-    std::cerr << "sixdice: no display found; run 'sixdice --headless' to play without a window\n";
-    SDL_Quit();
-    return 1;
-  }
-  SDL_Window* window = SDL_CreateWindow("Six Dice", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        540, 960, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window) {
-    std::cerr << "sixdice: cannot open a window (" << SDL_GetError()
-              << "); run 'sixdice --headless' to play without a window\n";
-    SDL_Quit();
-    return 1;
-  }
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  engine::Platform::setWindowed(true);
-
-  auto& world = engine::World::get();
-  world.clock().setFixed(false);
-  world.renderStep = [renderer] {
-    SDL_SetRenderDrawColor(renderer, 10, 60, 40, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
-  };
-  world.loadScene(startScene);
-  world.endFrame();
-  bool running = true;
-  while (running) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e))
-      if (e.type == SDL_QUIT) running = false;
-    world.frame();
-    if (!renderer) SDL_Delay(16);
-  }
-  world.renderStep = nullptr;
-  if (renderer) SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
-  SDL_Quit();
-  return 0;
 }
 
 }  // namespace
@@ -139,7 +103,19 @@ int run(const std::vector<std::string>& args) {
     closeServices();
     return 2;
   }
-  int code = o->headless ? runHeadless(*o, startScene) : runWindowed(startScene);
+  int code;
+  if (o->headless) {
+    if (o->size) engine::Screen::setSize(o->size->first, o->size->second);
+    code = runHeadless(*o, startScene);
+  } else {
+    WindowOptions w;
+    if (o->size) std::tie(w.width, w.height) = *o->size;
+    w.fullscreen = o->fullscreen;
+    code = runWindow(startScene, w);
+  }
+  engine::World::get().shutdown();  // the scene ends before the services it uses
+  releaseScreenshotRenderer();
+  engine::Audio::close();
   closeServices();
   return code;
 }

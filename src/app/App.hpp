@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,5 +11,7 @@ int run(const std::vector<std::string>& args);
 // Opens the data folder's services: developer log, analytics, settings store.
 void openServices(const std::string& dataFolder);
 void closeServices();
+// Where the art is: $SIXDICE_ASSETS, assets/ beside the program, or the source tree's.
+std::filesystem::path assetFolder();
 
 }  // namespace app

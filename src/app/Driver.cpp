@@ -7,7 +7,14 @@
 #include <sstream>
 #include <vector>
 
+#include "app/Screenshot.hpp"
 #include "engine/core/World.hpp"
+#include "engine/render/Screen.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/InputField.hpp"
+#include "engine/ui/Text.hpp"
 #include "engine/services/Analytics.hpp"
 #include "engine/services/DevLog.hpp"
 #include "engine/services/Random.hpp"
@@ -68,8 +75,66 @@ void runFrames(int frames) {
   for (int i = 0; i < frames; ++i) world.frame();
 }
 
+engine::GameObject& object(const std::string& path) {
+  engine::GameObject* g = engine::World::get().find(path);
+  if (!g) throw ScriptError{"no object at '" + path + "'"};
+  return *g;
+}
+
+std::string colour(engine::Color c) {
+  char buf[80];
+  std::snprintf(buf, sizeof buf, "%.3g,%.3g,%.3g,%.3g", c.r, c.g, c.b, c.a);
+  return buf;
+}
+
+// One line about an object: its path, whether it shows, and what it says or does.
+void describe(std::ostream& out, engine::GameObject& g) {
+  out << g.path() << " active=" << (g.activeInHierarchy() ? "true" : "false");
+  if (auto* f = g.getComponent<engine::InputField>()) out << " text=\"" << f->text() << '"';
+  else if (auto* t = g.getComponent<engine::Text>()) out << " text=\"" << t->text() << '"';
+  if (auto* b = g.getComponent<engine::Button>())
+    out << " interactable=" << (b->acceptsTaps() ? "true" : "false");
+  if (auto* gr = g.getComponent<engine::Graphic>()) out << " color=" << colour(gr->color());
+  out << '\n';
+}
+
+void list(std::ostream& out, engine::GameObject& g) {
+  out << g.path() << '\n';
+  for (auto& c : g.children()) list(out, *c);
+}
+
+void press(std::ostream& out, const std::string& path) {
+  engine::GameObject& g = object(path);
+  std::string why = engine::EventSystem::whyNotPressable(g);
+  if (why == "not a button" || why == "not on a canvas")
+    throw ScriptError{"'" + path + "' is " + why};
+  if (!why.empty()) {
+    out << "ignored: " << why << '\n';
+    return;
+  }
+  // The same way as a finger: down and up at the element's centre.
+  engine::Vec2 p = g.getComponent<engine::RectTransform>()->screenRect().centre();
+  engine::EventSystem::pointerDown(p);
+  engine::EventSystem::pointerUp(p);
+}
+
+void type(const std::vector<std::string>& w, const std::string& line) {
+  need(w, 2, "type PATH TEXT");
+  engine::GameObject& g = object(w[1]);
+  auto* f = g.getComponent<engine::InputField>();
+  if (!f) throw ScriptError{"'" + w[1] + "' is not a text field"};
+  if (!g.activeInHierarchy()) throw ScriptError{"'" + w[1] + "' is hidden"};
+  f->focus();
+  while (!f->text().empty()) {
+    f->caretToEnd();
+    f->backspace();
+  }
+  f->insert(tail(line, 2));
+  f->endEdit();
+}
+
 void print(std::ostream& out, const std::vector<std::string>& w, const std::string& line) {
-  need(w, 2, "print wallet | state HUB | analytics | log");
+  need(w, 2, "print wallet | state HUB | analytics | log | PATH");
   const std::string& what = w[1];
   if (what == "wallet") {
     out << "wallet " << game::StaticVar_Global::currentBalance() << '\n';
@@ -94,7 +159,7 @@ void print(std::ostream& out, const std::vector<std::string>& w, const std::stri
     out << '\n';
   } else {
     (void)line;
-    throw ScriptError{"cannot print '" + what + "'"};
+    describe(out, object(what));
   }
 }
 
@@ -146,6 +211,27 @@ bool command(const std::string& line, std::ostream& out) {
     runFrames(int(std::ceil(s / engine::Clock::kHeadlessDelta - 1e-6)));
   } else if (c == "print") {
     print(out, w, line);
+  } else if (c == "press") {
+    need(w, 2, "press PATH");
+    press(out, w[1]);
+  } else if (c == "type") {
+    type(w, line);
+  } else if (c == "list") {
+    if (w.size() >= 2) {
+      list(out, object(w[1]));
+    } else {
+      for (engine::GameObject* r : world.roots()) list(out, *r);
+    }
+  } else if (c == "shot") {
+    need(w, 2, "shot FILE.png");
+    std::string error = saveScreenshot(tail(line, 1));
+    if (!error.empty()) throw ScriptError{error};
+  } else if (c == "size") {
+    need(w, 3, "size W H");
+    int width = number<int>(w[1], "a width in pixels"), height = number<int>(w[2], "a height in pixels");
+    if (width < 64 || height < 64 || width > 8192 || height > 8192)
+      throw ScriptError{"a size from 64 to 8192 pixels expected"};
+    engine::Screen::setSize(width, height);
   } else if (c == "quit") {
     return false;
   } else {

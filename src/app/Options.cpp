@@ -11,6 +11,8 @@ std::string usage() {
          "  --data-dir DIR       keep settings and logs in DIR (default: the user data folder)\n"
          "  --seed N             seed the random generators, for repeatable runs\n"
          "  --scene NAME         open the scene NAME instead of the main menu\n"
+         "  --size W H           window (or headless screen) size in pixels (default 540 960)\n"
+         "  --fullscreen         fill the screen\n"
          "  --headless           run without a window, on a fixed 1/60 s clock\n"
          "  --script FILE        with --headless: run driver commands from FILE ('-': standard input)\n";
 }
@@ -30,6 +32,24 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       o.help = true;
     } else if (a == "--version") {
       o.version = true;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--size") {
+      if (i + 2 >= args.size()) {
+        error = "--size needs a width and a height";
+        return std::nullopt;
+      }
+      int w = 0, h = 0;
+      const std::string &ws = args[i + 1], &hs = args[i + 2];
+      auto [e1, c1] = std::from_chars(ws.data(), ws.data() + ws.size(), w);
+      auto [e2, c2] = std::from_chars(hs.data(), hs.data() + hs.size(), h);
+      if (c1 != std::errc() || c2 != std::errc() || e1 != ws.data() + ws.size() ||
+          e2 != hs.data() + hs.size() || w < 64 || h < 64 || w > 8192 || h > 8192) {
+        error = "--size needs two whole numbers from 64 to 8192";
+        return std::nullopt;
+      }
+      o.size = std::make_pair(w, h);
+      i += 2;
     } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--data-dir") {

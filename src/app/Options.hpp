@@ -14,6 +14,8 @@ struct Options {
   std::optional<uint64_t> seed;
   std::optional<std::string> script;  // a file, or "-" for standard input
   std::optional<std::string> scene;   // the scene to open instead of the start scene
+  std::optional<std::pair<int, int>> size;  // window or headless screen size in pixels
+  bool fullscreen = false;
 };
 
 // Parses the command line; on a mistake returns nothing and sets error.

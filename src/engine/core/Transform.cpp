@@ -37,7 +37,7 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(Vec3 world) {
   const Transform* t = parent();
-  localPosition_ = t ? t->inverseTransformPoint(world) : world;
+  setLocalPosition(t ? t->inverseTransformPoint(world) : world);
 }
 
 Quat Transform::rotation() const {
@@ -47,7 +47,7 @@ Quat Transform::rotation() const {
 
 void Transform::setRotation(Quat world) {
   const Transform* t = parent();
-  localRotation_ = (t ? t->rotation().conjugate() * world : world).normalized();
+  setLocalRotation(t ? t->rotation().conjugate() * world : world);
 }
 
 Vec3 Transform::lossyScale() const {

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/core/Math.hpp"
+#include "engine/render/Screen.hpp"
 
 namespace engine {
 
@@ -17,13 +18,22 @@ class Transform {
   const std::shared_ptr<const bool>& lifeToken() const;
 
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  void setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    Screen::requestRedraw();
+  }
   Quat localRotation() const { return localRotation_; }
-  void setLocalRotation(Quat q) { localRotation_ = q.normalized(); }
+  void setLocalRotation(Quat q) {
+    localRotation_ = q.normalized();
+    Screen::requestRedraw();
+  }
   Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void setLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::euler(degrees); }
+  void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(Quat::euler(degrees)); }
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalScale(Vec3 s) {
+    localScale_ = s;
+    Screen::requestRedraw();
+  }
 
   Vec3 position() const;
   void setPosition(Vec3 world);

@@ -193,6 +193,7 @@ void World::componentAdded(Component& c) {
 }
 
 void World::activeChanged(GameObject& object) {
+  Screen::requestRedraw();
   if (object.activeInHierarchy()) {
     if (batchDepth_ > 0) heldWake_.emplace_back(&object);
     else wake(object);
@@ -202,6 +203,7 @@ void World::activeChanged(GameObject& object) {
 }
 
 void World::enabledChanged(Component& c) {
+  Screen::requestRedraw();
   if (!c.awoken_ || c.destroyRequested_) return;
   if (c.enabled_) {
     if (batchDepth_ > 0) heldWake_.emplace_back(&c.gameObject());
@@ -359,6 +361,15 @@ void World::frame() {
   forEachRunning([](Component& c) { c.onGUI(); });
   if (renderStep) renderStep();
   endFrame();
+}
+
+void World::shutdown() {
+  flushDestroys();
+  destroyAll(*scene_);
+  destroyAll(persistent_);
+  flushDestroys();
+  tweens_.clear();
+  scheduler_.clear();
 }
 
 void World::endFrame() {

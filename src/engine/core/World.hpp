@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Template.hpp"
+#include "engine/render/Screen.hpp"
 #include "engine/time/Clock.hpp"
 #include "engine/time/Routine.hpp"
 #include "engine/tween/Tween.hpp"
@@ -58,6 +59,8 @@ class World {
 
   // One frame. The app sets the hooks for the steps that belong to it.
   void frame();
+  // The game ends normally: every object, persistent ones too, is disabled and destroyed.
+  void shutdown();
   // The frame's last step, also run by the driver between frames: destroys, then a load.
   void endFrame();
   std::function<void()> inputStep;
@@ -68,7 +71,12 @@ class World {
   void componentAdded(Component& c);
   void activeChanged(GameObject& object);
   void enabledChanged(Component& c);
-  void structureChanged() { flatDirty_ = true; }
+  void structureChanged() {
+    flatDirty_ = true;
+    Screen::requestRedraw();
+  }
+  // Every component, depth first: persistent objects, then the scene's.
+  const std::vector<Component*>& allComponents() { return components(); }
 
   // While a batch is open (a scene builder or a template), waking is held back and done at the
   // end, depth first, so that fields set after addComponent are in place before awake.

@@ -1,0 +1,71 @@
+#include "app/Screenshot.hpp"
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <memory>
+
+#include "engine/render/Renderer.hpp"
+#include "engine/render/Screen.hpp"
+
+namespace app {
+
+namespace {
+// A software renderer over a plain surface: no video driver is needed to draw headless.
+struct Offscreen {
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* sdl = nullptr;
+  std::unique_ptr<engine::Renderer> renderer;
+  ~Offscreen() {
+    renderer.reset();
+    if (sdl) SDL_DestroyRenderer(sdl);
+    if (surface) SDL_FreeSurface(surface);
+  }
+};
+std::unique_ptr<Offscreen> offscreen;
+
+Offscreen* ready() {
+  int w = engine::Screen::width(), h = engine::Screen::height();
+  if (offscreen && (offscreen->surface->w != w || offscreen->surface->h != h)) offscreen.reset();
+  if (!offscreen) {
+    auto o = std::make_unique<Offscreen>();
+    o->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!o->surface) return nullptr;
+    o->sdl = SDL_CreateSoftwareRenderer(o->surface);
+    if (!o->sdl) return nullptr;
+    o->renderer = std::make_unique<engine::Renderer>(o->sdl);
+    offscreen = std::move(o);
+  }
+  return offscreen.get();
+}
+}  // namespace
+
+void drawHeadlessFrame() {
+  Offscreen* o = ready();
+  if (!o) return;
+  engine::Renderer* before = engine::Renderer::current();
+  engine::Renderer::setCurrent(o->renderer.get());
+  o->renderer->drawFrame();
+  SDL_RenderPresent(o->sdl);
+  engine::Renderer::setCurrent(before);
+}
+
+std::string saveScreenshot(const std::string& file) {
+  Offscreen* o = ready();
+  if (!o) return std::string("cannot draw: ") + SDL_GetError();
+  drawHeadlessFrame();
+  SDL_Surface* s = o->surface;
+  SDL_LockSurface(s);
+  // Every pixel is opaque after the clear, so straight and premultiplied alpha agree.
+  cairo_surface_t* cs = cairo_image_surface_create_for_data(static_cast<unsigned char*>(s->pixels),
+                                                            CAIRO_FORMAT_ARGB32, s->w, s->h, s->pitch);
+  cairo_status_t st = cairo_surface_write_to_png(cs, file.c_str());
+  cairo_surface_destroy(cs);
+  SDL_UnlockSurface(s);
+  if (st != CAIRO_STATUS_SUCCESS) return "cannot write " + file + ": " + cairo_status_to_string(st);
+  return "";
+}
+
+void releaseScreenshotRenderer() { offscreen.reset(); }
+
+}  // namespace app

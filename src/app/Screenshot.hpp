@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+namespace app {
+
+// Draws the current frame with the software renderer at the screen's size and writes a PNG.
+// Returns an error message, or "" on success.
+std::string saveScreenshot(const std::string& file);
+// Draws one frame without saving it (for benchmarks).
+void drawHeadlessFrame();
+void releaseScreenshotRenderer();
+
+}  // namespace app

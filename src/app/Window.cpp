@@ -1,0 +1,171 @@
+#include "app/Window.hpp"
+
+#include <SDL.h>
+
+#include <iostream>
+
+#include "engine/audio/Audio.hpp"
+#include "engine/core/World.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/render/Screen.hpp"
+#include "engine/services/DevLog.hpp"
+#include "engine/services/Platform.hpp"
+#include "engine/ui/EventSystem.hpp"
+
+namespace app {
+
+namespace {
+
+bool noDisplay() {
+  std::cerr << "sixdice: no display found; run 'sixdice --headless' to play without a window\n";
+  return false;
+}
+
+// Window points to renderer pixels, y up from the bottom.
+engine::Vec2 toScreen(SDL_Window* w, float x, float y) {
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(w, &ww, &wh);
+  float sx = float(engine::Screen::width()) / float(std::max(1, ww));
+  float sy = float(engine::Screen::height()) / float(std::max(1, wh));
+  return {x * sx, float(engine::Screen::height()) - y * sy};
+}
+
+void syncSize(SDL_Renderer* r) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(r, &w, &h);
+  if (w != engine::Screen::width() || h != engine::Screen::height()) engine::Screen::setSize(w, h);
+}
+
+}  // namespace
+
+int runWindow(const std::string& startScene, const WindowOptions& options) {
+#ifdef __linux__
+  // No X11 or Wayland display and no driver asked for: say so in one line before SDL probes.
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    noDisplay();
+    return 1;
+  }
+#endif
+  // A touch is one tap, not a touch and a mouse click.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::cerr << "sixdice: no display available (" << SDL_GetError()
+              << "); run 'sixdice --headless' to play without a window\n";
+    return 1;
+  }
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+    noDisplay();
+    SDL_Quit();
+    return 1;
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Window* window = SDL_CreateWindow("Six Dice", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options.width, options.height, flags);
+  if (!window) {
+    std::cerr << "sixdice: cannot open a window (" << SDL_GetError()
+              << "); run 'sixdice --headless' to play without a window\n";
+    SDL_Quit();
+    return 1;
+  }
+  SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdl) {
+    std::cerr << "sixdice: cannot draw in the window (" << SDL_GetError() << ")\n";
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 1;
+  }
+  engine::Platform::setWindowed(true);
+  engine::Audio::open();
+  auto renderer = std::make_unique<engine::Renderer>(sdl);
+  engine::Renderer::setCurrent(renderer.get());
+  syncSize(sdl);
+
+  auto& world = engine::World::get();
+  world.clock().setFixed(false);
+  bool running = true;
+  world.inputStep = [&] {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT: running = false; break;
+        case SDL_MOUSEBUTTONDOWN:
+          if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+            engine::EventSystem::pointerDown(toScreen(window, float(e.button.x), float(e.button.y)));
+          break;
+        case SDL_MOUSEBUTTONUP:
+          if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+            engine::EventSystem::pointerUp(toScreen(window, float(e.button.x), float(e.button.y)));
+          break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP: {
+          int ww = 1, wh = 1;
+          SDL_GetWindowSize(window, &ww, &wh);
+          auto p = toScreen(window, e.tfinger.x * float(ww), e.tfinger.y * float(wh));
+          if (e.type == SDL_FINGERDOWN) engine::EventSystem::pointerDown(p);
+          else engine::EventSystem::pointerUp(p);
+          break;
+        }
+        case SDL_TEXTINPUT: engine::EventSystem::textInput(e.text.text); break;
+        case SDL_KEYDOWN: {
+          using K = engine::EventSystem::Key;
+          switch (e.key.keysym.sym) {
+            case SDLK_BACKSPACE: engine::EventSystem::key(K::Backspace); break;
+            case SDLK_LEFT: engine::EventSystem::key(K::Left); break;
+            case SDLK_RIGHT: engine::EventSystem::key(K::Right); break;
+            case SDLK_HOME: engine::EventSystem::key(K::Home); break;
+            case SDLK_END: engine::EventSystem::key(K::End); break;
+            case SDLK_RETURN:
+            case SDLK_KP_ENTER: engine::EventSystem::key(K::Return); break;
+            default: break;
+          }
+          break;
+        }
+        case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) syncSize(sdl);
+          else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine::Audio::setPaused(true);
+          else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine::Audio::setPaused(false);
+          else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) engine::Screen::requestRedraw();
+          break;
+        default: break;
+      }
+    }
+  };
+  world.renderStep = [&] {
+    // Only when something changed: an idle game draws nothing and sleeps.
+    bool animating = world.tweens().size() > 0;
+    if (!engine::Screen::takeRedraw() && !animating) return;
+    renderer->drawFrame();
+    SDL_RenderPresent(sdl);
+  };
+  world.loadScene(startScene);
+  world.endFrame();
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  const Uint64 frameTicks = frequency / 60;
+  while (running) {
+    Uint64 began = SDL_GetPerformanceCounter();
+    world.frame();
+    Uint64 spent = SDL_GetPerformanceCounter() - began;
+    if (spent < frameTicks) {
+      // Sleep to the next frame, waking early for input.
+      int ms = int((frameTicks - spent) * 1000 / frequency);
+      if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+    }
+  }
+  world.inputStep = nullptr;
+  world.renderStep = nullptr;
+  engine::Renderer::setCurrent(nullptr);
+  renderer.reset();
+  engine::Audio::close();
+  engine::Platform::setWindowed(false);
+  SDL_DestroyRenderer(sdl);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return 0;
+}
+
+}  // namespace app

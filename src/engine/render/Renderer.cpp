@@ -1,0 +1,172 @@
+#include "engine/render/Renderer.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/World.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Sprites.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/TextRenderer.hpp"
+
+namespace engine {
+
+namespace {
+Renderer* currentRenderer = nullptr;
+constexpr size_t kMaxTextures = 600;
+
+SDL_Color toSdl(Color c) {
+  auto b = [](float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), text_(std::make_unique<TextRenderer>(*this)) {
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() {
+  if (currentRenderer == this) currentRenderer = nullptr;
+  text_.reset();
+  for (auto& [k, e] : textures_) SDL_DestroyTexture(e.texture);
+}
+
+Renderer* Renderer::current() { return currentRenderer; }
+void Renderer::setCurrent(Renderer* r) { currentRenderer = r; }
+
+int Renderer::width() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdl_, &w, &h);
+  return w;
+}
+int Renderer::height() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdl_, &w, &h);
+  return h;
+}
+
+TextRenderer& Renderer::text() { return *text_; }
+
+SDL_Texture* Renderer::insert(const std::string& key, SDL_Surface* surface) {
+  if (!surface) return nullptr;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(sdl_, surface);
+  SDL_FreeSurface(surface);
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  while (textures_.size() >= kMaxTextures) {
+    auto old = textures_.find(ages_.back());
+    SDL_DestroyTexture(old->second.texture);
+    textures_.erase(old);
+    ages_.pop_back();
+  }
+  ages_.push_front(key);
+  textures_[key] = {t, ages_.begin()};
+  return t;
+}
+
+SDL_Texture* Renderer::cached(const std::string& key, SDL_Surface* (*make)(const void*), const void* arg) {
+  auto it = textures_.find(key);
+  if (it != textures_.end()) {
+    ages_.splice(ages_.begin(), ages_, it->second.age);
+    return it->second.texture;
+  }
+  return insert(key, make(arg));
+}
+
+SDL_Texture* Renderer::sprite(std::string_view name, float width, float height) {
+  // Rasterised at the whole pixel size it is drawn at, so it blits unscaled.
+  int w = std::max(1, int(std::lround(std::abs(width))));
+  int h = std::max(1, int(std::lround(std::abs(height))));
+  if (w > 4096 || h > 4096) return nullptr;
+  std::string key = "s:" + std::string(name) + ":" + std::to_string(w) + "x" + std::to_string(h);
+  struct Ask {
+    std::string_view name;
+    int w, h;
+  } ask{name, w, h};
+  return cached(key, [](const void* a) {
+    auto* q = static_cast<const Ask*>(a);
+    return Sprites::rasterize(q->name, q->w, q->h);
+  }, &ask);
+}
+
+void Renderer::draw(SDL_Texture* tex, float cx, float cy, float w, float h, float angle, Color tint,
+                    bool flipX, bool flipY) {
+  if (!tex || tint.a <= 0.0f || w == 0 || h == 0) return;
+  SDL_Color c = toSdl(tint);
+  SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(tex, c.a);
+  if (w < 0) {
+    w = -w;
+    flipX = !flipX;
+  }
+  if (h < 0) {
+    h = -h;
+    flipY = !flipY;
+  }
+  float sdlY = float(height()) - cy;
+  SDL_FRect dst{cx - w / 2, sdlY - h / 2, w, h};
+  int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  if (angle == 0 && flip == 0) {
+    // Whole-pixel boxes take the renderer's plain blit.
+    SDL_Rect r{int(std::lround(dst.x)), int(std::lround(dst.y)), int(std::lround(w)), int(std::lround(h))};
+    SDL_RenderCopy(sdl_, tex, nullptr, &r);
+  } else {
+    SDL_RenderCopyExF(sdl_, tex, nullptr, &dst, -angle, nullptr, SDL_RendererFlip(flip));
+  }
+}
+
+void Renderer::fillRect(float x, float y, float w, float h, Color color) {
+  if (color.a <= 0) return;
+  SDL_Color c = toSdl(color);
+  SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+  SDL_FRect r{x, float(height()) - y - h, w, h};
+  SDL_RenderFillRectF(sdl_, &r);
+}
+
+void Renderer::clear(Color color) {
+  SDL_Color c = toSdl(color);
+  SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
+  SDL_RenderClear(sdl_);
+}
+
+void Renderer::triangles(SDL_Texture* tex, const Vertex* vertices, int count) {
+  std::vector<SDL_Vertex> v(static_cast<size_t>(count));
+  float hgt = float(height());
+  for (int i = 0; i < count; ++i) {
+    const Vertex& s = vertices[i];
+    v[size_t(i)] = {{s.x, hgt - s.y}, toSdl(s.color), {s.u, s.v}};
+  }
+  SDL_RenderGeometry(sdl_, tex, v.data(), count, nullptr, 0);
+}
+
+void Renderer::drawFrame() {
+  Camera* cam = Camera::main();
+  clear(cam ? cam->backgroundColor : Color::black());
+  if (cam) {
+    struct Item {
+      WorldDrawable* d;
+      int order;
+      float depth;
+      size_t index;
+    };
+    std::vector<Item> items;
+    const auto& all = World::get().allComponents();
+    for (size_t i = 0; i < all.size(); ++i) {
+      Component* c = all[i];
+      if (!c->isActiveAndEnabled()) continue;
+      if (auto* d = dynamic_cast<WorldDrawable*>(c)) items.push_back({d, d->sortingOrder, d->depth(), i});
+    }
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+      if (a.order != b.order) return a.order < b.order;
+      if (a.depth != b.depth) return a.depth > b.depth;
+      return a.index < b.index;
+    });
+    for (auto& it : items) it.d->drawWorld(*this, *cam);
+  }
+  drawCanvases(*this);
+}
+
+}  // namespace engine

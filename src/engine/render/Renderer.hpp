@@ -1,0 +1,80 @@
+#pragma once
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/core/Math.hpp"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace engine {
+
+class Camera;
+class TextRenderer;
+
+// Draws frames on an SDL renderer: the world through the main camera, then every canvas over it.
+// Positions are screen pixels, origin at the bottom left, y up.
+class Renderer {
+ public:
+  explicit Renderer(SDL_Renderer* sdl);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // The renderer frames are drawn with (the window's, or the one a screenshot uses).
+  static Renderer* current();
+  static void setCurrent(Renderer* r);
+
+  SDL_Renderer* sdl() const { return sdl_; }
+  int width() const;
+  int height() const;
+
+  void drawFrame();
+
+  // A sprite rasterised at this size in pixels (cached); null if the sprite is not there.
+  SDL_Texture* sprite(std::string_view name, float width, float height);
+  // Cached surfaces made by make, under key; for text and other generated pictures.
+  SDL_Texture* cached(const std::string& key, SDL_Surface* (*make)(const void*), const void* arg);
+  TextRenderer& text();
+
+  // A texture into the box centred at (cx, cy), turned by angle degrees anticlockwise.
+  void draw(SDL_Texture* tex, float cx, float cy, float w, float h, float angle, Color tint,
+            bool flipX = false, bool flipY = false);
+  void fillRect(float x, float y, float w, float h, Color color);
+  void clear(Color color);
+  // Textured triangles: xy in screen pixels (y up), uv, colour per vertex.
+  struct Vertex {
+    float x, y, u, v;
+    Color color;
+  };
+  void triangles(SDL_Texture* tex, const Vertex* vertices, int count);
+
+ private:
+  SDL_Texture* insert(const std::string& key, SDL_Surface* surface);
+
+  SDL_Renderer* sdl_;
+  struct Entry {
+    SDL_Texture* texture;
+    std::list<std::string>::iterator age;
+  };
+  std::unordered_map<std::string, Entry> textures_;
+  std::list<std::string> ages_;  // most recently used first
+  std::unique_ptr<TextRenderer> text_;
+};
+
+// Something drawn in the world pass: sprites, particles, cubes.
+class WorldDrawable {
+ public:
+  virtual ~WorldDrawable() = default;
+  int sortingOrder = 0;
+  virtual void drawWorld(Renderer& r, const Camera& camera) = 0;
+  // Depth for drawing order within a sorting order: farther first.
+  virtual float depth() const = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.hpp"
+#include "engine/render/Renderer.hpp"
+
+namespace engine {
+
+// Draws a sprite in the world at its object's placement (rotation about z), tinted.
+class SpriteRenderer : public Component, public WorldDrawable {
+ public:
+  SpriteRenderer() = default;
+  explicit SpriteRenderer(std::string sprite, int order = 0) : sprite_(std::move(sprite)) {
+    sortingOrder = order;
+  }
+
+  const std::string& sprite() const { return sprite_; }
+  void setSprite(std::string name);
+  Color color() const { return color_; }
+  void setColor(Color c);
+  bool flipX() const { return flipX_; }
+  void setFlipX(bool f);
+  void setSortingOrder(int order);
+
+  // Half the drawn size in world units (its bounds' extent).
+  Vec2 extents() const;
+
+  void drawWorld(Renderer& r, const Camera& camera) override;
+  float depth() const override;
+
+ private:
+  std::string sprite_;
+  Color color_ = Color::white();
+  bool flipX_ = false;
+};
+
+}  // namespace engine

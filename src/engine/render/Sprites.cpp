@@ -1,0 +1,114 @@
+#include "engine/render/Sprites.hpp"
+
+#include <SDL.h>
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "engine/services/DevLog.hpp"
+
+namespace engine {
+
+namespace {
+struct Loaded {
+  RsvgHandle* handle = nullptr;
+  Vec2 size{};
+};
+struct State {
+  std::filesystem::path folder;
+  std::map<std::string, Loaded, std::less<>> loaded;
+};
+State& state() {
+  static State s;
+  return s;
+}
+
+const Loaded* load(std::string_view name) {
+  auto& s = state();
+  auto it = s.loaded.find(name);
+  if (it != s.loaded.end()) return it->second.handle ? &it->second : nullptr;
+  Loaded l;
+  auto path = s.folder / (std::string(name) + ".svg");
+  GError* err = nullptr;
+  l.handle = rsvg_handle_new_from_file(path.c_str(), &err);
+  if (!l.handle) {
+    DevLog::error("sprite '" + std::string(name) + "' cannot be read from " + path.string() + ": " +
+                  (err ? err->message : "unknown error"));
+    if (err) g_error_free(err);
+  } else {
+    gdouble w = 0, h = 0;
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(l.handle, &w, &h)) {
+      RsvgRectangle ink{}, logical{};
+      rsvg_handle_get_geometry_for_element(l.handle, nullptr, &ink, &logical, nullptr);
+      w = logical.width;
+      h = logical.height;
+    }
+    l.size = {float(w), float(h)};
+  }
+  auto [pos, _] = s.loaded.emplace(std::string(name), l);
+  return pos->second.handle ? &pos->second : nullptr;
+}
+}  // namespace
+
+void Sprites::setFolder(std::filesystem::path folder) {
+  clear();
+  state().folder = std::move(folder);
+}
+const std::filesystem::path& Sprites::folder() { return state().folder; }
+
+bool Sprites::exists(std::string_view name) { return load(name) != nullptr; }
+
+Vec2 Sprites::naturalSize(std::string_view name) {
+  const Loaded* l = load(name);
+  return l ? l->size : Vec2{};
+}
+
+SDL_Surface* Sprites::rasterize(std::string_view name, int width, int height) {
+  const Loaded* l = load(name);
+  if (!l || width <= 0 || height <= 0) return nullptr;
+  cairo_surface_t* cs = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* cr = cairo_create(cs);
+  // Stretch to the box: the art is drawn for the proportions it is shown at.
+  cairo_scale(cr, width / double(l->size.x), height / double(l->size.y));
+  RsvgRectangle viewport{0, 0, l->size.x, l->size.y};
+  GError* err = nullptr;
+  if (!rsvg_handle_render_document(l->handle, cr, &viewport, &err)) {
+    DevLog::error("sprite '" + std::string(name) + "' cannot be drawn: " + (err ? err->message : "?"));
+    if (err) g_error_free(err);
+  }
+  cairo_destroy(cr);
+  cairo_surface_flush(cs);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (out) {
+    const unsigned char* src = cairo_image_surface_get_data(cs);
+    int stride = cairo_image_surface_get_stride(cs);
+    for (int y = 0; y < height; ++y) {
+      const uint32_t* in = reinterpret_cast<const uint32_t*>(src + y * stride);
+      uint32_t* o = reinterpret_cast<uint32_t*>(static_cast<unsigned char*>(out->pixels) + y * out->pitch);
+      for (int x = 0; x < width; ++x) {
+        // Cairo keeps premultiplied alpha; SDL blends straight alpha.
+        uint32_t p = in[x];
+        uint32_t a = p >> 24;
+        if (a == 0) {
+          o[x] = 0;
+          continue;
+        }
+        uint32_t r = ((p >> 16) & 0xff) * 255 / a, g = ((p >> 8) & 0xff) * 255 / a, b = (p & 0xff) * 255 / a;
+        o[x] = (a << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
+      }
+    }
+  }
+  cairo_surface_destroy(cs);
+  return out;
+}
+
+void Sprites::clear() {
+  for (auto& [name, l] : state().loaded)
+    if (l.handle) g_object_unref(l.handle);
+  state().loaded.clear();
+}
+
+}  // namespace engine

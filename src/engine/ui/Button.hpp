@@ -1,0 +1,27 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.hpp"
+
+namespace engine {
+
+// A tappable element. A tap reaches it only when it is the front-most element under the finger.
+// While not interactable it is dimmed and taps do nothing.
+class Button : public Component {
+ public:
+  bool interactable() const { return interactable_; }
+  void setInteractable(bool on);
+  void addListener(std::function<void()> fn) { listeners_.push_back(std::move(fn)); }
+  void removeAllListeners() { listeners_.clear(); }
+  // What a tap does: calls every listener in order.
+  void press();
+  // Interactable, and not inside a non-interactable group.
+  bool acceptsTaps() const;
+
+ private:
+  bool interactable_ = true;
+  std::vector<std::function<void()>> listeners_;
+};
+
+}  // namespace engine

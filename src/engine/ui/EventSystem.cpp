@@ -1,0 +1,90 @@
+#include "engine/ui/EventSystem.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/InputField.hpp"
+
+namespace engine {
+
+namespace {
+struct State {
+  Ref<GameObject> pressed;
+  Ref<InputField> focused;
+};
+State& state() {
+  static State s;
+  return s;
+}
+
+// The tappable element an object belongs to: itself or the nearest ancestor with a button or a
+// text field.
+GameObject* tappable(GameObject* g) {
+  for (; g; g = g->parent())
+    if (g->getComponent<Button>() || g->getComponent<InputField>()) return g;
+  return nullptr;
+}
+}  // namespace
+
+GameObject* EventSystem::hit(Vec2 p) {
+  auto items = collectInterface();
+  for (auto it = items.rbegin(); it != items.rend(); ++it)
+    if (it->blocks && it->rect.contains(p)) return &it->graphic->gameObject();
+  return nullptr;
+}
+
+void EventSystem::pointerDown(Vec2 p) { state().pressed = tappable(hit(p)); }
+
+void EventSystem::pointerUp(Vec2 p) {
+  GameObject* target = tappable(hit(p));
+  GameObject* pressed = state().pressed.get();
+  state().pressed.reset();
+  InputField* field = target && target == pressed ? target->getComponent<InputField>() : nullptr;
+  if (InputField* f = focused(); f && f != field) f->endEdit();
+  if (!target || target != pressed) return;
+  if (field) {
+    field->focus();
+  } else if (auto* b = target->getComponent<Button>(); b && b->isActiveAndEnabled() && b->acceptsTaps()) {
+    b->press();
+  }
+}
+
+void EventSystem::textInput(std::string_view typed) {
+  if (InputField* f = focused()) f->insert(typed);
+}
+
+void EventSystem::key(Key k) {
+  InputField* f = focused();
+  if (!f) return;
+  switch (k) {
+    case Key::Backspace: f->backspace(); break;
+    case Key::Left: f->moveCaret(-1); break;
+    case Key::Right: f->moveCaret(1); break;
+    case Key::Home: f->moveCaret(-int(f->text().size())); break;
+    case Key::End: f->caretToEnd(); break;
+    case Key::Return: f->endEdit(); break;
+  }
+}
+
+InputField* EventSystem::focused() { return state().focused.get(); }
+void EventSystem::setFocused(InputField* field) { state().focused = field; }
+
+std::string EventSystem::whyNotPressable(GameObject& object) {
+  if (!object.activeInHierarchy()) return "hidden";
+  auto* b = object.getComponent<Button>();
+  auto* f = object.getComponent<InputField>();
+  if (!b && !f) return "not a button";
+  if (b && (!b->isActiveAndEnabled() || !b->acceptsTaps())) return "not interactable";
+  auto* rt = object.getComponent<RectTransform>();
+  if (!rt) return "not on a canvas";
+  GameObject* front = tappable(hit(rt->screenRect().centre()));
+  if (!front) return "hidden";
+  if (front != &object) return "covered by " + front->path();
+  return "";
+}
+
+void EventSystem::reset() { state() = State{}; }
+
+}  // namespace engine

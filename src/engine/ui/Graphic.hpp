@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/core/Component.hpp"
+#include "engine/core/Math.hpp"
+#include "engine/ui/RectTransform.hpp"
+
+namespace engine {
+
+class Renderer;
+
+// An interface element that draws itself into its rectangle.
+class Graphic : public Component {
+ public:
+  Color color() const { return color_; }
+  void setColor(Color c);
+  void setAlpha(float a);
+  float alpha() const { return color_.a; }
+  bool raycastTarget = true;
+
+  struct Placement {
+    Rect rect;    // screen pixels
+    float angle;  // degrees, anticlockwise
+    Color tint;   // group alpha and dimming, multiplied into the colour
+    float scale;  // screen pixels per canvas unit, element scale included
+  };
+  virtual void draw(Renderer& r, const Placement& at) = 0;
+  RectTransform* rectTransform() const;
+
+ protected:
+  Color color_ = Color::white();
+};
+
+}  // namespace engine

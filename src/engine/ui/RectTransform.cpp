@@ -1,0 +1,96 @@
+#include "engine/ui/RectTransform.hpp"
+
+#include <cmath>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/render/Screen.hpp"
+#include "engine/ui/Canvas.hpp"
+
+namespace engine {
+
+void RectTransform::stretch(float inset) {
+  anchorMin = {0, 0};
+  anchorMax = {1, 1};
+  anchoredPosition = {};
+  sizeDelta = {-2 * inset, -2 * inset};
+  Screen::requestRedraw();
+}
+
+void RectTransform::setAnchors(Vec2 min, Vec2 max) {
+  anchorMin = min;
+  anchorMax = max;
+  Screen::requestRedraw();
+}
+void RectTransform::setAnchoredPosition(Vec2 p) {
+  anchoredPosition = p;
+  Screen::requestRedraw();
+}
+void RectTransform::setSize(Vec2 s) {
+  sizeDelta = s;
+  Screen::requestRedraw();
+}
+
+RectTransform* RectTransform::parentRectTransform() const {
+  for (GameObject* p = gameObject().parent(); p; p = p->parent()) {
+    if (auto* rt = p->getComponent<RectTransform>()) return rt;
+    if (p->getComponent<Canvas>()) return nullptr;
+  }
+  return nullptr;
+}
+
+Rect RectTransform::parentRect() const {
+  RectTransform* p = parentRectTransform();
+  return p ? p->rect() : Canvas::area();
+}
+
+float RectTransform::canvasScale() const { return Canvas::scaleFactor(); }
+
+Rect RectTransform::rect() const {
+  Rect pr = parentRect();
+  float ax0 = pr.x + anchorMin.x * pr.w, ay0 = pr.y + anchorMin.y * pr.h;
+  float ax1 = pr.x + anchorMax.x * pr.w, ay1 = pr.y + anchorMax.y * pr.h;
+  float w = (ax1 - ax0) + sizeDelta.x, h = (ay1 - ay0) + sizeDelta.y;
+  Vec3 offset = transform().localPosition();
+  float px = ax0 + (ax1 - ax0) * pivot.x + anchoredPosition.x + offset.x;
+  float py = ay0 + (ay1 - ay0) * pivot.y + anchoredPosition.y + offset.y;
+  return {px - w * pivot.x, py - h * pivot.y, w, h};
+}
+
+Rect RectTransform::screenRect() const {
+  Rect r = rect();
+  // Each element's scale applies about its own pivot, to it and everything inside it.
+  for (const RectTransform* t = this; t; t = t->parentRectTransform()) {
+    Vec3 s = t->transform().localScale();
+    if (s.x == 1 && s.y == 1) continue;
+    Rect tr = t->rect();
+    float ox = tr.x + tr.w * t->pivot.x, oy = tr.y + tr.h * t->pivot.y;
+    r = {ox + (r.x - ox) * s.x, oy + (r.y - oy) * s.y, r.w * s.x, r.h * s.y};
+  }
+  float k = canvasScale();
+  return {r.x * k, r.y * k, r.w * k, r.h * k};
+}
+
+float RectTransform::screenAngle() const {
+  float a = 0;
+  for (const RectTransform* t = this; t; t = t->parentRectTransform()) {
+    float z = t->transform().localEulerAngles().z;
+    a += z > 180 ? z - 360 : z;
+  }
+  return a;
+}
+
+Vec2 RectTransform::screenPosition() const {
+  Rect r = screenRect();
+  return {r.x + r.w * pivot.x, r.y + r.h * pivot.y};
+}
+
+void RectTransform::setScreenPosition(Vec2 pixels) {
+  Vec2 now = screenPosition();
+  float k = canvasScale();
+  if (k <= 0) return;
+  Vec2 move{(pixels.x - now.x) / k, (pixels.y - now.y) / k};
+  if (std::abs(move.x) < 1e-4f && std::abs(move.y) < 1e-4f) return;
+  setAnchoredPosition(anchoredPosition + move);
+}
+
+}  // namespace engine

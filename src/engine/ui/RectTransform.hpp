@@ -1,0 +1,46 @@
+#pragma once
+#include "engine/core/Component.hpp"
+#include "engine/core/Math.hpp"
+
+namespace engine {
+
+struct Rect {
+  float x = 0, y = 0, w = 0, h = 0;  // bottom-left corner and size
+  bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+  Vec2 centre() const { return {x + w / 2, y + h / 2}; }
+};
+
+// The placement of an interface element on its canvas, in canvas units (the canvas's reference
+// resolution): anchors in the parent's rectangle, a pivot, an offset from the anchors and a size.
+// The object's Transform local position adds to the offset, and its scale and z rotation apply
+// about the pivot, so tweens work on interface elements too.
+class RectTransform : public Component {
+ public:
+  Vec2 anchorMin{0.5f, 0.5f};
+  Vec2 anchorMax{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+  Vec2 anchoredPosition{};
+  Vec2 sizeDelta{100, 100};
+
+  // Fills: anchored to the parent's corners, no offset.
+  void stretch(float inset = 0);
+  void setAnchors(Vec2 min, Vec2 max);
+  void setAnchoredPosition(Vec2 p);
+  void setSize(Vec2 s);
+
+  // The rectangle in canvas units, before scale and rotation.
+  Rect rect() const;
+  // The rectangle on screen in pixels (origin bottom left, y up), scale applied.
+  Rect screenRect() const;
+  float screenAngle() const;
+  // The pivot's screen position; setting it moves the element there.
+  Vec2 screenPosition() const;
+  void setScreenPosition(Vec2 pixels);
+
+  // The rectangle of whatever this element is laid out in (a parent element or the canvas).
+  Rect parentRect() const;
+  float canvasScale() const;
+  RectTransform* parentRectTransform() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#include "engine/ui/Text.hpp"
+
+#include "engine/render/Renderer.hpp"
+#include "engine/render/Screen.hpp"
+#include "engine/ui/TextRenderer.hpp"
+
+namespace engine {
+
+void Text::setText(std::string t) {
+  if (t == text_) return;
+  text_ = std::move(t);
+  Screen::requestRedraw();
+}
+
+void Text::setFontSize(float s) {
+  fontSize_ = s;
+  Screen::requestRedraw();
+}
+
+void Text::draw(Renderer& r, const Placement& at) {
+  if (text_.empty()) return;
+  Color c{color_.r * at.tint.r, color_.g * at.tint.g, color_.b * at.tint.b, color_.a * at.tint.a};
+  if (c.a <= 0) return;
+  TextRenderer::Style style{fontSize_ * at.scale, bold, hAlign, vAlign, wrap, lineSpacing};
+  r.text().draw(text_, richText, style, at.rect, at.angle, c);
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+#include "engine/ui/Graphic.hpp"
+
+namespace engine {
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+// A label. With richText the tag <sprite name="coin"> draws that sprite inline, in the label's
+// colour when it carries tint="1". Text a player typed is shown with richText off: as typed.
+class Text : public Graphic {
+ public:
+  Text() = default;
+  Text(std::string text, float size, Color c = Color::white()) : text_(std::move(text)), fontSize_(size) {
+    color_ = c;
+  }
+
+  const std::string& text() const { return text_; }
+  void setText(std::string t);
+  float fontSize() const { return fontSize_; }
+  void setFontSize(float s);
+  HAlign hAlign = HAlign::Center;
+  VAlign vAlign = VAlign::Middle;
+  bool bold = false;
+  bool richText = true;
+  bool wrap = true;
+  float lineSpacing = 1.15f;
+
+  void draw(Renderer& r, const Placement& at) override;
+
+ private:
+  std::string text_;
+  float fontSize_ = 48;  // canvas units
+};
+
+}  // namespace engine

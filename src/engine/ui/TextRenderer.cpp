@@ -1,0 +1,223 @@
+#include "engine/ui/TextRenderer.hpp"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Renderer.hpp"
+#include "engine/services/DevLog.hpp"
+
+namespace engine {
+
+namespace {
+constexpr const char* kRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+bool ttfReady() {
+  static int state = 0;  // 0 unknown, 1 ready, -1 failed
+  if (state == 0) {
+    state = TTF_Init() == 0 ? 1 : -1;
+    if (state < 0) DevLog::error(std::string("text cannot be drawn: ") + TTF_GetError());
+  }
+  return state > 0;
+}
+
+// Reads <sprite name="coin"> or <sprite tint="1" name="coin"> at the start of s.
+bool parseSpriteTag(std::string_view s, size_t& length, TextRenderer::Run& run) {
+  if (s.substr(0, 8) != "<sprite ") return false;
+  size_t end = s.find('>');
+  if (end == std::string_view::npos) return false;
+  std::string_view body = s.substr(8, end - 8);
+  run = {};
+  while (!body.empty()) {
+    size_t eq = body.find('=');
+    if (eq == std::string_view::npos) return false;
+    std::string_view key = body.substr(0, eq);
+    while (!key.empty() && key.front() == ' ') key.remove_prefix(1);
+    if (eq + 1 >= body.size() || body[eq + 1] != '"') return false;
+    size_t close = body.find('"', eq + 2);
+    if (close == std::string_view::npos) return false;
+    std::string_view value = body.substr(eq + 2, close - eq - 2);
+    if (key == "name") run.sprite = std::string(value);
+    else if (key == "tint") run.tint = value == "1";
+    else return false;
+    body = body.substr(close + 1);
+    while (!body.empty() && body.front() == ' ') body.remove_prefix(1);
+  }
+  if (run.sprite.empty()) return false;
+  length = end + 1;
+  return true;
+}
+
+struct Token {
+  std::string text;  // a word, a space, or empty for a sprite
+  std::string sprite;
+  bool tint = false;
+  bool space = false;
+  bool newline = false;
+  float width = 0;
+};
+
+struct LineAsk {
+  TTF_Font* font;
+  const std::string* text;
+};
+}  // namespace
+
+TextRenderer::~TextRenderer() {
+  for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+}
+
+bool TextRenderer::available() { return ttfReady(); }
+
+std::vector<TextRenderer::Run> TextRenderer::parse(std::string_view text, bool rich) {
+  std::vector<Run> runs;
+  std::string plain;
+  for (size_t i = 0; i < text.size();) {
+    Run tag;
+    size_t len = 0;
+    if (rich && text[i] == '<' && parseSpriteTag(text.substr(i), len, tag)) {
+      if (!plain.empty()) runs.push_back({std::move(plain), "", false});
+      plain.clear();
+      runs.push_back(std::move(tag));
+      i += len;
+    } else {
+      plain += text[i++];
+    }
+  }
+  if (!plain.empty()) runs.push_back({std::move(plain), "", false});
+  return runs;
+}
+
+TTF_Font* TextRenderer::font(int pixels, bool bold) {
+  if (!ttfReady()) return nullptr;
+  pixels = std::clamp(pixels, 4, 400);
+  auto key = std::make_pair(pixels, bold);
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* f = TTF_OpenFont(bold ? kBold : kRegular, pixels);
+  if (!f) DevLog::error(std::string("font cannot be opened: ") + TTF_GetError());
+  fonts_[key] = f;
+  return f;
+}
+
+float TextRenderer::width(std::string_view text, float pixels, bool bold) {
+  TTF_Font* f = font(int(std::lround(pixels)), bold);
+  if (!f || text.empty()) return 0;
+  int w = 0, h = 0;
+  std::string s(text);
+  TTF_SizeUTF8(f, s.c_str(), &w, &h);
+  return float(w);
+}
+
+void TextRenderer::draw(std::string_view text, bool rich, const Style& style, const Rect& box,
+                        float angle, Color color) {
+  int px = int(std::lround(style.pixels));
+  TTF_Font* f = font(px, style.bold);
+  if (!f || px < 2) return;
+  // Words, spaces, line breaks and inline sprites, each with its width.
+  std::vector<Token> tokens;
+  for (const Run& run : parse(text, rich)) {
+    if (!run.sprite.empty()) {
+      tokens.push_back({"", run.sprite, run.tint, false, false, float(px) * 1.05f});
+      continue;
+    }
+    std::string word;
+    auto flush = [&] {
+      if (word.empty()) return;
+      tokens.push_back({word, "", false, false, false, width(word, float(px), style.bold)});
+      word.clear();
+    };
+    for (char c : run.text) {
+      if (c == '\n') {
+        flush();
+        tokens.push_back({"", "", false, false, true, 0});
+      } else if (c == ' ') {
+        flush();
+        tokens.push_back({" ", "", false, true, false, width(" ", float(px), style.bold)});
+      } else {
+        word += c;
+      }
+    }
+    flush();
+  }
+  // Lines, broken at spaces where the box is too narrow.
+  std::vector<std::vector<Token>> lines(1);
+  std::vector<float> widths(1, 0);
+  for (Token& t : tokens) {
+    if (t.newline) {
+      lines.emplace_back();
+      widths.push_back(0);
+      continue;
+    }
+    if (style.wrap && !t.space && widths.back() > 0 && widths.back() + t.width > box.w + 0.5f) {
+      while (!lines.back().empty() && lines.back().back().space) {
+        widths.back() -= lines.back().back().width;
+        lines.back().pop_back();
+      }
+      lines.emplace_back();
+      widths.push_back(0);
+    }
+    if (t.space && lines.back().empty() && lines.size() > 1) continue;
+    widths.back() += t.width;
+    lines.back().push_back(std::move(t));
+  }
+  float lineHeight = float(TTF_FontLineSkip(f)) * style.lineSpacing / 1.15f;
+  float total = lineHeight * float(lines.size());
+  float top;
+  switch (style.v) {
+    case VAlign::Top: top = box.y + box.h; break;
+    case VAlign::Bottom: top = box.y + total; break;
+    default: top = box.y + box.h / 2 + total / 2; break;
+  }
+  Vec2 pivot = box.centre();
+  float rad = angle * kDegToRad, ca = std::cos(rad), sa = std::sin(rad);
+  auto place = [&](float cx, float cy, float w, float h, SDL_Texture* tex, Color c) {
+    float dx = cx - pivot.x, dy = cy - pivot.y;
+    renderer_.draw(tex, pivot.x + dx * ca - dy * sa, pivot.y + dx * sa + dy * ca, w, h, angle, c);
+  };
+  for (size_t i = 0; i < lines.size(); ++i) {
+    float x;
+    switch (style.h) {
+      case HAlign::Left: x = box.x; break;
+      case HAlign::Right: x = box.x + box.w - widths[i]; break;
+      default: x = box.x + (box.w - widths[i]) / 2; break;
+    }
+    float midY = top - lineHeight * (float(i) + 0.5f);
+    // Neighbouring words are drawn as one picture.
+    std::string segment;
+    float segStart = x;
+    auto flush = [&] {
+      if (segment.empty()) return;
+      LineAsk ask{f, &segment};
+      std::string key = "t:" + std::to_string(px) + (style.bold ? "b:" : ":") + segment;
+      SDL_Texture* tex = renderer_.cached(key, [](const void* a) {
+        auto* q = static_cast<const LineAsk*>(a);
+        return TTF_RenderUTF8_Blended(q->font, q->text->c_str(), SDL_Color{255, 255, 255, 255});
+      }, &ask);
+      int tw = 0, th = 0;
+      if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+      place(segStart + float(tw) / 2, midY, float(tw), float(th), tex, color);
+      segment.clear();
+    };
+    for (const Token& t : lines[i]) {
+      if (!t.sprite.empty()) {
+        flush();
+        float s = float(px) * 0.95f;
+        Color c = t.tint ? color : Color{1, 1, 1, color.a};
+        place(x + t.width / 2, midY, s, s, renderer_.sprite(t.sprite, s, s), c);
+        x += t.width;
+        segStart = x;
+        continue;
+      }
+      if (segment.empty()) segStart = x;
+      segment += t.text;
+      x += t.width;
+    }
+    flush();
+  }
+}
+
+}  // namespace engine

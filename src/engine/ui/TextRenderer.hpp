@@ -1,0 +1,49 @@
+#pragma once
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.hpp"
+#include "engine/ui/Text.hpp"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class Renderer;
+
+// Lays out and draws text with DejaVu Sans at any pixel size; line pictures are cached.
+class TextRenderer {
+ public:
+  explicit TextRenderer(Renderer& r) : renderer_(r) {}
+  ~TextRenderer();
+
+  struct Run {
+    std::string text;    // a piece of text, or
+    std::string sprite;  // an inline sprite
+    bool tint = false;
+  };
+  // Splits text into runs; without rich text everything is a text run.
+  static std::vector<Run> parse(std::string_view text, bool rich);
+
+  struct Style {
+    float pixels;
+    bool bold;
+    HAlign h;
+    VAlign v;
+    bool wrap;
+    float lineSpacing;
+  };
+  void draw(std::string_view text, bool rich, const Style& style, const Rect& box, float angle, Color color);
+  float width(std::string_view text, float pixels, bool bold);
+
+  static bool available();
+
+ private:
+  TTF_Font* font(int pixels, bool bold);
+  Renderer& renderer_;
+  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+};
+
+}  // namespace engine

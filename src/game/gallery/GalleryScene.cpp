@@ -1,0 +1,147 @@
+#include "game/gallery/GalleryScene.hpp"
+
+#include "engine/audio/Audio.hpp"
+#include "engine/core/World.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/CubeRenderer.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/tween/Tween.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Widgets.hpp"
+#include "game/gallery/Gallery_CameraFixer.hpp"
+#include "game/global/FaceIndex.hpp"
+#include "game/global/GameSounds.hpp"
+
+namespace game {
+
+namespace w = engine::widgets;
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+constexpr Color kGold{1, 0.84f, 0.25f, 1};
+
+// Plays the opening sound and a burst when the gallery opens.
+class GalleryOpening : public engine::Component {
+ protected:
+  void start() override {
+    if (auto* src = gameObject().getComponent<engine::AudioSource>()) src->play();
+    GameObject* fx = engine::instantiate(engine::effects::burst(kGold));
+    fx->transform().setPosition({0, 0, -1});
+  }
+};
+
+w::Place at(float x, float y, float wdt, float h) { return {{0.5f, 0.5f}, {x, y}, {wdt, h}}; }
+
+}  // namespace
+
+void registerGalleryScene() {
+  engine::World::get().registerScene("gallery", [](engine::Scene& s) {
+    GameObject* cam = s.create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform().setPosition({0, 0, -10});
+    cam->addComponent<engine::Camera>()->backgroundColor = {0.04f, 0.09f, 0.07f, 1};
+
+    // The world: the board, the six faces, a coin and a die.
+    GameObject* board = s.create("Board");
+    auto* rink = board->addComponent<engine::SpriteRenderer>("felt", -10);
+    for (int i = 0; i < kFaceCount; ++i) {
+      GameObject* f = s.create(std::string(kFaceNames[size_t(i)]), board);
+      f->transform().setLocalPosition({-2.75f + 1.1f * float(i), 4.35f, 0});
+      f->transform().setLocalScale({0.45f, 0.45f, 1});
+      f->addComponent<engine::SpriteRenderer>(std::string(kFaceNames[size_t(i)]));
+    }
+    GameObject* coin = s.create("Coin", board);
+    coin->transform().setLocalPosition({2.3f, -4.0f, 0});
+    coin->transform().setLocalScale({0.8f, 0.8f, 1});
+    coin->addComponent<engine::SpriteRenderer>("gold_coin");
+    GameObject* die = s.create("Cube", board);
+    die->transform().setLocalPosition({-2.3f, -4.0f, -0.5f});
+    die->transform().setEulerAngles({-28, 36, 0});
+    auto* cube = die->addComponent<engine::CubeRenderer>();
+    cube->size = 1.1f;
+    cube->faceSprites = {"paan", "chidi", "burja", "itta", "jhanda", "hukkum"};
+    GameObject* corner = s.create("CornerAnchor", board);
+    corner->transform().setLocalPosition({-3.4f, 5.2f, 0});  // on the rim
+
+    // The interface.
+    GameObject* canvas = w::canvas("Canvas");
+    auto* title = w::label(canvas, "Title", {{0, 1}, {40, -40}, {900, 100}, {0, 1}}, "Toolkit gallery", 64,
+                           kGold, engine::HAlign::Left);
+    title->bold = true;
+    w::label(canvas, "CoinLabel", at(0, 500, 900, 90), "Balance <sprite tint=\"1\" name=\"coin\"> 1000", 60,
+             kGold);
+
+    auto* status = w::label(canvas, "Status", at(0, -30, 900, 70), "Last press: none", 44);
+    engine::Ref<engine::Text> statusRef(status);
+    auto said = [statusRef](std::string what) {
+      return [statusRef, what] {
+        if (auto* t = statusRef.get()) t->setText("Last press: " + what);
+      };
+    };
+
+    GameObject* opener = s.create("Sound");
+    opener->addComponent<engine::AudioSource>()->clip = GameSounds::coin();
+    opener->addComponent<GalleryOpening>();
+
+    auto* play = w::button(canvas, "SoundButton", at(-340, 380, 300, 110), "Sound");
+    engine::Ref<engine::AudioSource> source(opener->getComponent<engine::AudioSource>());
+    play->addListener([source] {
+      if (auto* a = source.get()) a->playOneShot(GameSounds::win());
+    });
+    play->addListener(said("Sound"));
+    auto* sparkle = w::button(canvas, "SparkleButton", at(0, 380, 300, 110), "Sparkle", {1, 0.9f, 0.55f, 1});
+    sparkle->addListener([] {
+      engine::instantiate(engine::effects::sparkle())->transform().setPosition({0, 2.6f, -1});
+    });
+    sparkle->addListener(said("Sparkle"));
+    auto* off = w::button(canvas, "DisabledButton", at(340, 380, 300, 110), "Disabled");
+    off->setInteractable(false);
+    off->addListener(said("Disabled"));
+
+    auto* back = w::button(canvas, "BackButton", at(-90, 235, 360, 120), "Back", {0.55f, 0.75f, 1, 1});
+    back->addListener(said("Back"));
+    auto* front = w::button(canvas, "FrontButton", at(90, 205, 360, 120), "Front", {1, 0.6f, 0.55f, 1});
+    front->addListener(said("Front"));
+    auto* raise = w::button(canvas, "RaiseButton", at(0, 75, 520, 90), "Bring Back to front");
+    engine::Ref<GameObject> backRef(&back->gameObject());
+    raise->addListener([backRef] {
+      if (auto* g = backRef.get()) g->setAsLastSibling();
+    });
+
+    auto* field = w::inputField(canvas, "NameField", at(0, -150, 640, 110), "Type a name");
+    auto* echo = w::label(canvas, "Echo", at(0, -255, 900, 70), "You typed: ", 44, {0.85f, 0.95f, 0.9f, 1});
+    echo->richText = false;  // typed text is shown as typed
+    engine::Ref<engine::Text> echoRef(echo);
+    field->onValueChanged = [echoRef](const std::string& t) {
+      if (auto* e = echoRef.get()) e->setText("You typed: " + t);
+    };
+
+    GameObject* panel = w::element(canvas, "Panel", at(0, -400, 620, 190));
+    panel->addComponent<engine::Image>("panel");
+    auto* group = panel->addComponent<engine::CanvasGroup>();
+    group->setAlpha(0.6f);
+    w::label(panel, "Caption", {{0.5f, 1}, {0, -50}, {580, 60}}, "A panel at 60% opacity", 38);
+    auto* fade = w::button(panel, "FadeButton", {{0.5f, 0}, {0, 55}, {260, 80}}, "Fade", kGold);
+    engine::Ref<engine::CanvasGroup> groupRef(group);
+    fade->addListener([groupRef] {
+      engine::CanvasGroup* g = groupRef.get();
+      if (!g) return;
+      float to = g->alpha() < 0.99f ? 1.0f : 0.6f;
+      engine::tween::value(g, g->lifeToken(), [g] { return g->alpha(); }, [g](float a) { g->setAlpha(a); }, to, 0.3);
+    });
+
+    auto* anchored = w::label(canvas, "AnchoredLabel", {{0.5f, 0.5f}, {}, {260, 50}, {0, 1}}, "anchored", 30,
+                              {1, 1, 1, 0.8f}, engine::HAlign::Left);
+
+    auto* fixer = cam->addComponent<Gallery_CameraFixer>();
+    fixer->rink = rink;
+    fixer->anchors.push_back({corner, &anchored->gameObject()});
+  });
+}
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#include "game/gallery/Gallery_CameraFixer.hpp"
+
+namespace game {
+
+void Gallery_CameraFixer::onGUI() {
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera) return;
+  if (auto* r = rink.get()) fitRinkSize(*camera, *r);
+  fixWorldPointsToScreenPoints(*camera, anchors);
+}
+
+}  // namespace game

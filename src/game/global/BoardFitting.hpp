@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/RectTransform.hpp"
+
+namespace game {
+
+// The orthographic size that fits the whole board on the screen: its height when the screen is
+// at least as wide as the board, proportionally, else its width.
+float fittedOrthographicSize(float screenWidth, float screenHeight, float boardWidth, float boardHeight);
+
+// Sets the camera so the board (the rink's sprite) fits the screen.
+void fitRinkSize(engine::Camera& camera, const engine::SpriteRenderer& rink);
+
+// Moves an interface element onto the screen point of a world anchor.
+void fixWorldPointToScreenPoint(engine::Camera& camera, const engine::Transform& anchor,
+                                engine::RectTransform& element);
+
+// One anchored element: the world point and the element that follows it.
+struct AnchorPair {
+  engine::Ref<engine::GameObject> world;
+  engine::Ref<engine::GameObject> element;
+};
+void fixWorldPointsToScreenPoints(engine::Camera& camera, const std::vector<AnchorPair>& pairs);
+
+}  // namespace game

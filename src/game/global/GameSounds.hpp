@@ -1,0 +1,17 @@
+#pragma once
+#include <string_view>
+
+#include "engine/audio/Audio.hpp"
+
+namespace game {
+
+// The game's sounds, made the first time each is asked for.
+struct GameSounds {
+  static engine::AudioClipPtr click();
+  static engine::AudioClipPtr coin();
+  static engine::AudioClipPtr diceThrow();
+  static engine::AudioClipPtr win();
+  static engine::AudioClipPtr lost();
+};
+
+}  // namespace game
