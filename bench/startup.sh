@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
-# bench/startup.sh BINARY: median wall time of a whole headless process that loads the empty
-# scene and quits, over 31 runs.
+# bench/startup.sh BINARY: median wall time of whole headless processes, over 31 runs each:
+# loading the empty scene and quitting; loading the gallery and drawing its first frame.
 set -euo pipefail
 bin=$1
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-printf 'load emptyscene\nquit\n' > "$data/script"
-"$bin" --headless --data-dir "$data" --script "$data/script" >/dev/null  # warm the store file
-times=()
-for _ in $(seq 31); do
-  s=$(date +%s%N)
-  "$bin" --headless --data-dir "$data" --script "$data/script" >/dev/null
-  e=$(date +%s%N)
-  times+=($(( (e - s) / 1000 )))
-done
-median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n 16p)
-echo "headless start, empty scene, quit: median ${median} us"
+median() {  # median() LABEL SCRIPT
+  printf "$2" > "$data/script"
+  "$bin" --headless --data-dir "$data" --script "$data/script" >/dev/null  # warm the files
+  local times=()
+  for _ in $(seq 31); do
+    local s=${EPOCHREALTIME/./}
+    "$bin" --headless --data-dir "$data" --script "$data/script" >/dev/null
+    local e=${EPOCHREALTIME/./}
+    times+=($(( e - s )))
+  done
+  echo "$1: median $(printf '%s\n' "${times[@]}" | sort -n | sed -n 16p) us"
+}
+median "headless start, empty scene, quit" 'load emptyscene\nquit\n'
+median "start to the gallery's first drawn frame (540x960, software)" 'load gallery\ndraw\nquit\n'

@@ -113,6 +113,7 @@ int run(const std::vector<std::string>& args) {
     w.fullscreen = o->fullscreen;
     code = runWindow(startScene, w);
   }
+  engine::Audio::finishRecording();
   engine::World::get().shutdown();  // the scene ends before the services it uses
   releaseScreenshotRenderer();
   engine::Audio::close();

@@ -226,6 +226,8 @@ bool command(const std::string& line, std::ostream& out) {
     need(w, 2, "shot FILE.png");
     std::string error = saveScreenshot(tail(line, 1));
     if (!error.empty()) throw ScriptError{error};
+  } else if (c == "draw") {
+    drawHeadlessFrame();  // as a window would present it, without saving
   } else if (c == "size") {
     need(w, 3, "size W H");
     int width = number<int>(w[1], "a width in pixels"), height = number<int>(w[2], "a height in pixels");

@@ -1,10 +1,10 @@
 #include "app/Screenshot.hpp"
 
 #include <SDL.h>
-#include <cairo.h>
 
 #include <memory>
 
+#include "engine/render/Cairo.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/Screen.hpp"
 
@@ -54,15 +54,17 @@ std::string saveScreenshot(const std::string& file) {
   Offscreen* o = ready();
   if (!o) return std::string("cannot draw: ") + SDL_GetError();
   drawHeadlessFrame();
+  const engine::Cairo* c = engine::Cairo::get();
+  if (!c) return "cannot write " + file + ": cairo is missing";
   SDL_Surface* s = o->surface;
   SDL_LockSurface(s);
   // Every pixel is opaque after the clear, so straight and premultiplied alpha agree.
-  cairo_surface_t* cs = cairo_image_surface_create_for_data(static_cast<unsigned char*>(s->pixels),
+  cairo_surface_t* cs = c->cairo_image_surface_create_for_data(static_cast<unsigned char*>(s->pixels),
                                                             CAIRO_FORMAT_ARGB32, s->w, s->h, s->pitch);
-  cairo_status_t st = cairo_surface_write_to_png(cs, file.c_str());
-  cairo_surface_destroy(cs);
+  cairo_status_t st = c->cairo_surface_write_to_png(cs, file.c_str());
+  c->cairo_surface_destroy(cs);
   SDL_UnlockSurface(s);
-  if (st != CAIRO_STATUS_SUCCESS) return "cannot write " + file + ": " + cairo_status_to_string(st);
+  if (st != CAIRO_STATUS_SUCCESS) return "cannot write " + file + ": " + c->cairo_status_to_string(st);
   return "";
 }
 

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "support/Fixture.hpp"
+#include "support/Png.hpp"
 
 namespace {
 
@@ -105,6 +106,65 @@ TEST_F(DriverTest, AnUnwritableDataFolderGivesErrorLinesAndTheRunGoesOn) {
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out, "savedBalance 5\nwallet 5\n");
   EXPECT_NE(r.err.find("[error]"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DriverTest, PressTypePrintListSizeAndShot) {
+  std::string png = (data.path / "wide.png").string();
+  Result r = sixdice(headless() + " --size 1080 1920",
+                     "load gallery\n"
+                     "press Canvas/FrontButton\n"
+                     "print Canvas/Status\n"
+                     "press Canvas/DisabledButton\n"
+                     "press Canvas/BackButton\n"
+                     "type Canvas/NameField Asha Rao\n"
+                     "print Canvas/NameField\n"
+                     "print Canvas/DisabledButton\n"
+                     "list Canvas/Panel\n"
+                     "size 1920 1080\n"
+                     "wait 0.1\n"
+                     "shot " + png + "\n");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "Canvas/Status active=true text=\"Last press: Front\" color=1,1,1,1\n"
+            "ignored: not interactable\n"
+            "ignored: covered by Canvas/FrontButton\n"
+            "Canvas/NameField active=true text=\"Asha Rao\" color=1,1,1,1\n"
+            "Canvas/DisabledButton active=true interactable=false color=1,1,1,1\n"
+            "Canvas/Panel\nCanvas/Panel/Caption\nCanvas/Panel/FadeButton\nCanvas/Panel/FadeButton/Label\n");
+  testing_support::Png shot(png);
+  EXPECT_EQ(shot.width, 1920);
+  EXPECT_EQ(shot.height, 1080);
+}
+
+TEST_F(DriverTest, PressingWhatIsNoButtonOrNotThereIsAnError) {
+  for (auto [script, message] : {std::pair<std::string, std::string>{"press Canvas/Title\n", "is not a button"},
+                                 {"press Canvas/Nothing\n", "no object at 'Canvas/Nothing'"},
+                                 {"type Canvas/Title hi\n", "is not a text field"},
+                                 {"size 10 10\n", "a size from 64 to 8192"}}) {
+    Result r = sixdice(headless(), "load gallery\n" + script);
+    EXPECT_NE(r.code, 0) << script;
+    EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+  }
+}
+
+TEST_F(DriverTest, ASoundPlayedHeadlessReachesTheDiskAudioDriver) {
+  std::string raw = (data.path / "audio.raw").string();
+  std::string env = "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + raw + " ";
+  std::string cmd = env + SIXDICE_BINARY + std::string(" ") + headless() + " <<'EOF'\nload gallery\nwait 0.5\nquit\nEOF\n";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  std::ifstream f(raw, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(f)), {});
+  ASSERT_GT(bytes.size(), 4096u);
+  size_t loud = 0;
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    int16_t s = int16_t(uint16_t(uint8_t(bytes[i])) | uint16_t(uint8_t(bytes[i + 1])) << 8);
+    if (std::abs(int(s)) > 1000) ++loud;
+  }
+  EXPECT_GT(loud, 1000u) << "the opening sound is in the recording";
 }
 
 }  // namespace

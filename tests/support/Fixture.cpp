@@ -10,6 +10,10 @@
 #include "engine/services/Platform.hpp"
 #include "engine/services/Random.hpp"
 #include "engine/store/SettingsStore.hpp"
+#include "engine/audio/Audio.hpp"
+#include "engine/render/Screen.hpp"
+#include "engine/render/Sprites.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "game/global/GameSetup.hpp"
 
 namespace testing_support {
@@ -45,12 +49,17 @@ EngineTest::EngineTest() {
   engine::Random::clearScript();
   engine::Random::seed(12345);
   engine::Platform::setWindowed(false);
+  engine::Screen::setSize(540, 960);
+  engine::Sprites::setFolder(std::filesystem::path(SIXDICE_ASSET_DIR) / "sprites");
+  engine::EventSystem::reset();
+  engine::Audio::clearPlayed();
   engine::Platform::setDataFolder(dataDir);
   engine::SettingsStore::open(dataDir);
 }
 
 void EngineTest::TearDown() {
   engine::World::resetForTests();
+  engine::EventSystem::reset();
   engine::ProcessState::reset();
   engine::SettingsStore::close();
   engine::Random::clearScript();

@@ -1,7 +1,6 @@
 #include "engine/audio/Audio.hpp"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cstring>
@@ -11,114 +10,137 @@
 namespace engine {
 
 namespace {
+struct Voice {
+  int id;
+  std::shared_ptr<const std::vector<float>> samples;
+  size_t position;
+  float volume;
+};
 struct State {
-  bool open = false;
-  bool tried = false;
+  SDL_AudioDeviceID device = 0;
+  std::vector<Voice> voices;  // touched under the device lock
+  int nextId = 1;
   std::vector<Audio::Played> played;
-  std::vector<AudioClip*> clips;  // chunks to free before the device closes
 };
 State& state() {
   static State s;
   return s;
 }
-}  // namespace
 
-AudioClip::AudioClip(std::string name, std::vector<float> samples)
-    : name_(std::move(name)), samples_(std::move(samples)) {
-  state().clips.push_back(this);
-}
-
-AudioClip::~AudioClip() {
-  std::erase(state().clips, this);
-  release();
-}
-
-void AudioClip::release() {
-  if (chunk_) Mix_FreeChunk(chunk_);
-  chunk_ = nullptr;
-}
-
-Mix_Chunk* AudioClip::chunk() {
-  if (chunk_ || !Audio::available()) return chunk_;
-  pcm_.resize(samples_.size() * 2);
-  for (size_t i = 0; i < samples_.size(); ++i) {
-    auto v = int16_t(std::clamp(samples_[i], -1.0f, 1.0f) * 32000.0f);
-    pcm_[2 * i] = pcm_[2 * i + 1] = v;
+void mix(void*, Uint8* stream, int length) {
+  auto* out = reinterpret_cast<int16_t*>(stream);
+  int frames = length / int(2 * sizeof(int16_t));
+  auto& voices = state().voices;
+  for (int f = 0; f < frames; ++f) {
+    float sum = 0;
+    for (Voice& v : voices)
+      if (v.position < v.samples->size()) sum += (*v.samples)[v.position++] * v.volume;
+    auto s = int16_t(std::clamp(sum, -1.0f, 1.0f) * 32000.0f);
+    out[2 * f] = out[2 * f + 1] = s;
   }
-  chunk_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(pcm_.data()), Uint32(pcm_.size() * sizeof(int16_t)));
-  return chunk_;
+  std::erase_if(voices, [](const Voice& v) { return v.position >= v.samples->size(); });
 }
+
+struct Lock {
+  explicit Lock(SDL_AudioDeviceID d) : device(d) { SDL_LockAudioDevice(device); }
+  ~Lock() { SDL_UnlockAudioDevice(device); }
+  SDL_AudioDeviceID device;
+};
+}  // namespace
 
 bool Audio::open() {
   State& s = state();
-  if (s.open) return true;
-  s.tried = true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-      Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+  if (s.device) return true;
+  SDL_AudioSpec want{}, have{};
+  want.freq = kSampleRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = mix;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !(s.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0))) {
     DevLog::info(std::string("no audio device (") + SDL_GetError() + "): the game is silent");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  Mix_AllocateChannels(32);
-  s.open = true;
+  SDL_PauseAudioDevice(s.device, 0);
   return true;
+}
+
+void Audio::finishRecording() {
+  if (!state().device) return;
+  const char* driver = SDL_GetCurrentAudioDriver();
+  if (driver && std::strcmp(driver, "disk") == 0)
+    for (int i = 0; i < 300 && voices() > 0; ++i) SDL_Delay(10);
 }
 
 void Audio::close() {
   State& s = state();
-  if (!s.open) return;
-  // A recording driver gets the last sounds in full.
-  const char* driver = SDL_GetCurrentAudioDriver();
-  if (driver && std::strcmp(driver, "disk") == 0)
-    for (int i = 0; i < 300 && Mix_Playing(-1) > 0; ++i) SDL_Delay(10);
-  Mix_HaltChannel(-1);
-  for (AudioClip* c : s.clips) c->release();
-  Mix_CloseAudio();
+  if (!s.device) return;
+  SDL_CloseAudioDevice(s.device);
+  s.device = 0;
+  s.voices.clear();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  s.open = false;
 }
 
-bool Audio::available() { return state().open; }
+bool Audio::available() { return state().device != 0; }
 
 void Audio::setPaused(bool paused) {
-  if (!state().open) return;
-  if (paused) Mix_Pause(-1);
-  else Mix_Resume(-1);
+  if (state().device) SDL_PauseAudioDevice(state().device, paused ? 1 : 0);
 }
 
 const std::vector<Audio::Played>& Audio::played() { return state().played; }
 void Audio::clearPlayed() { state().played.clear(); }
 void Audio::record(const std::string& clip, float volume) { state().played.push_back({clip, volume}); }
 
+int Audio::start(const AudioClip& clip, float volume) {
+  State& s = state();
+  if (!s.device || clip.samples().empty()) return 0;
+  Lock lock(s.device);
+  int id = s.nextId++;
+  s.voices.push_back({id, clip.shared(), 0, std::clamp(volume, 0.0f, 1.0f)});
+  return id;
+}
+
+void Audio::stop(int voice) {
+  State& s = state();
+  if (!s.device || voice == 0) return;
+  Lock lock(s.device);
+  std::erase_if(s.voices, [voice](const Voice& v) { return v.id == voice; });
+}
+
+bool Audio::playing(int voice) {
+  State& s = state();
+  if (!s.device || voice == 0) return false;
+  Lock lock(s.device);
+  return std::any_of(s.voices.begin(), s.voices.end(), [voice](const Voice& v) { return v.id == voice; });
+}
+
+int Audio::voices() {
+  State& s = state();
+  if (!s.device) return 0;
+  Lock lock(s.device);
+  return int(s.voices.size());
+}
+
 void AudioSource::play() {
   if (!clip) return;
   Audio::record(clip->name(), volume);
-  if (!Audio::available()) return;
-  if (channel_ >= 0 && Mix_GetChunk(channel_) == clip->chunk()) Mix_HaltChannel(channel_);
-  Mix_Chunk* c = clip->chunk();
-  if (!c) return;
-  channel_ = Mix_PlayChannel(-1, c, 0);
-  if (channel_ >= 0) Mix_Volume(channel_, int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+  Audio::stop(voice_);  // its own clip starts again from the beginning
+  voice_ = Audio::start(*clip, volume);
 }
 
 void AudioSource::playOneShot(const AudioClipPtr& oneShot, float volumeScale) {
   if (!oneShot) return;
   float v = volume * volumeScale;
   Audio::record(oneShot->name(), v);
-  if (!Audio::available()) return;
-  Mix_Chunk* c = oneShot->chunk();
-  if (!c) return;
-  int ch = Mix_PlayChannel(-1, c, 0);
-  if (ch >= 0) Mix_Volume(ch, int(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+  Audio::start(*oneShot, v);
 }
 
 void AudioSource::stop() {
-  if (channel_ >= 0 && Audio::available()) Mix_HaltChannel(channel_);
-  channel_ = -1;
+  Audio::stop(voice_);
+  voice_ = 0;
 }
 
-bool AudioSource::isPlaying() const {
-  return channel_ >= 0 && Audio::available() && Mix_Playing(channel_) != 0;
-}
+bool AudioSource::isPlaying() const { return Audio::playing(voice_); }
 
 }  // namespace engine

@@ -6,8 +6,6 @@
 
 #include "engine/core/Component.hpp"
 
-struct Mix_Chunk;
-
 namespace engine {
 
 inline constexpr int kSampleRate = 44100;
@@ -15,28 +13,28 @@ inline constexpr int kSampleRate = 44100;
 // A sound: mono samples in -1..1 at 44.1 kHz, made at start-up (no sound files are shipped).
 class AudioClip {
  public:
-  AudioClip(std::string name, std::vector<float> samples);
-  ~AudioClip();
+  AudioClip(std::string name, std::vector<float> samples)
+      : name_(std::move(name)), samples_(std::make_shared<const std::vector<float>>(std::move(samples))) {}
   const std::string& name() const { return name_; }
-  const std::vector<float>& samples() const { return samples_; }
-  double seconds() const { return double(samples_.size()) / kSampleRate; }
-  Mix_Chunk* chunk();
-  // Lets go of the mixer's copy (before the device closes).
-  void release();
+  const std::vector<float>& samples() const { return *samples_; }
+  // Shared with the voices playing it, so a sound plays to its end whatever happens to its clip.
+  const std::shared_ptr<const std::vector<float>>& shared() const { return samples_; }
+  double seconds() const { return double(samples_->size()) / kSampleRate; }
 
  private:
   std::string name_;
-  std::vector<float> samples_;
-  std::vector<int16_t> pcm_;  // stereo, what the mixer plays
-  Mix_Chunk* chunk_ = nullptr;
+  std::shared_ptr<const std::vector<float>> samples_;
 };
 using AudioClipPtr = std::shared_ptr<AudioClip>;
 
-// The sound device. Without one the game is silent and says so once in the log.
+// The sound device and its mixer: any number of overlapping voices, mixed in SDL's audio
+// callback. Without a device the game is silent and says so once in the log.
 class Audio {
  public:
   static bool open();
   static void close();
+  // With a recording driver (SDL's disk driver), waits until the sounds playing have ended.
+  static void finishRecording();
   static bool available();
   // Paused while the window is in the background.
   static void setPaused(bool paused);
@@ -48,6 +46,11 @@ class Audio {
   static const std::vector<Played>& played();
   static void clearPlayed();
   static void record(const std::string& clip, float volume);
+  // Starts a voice; returns its id (0 when silent).
+  static int start(const AudioClip& clip, float volume);
+  static void stop(int voice);
+  static bool playing(int voice);
+  static int voices();
 };
 
 // Plays clips from an object: play() restarts its own clip; one-shots overlap freely.
@@ -65,7 +68,7 @@ class AudioSource : public Component {
   void onDestroy() override { stop(); }
 
  private:
-  int channel_ = -1;
+  int voice_ = 0;
 };
 
 }  // namespace engine

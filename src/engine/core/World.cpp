@@ -24,9 +24,7 @@ void World::resetForTests() {
   if (!w) return;
   bool fixed = w->clock_.fixed();
   auto builders = std::move(w->builders_);
-  // Drop objects without hooks: tests reset between runs, not in the middle of one.
-  w->tweens_.clear();
-  w->scheduler_.clear();
+  w->shutdown();
   w.reset();
   get().builders_ = std::move(builders);
   get().clock_.setFixed(fixed);

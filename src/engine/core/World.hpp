@@ -25,7 +25,7 @@ using SceneBuilder = std::function<void(Scene&)>;
 class World {
  public:
   static World& get();
-  // Drops every object, scene registration aside, without running hooks (tests only).
+  // Ends every object as shutdown does and starts a new World with the same scenes (tests).
   static void resetForTests();
 
   World();

@@ -1,13 +1,12 @@
 #include "engine/render/Sprites.hpp"
 
 #include <SDL.h>
-#include <cairo.h>
-#include <librsvg/rsvg.h>
 
 #include <algorithm>
 #include <map>
 #include <memory>
 
+#include "engine/render/Cairo.hpp"
 #include "engine/services/DevLog.hpp"
 
 namespace engine {
@@ -31,18 +30,20 @@ const Loaded* load(std::string_view name) {
   auto it = s.loaded.find(name);
   if (it != s.loaded.end()) return it->second.handle ? &it->second : nullptr;
   Loaded l;
+  const Cairo* c = Cairo::get();
+  if (!c) return nullptr;
   auto path = s.folder / (std::string(name) + ".svg");
   GError* err = nullptr;
-  l.handle = rsvg_handle_new_from_file(path.c_str(), &err);
+  l.handle = c->rsvg_handle_new_from_file(path.c_str(), &err);
   if (!l.handle) {
     DevLog::error("sprite '" + std::string(name) + "' cannot be read from " + path.string() + ": " +
                   (err ? err->message : "unknown error"));
-    if (err) g_error_free(err);
+    if (err) c->g_error_free(err);
   } else {
     gdouble w = 0, h = 0;
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(l.handle, &w, &h)) {
+    if (!c->rsvg_handle_get_intrinsic_size_in_pixels(l.handle, &w, &h)) {
       RsvgRectangle ink{}, logical{};
-      rsvg_handle_get_geometry_for_element(l.handle, nullptr, &ink, &logical, nullptr);
+      c->rsvg_handle_get_geometry_for_element(l.handle, nullptr, &ink, &logical, nullptr);
       w = logical.width;
       h = logical.height;
     }
@@ -69,22 +70,23 @@ Vec2 Sprites::naturalSize(std::string_view name) {
 SDL_Surface* Sprites::rasterize(std::string_view name, int width, int height) {
   const Loaded* l = load(name);
   if (!l || width <= 0 || height <= 0) return nullptr;
-  cairo_surface_t* cs = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  cairo_t* cr = cairo_create(cs);
+  const Cairo* c = Cairo::get();
+  cairo_surface_t* cs = c->cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* cr = c->cairo_create(cs);
   // Stretch to the box: the art is drawn for the proportions it is shown at.
-  cairo_scale(cr, width / double(l->size.x), height / double(l->size.y));
+  c->cairo_scale(cr, width / double(l->size.x), height / double(l->size.y));
   RsvgRectangle viewport{0, 0, l->size.x, l->size.y};
   GError* err = nullptr;
-  if (!rsvg_handle_render_document(l->handle, cr, &viewport, &err)) {
+  if (!c->rsvg_handle_render_document(l->handle, cr, &viewport, &err)) {
     DevLog::error("sprite '" + std::string(name) + "' cannot be drawn: " + (err ? err->message : "?"));
-    if (err) g_error_free(err);
+    if (err) c->g_error_free(err);
   }
-  cairo_destroy(cr);
-  cairo_surface_flush(cs);
+  c->cairo_destroy(cr);
+  c->cairo_surface_flush(cs);
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (out) {
-    const unsigned char* src = cairo_image_surface_get_data(cs);
-    int stride = cairo_image_surface_get_stride(cs);
+    const unsigned char* src = c->cairo_image_surface_get_data(cs);
+    int stride = c->cairo_image_surface_get_stride(cs);
     for (int y = 0; y < height; ++y) {
       const uint32_t* in = reinterpret_cast<const uint32_t*>(src + y * stride);
       uint32_t* o = reinterpret_cast<uint32_t*>(static_cast<unsigned char*>(out->pixels) + y * out->pitch);
@@ -101,13 +103,13 @@ SDL_Surface* Sprites::rasterize(std::string_view name, int width, int height) {
       }
     }
   }
-  cairo_surface_destroy(cs);
+  c->cairo_surface_destroy(cs);
   return out;
 }
 
 void Sprites::clear() {
   for (auto& [name, l] : state().loaded)
-    if (l.handle) g_object_unref(l.handle);
+    if (l.handle) Cairo::get()->g_object_unref(l.handle);
   state().loaded.clear();
 }
 

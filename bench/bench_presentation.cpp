@@ -1,0 +1,58 @@
+// Presentation costs: a headless gallery frame, and software-drawn frames against a bare one.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include "app/App.hpp"
+#include "app/Screenshot.hpp"
+#include "engine/core/World.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/render/Screen.hpp"
+#include "engine/render/Sprites.hpp"
+#include "engine/services/DevLog.hpp"
+#include "game/global/GameSetup.hpp"
+
+namespace {
+
+void openGallery(int w, int h) {
+  engine::DevLog::setEcho(false);
+  engine::Sprites::setFolder(app::assetFolder() / "sprites");
+  engine::Screen::setSize(w, h);
+  auto& world = engine::World::get();
+  world.clock().setFixed(true);
+  game::registerScenes();
+  world.loadScene("gallery");
+  world.endFrame();
+  for (int i = 0; i < 120; ++i) world.frame();  // past the opening effect
+}
+
+void BM_GalleryFrameWithoutDrawing(benchmark::State& state) {
+  openGallery(540, 960);
+  for (auto _ : state) engine::World::get().frame();
+}
+BENCHMARK(BM_GalleryFrameWithoutDrawing);
+
+void BM_GalleryFrameSoftwareDrawn540x960(benchmark::State& state) {
+  openGallery(540, 960);
+  app::drawHeadlessFrame();  // rasterise the art once
+  for (auto _ : state) {
+    engine::World::get().frame();
+    app::drawHeadlessFrame();
+  }
+}
+BENCHMARK(BM_GalleryFrameSoftwareDrawn540x960);
+
+void BM_BareClearAndPresent540x960(benchmark::State& state) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+  for (auto _ : state) {
+    SDL_SetRenderDrawColor(r, 10, 20, 15, 255);
+    SDL_RenderClear(r);
+    SDL_RenderPresent(r);
+  }
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(s);
+}
+BENCHMARK(BM_BareClearAndPresent540x960);
+
+}  // namespace

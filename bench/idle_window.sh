@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# bench/idle_window.sh BINARY [SCENE]: the share of one core the windowed game uses while
+# nothing animates, measured under Xvfb (skipped where Xvfb is not installed).
+set -euo pipefail
+bin=$1
+scene=${2:-gallery}
+command -v Xvfb >/dev/null || { echo "idle window: Xvfb not installed, skipped"; exit 0; }
+data=$(mktemp -d)
+Xvfb :93 -screen 0 1280x1024x24 >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$data"' EXIT
+sleep 0.5
+DISPLAY=:93 "$bin" --data-dir "$data" --scene "$scene" 2>/dev/null &
+game=$!
+sleep 3  # the opening animations end
+ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
+t0=$(ticks)
+sleep 10
+t1=$(ticks)
+kill $game
+hz=$(getconf CLK_TCK)
+echo "idle window ($scene): $(( (t1 - t0) * 1000 / hz / 10 )) ms of CPU a second ($(awk "BEGIN{print ($t1-$t0)/$hz/10*100}")% of one core)"
