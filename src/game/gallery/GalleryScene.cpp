@@ -66,7 +66,7 @@ void registerGalleryScene() {
     cube->size = 1.1f;
     cube->faceSprites = {"paan", "chidi", "burja", "itta", "jhanda", "hukkum"};
     GameObject* corner = s.create("CornerAnchor", board);
-    corner->transform().setLocalPosition({-3.4f, 5.2f, 0});  // on the rim
+    corner->transform().setLocalPosition({0, -4.97f, 0});  // on the bottom rim
 
     // The interface.
     GameObject* canvas = w::canvas("Canvas");
@@ -135,8 +135,8 @@ void registerGalleryScene() {
       engine::tween::value(g, g->lifeToken(), [g] { return g->alpha(); }, [g](float a) { g->setAlpha(a); }, to, 0.3);
     });
 
-    auto* anchored = w::label(canvas, "AnchoredLabel", {{0.5f, 0.5f}, {}, {260, 50}, {0, 1}}, "anchored", 30,
-                              {1, 1, 1, 0.8f}, engine::HAlign::Left);
+    auto* anchored = w::label(canvas, "AnchoredLabel", {{0.5f, 0.5f}, {}, {400, 44}, {0.5f, 0}},
+                              "anchored to the board", 30, {1, 0.95f, 0.8f, 0.9f});
 
     auto* fixer = cam->addComponent<Gallery_CameraFixer>();
     fixer->rink = rink;

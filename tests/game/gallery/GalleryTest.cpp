@@ -15,6 +15,7 @@
 #include "engine/ui/Widgets.hpp"
 #include "support/Fixture.hpp"
 #include "support/Png.hpp"
+#include "game/global/GameSounds.hpp"
 
 using engine::EventSystem;
 using engine::GameObject;
@@ -244,6 +245,30 @@ TEST_F(GalleryTest, GroupAlphaReachesEveryChild) {
   tap(centre("Canvas/Panel/FadeButton"));
   waitSeconds(0.5);
   EXPECT_NEAR(at("Canvas/Panel").getComponent<engine::CanvasGroup>()->alpha(), 1.0f, 1e-5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GalleryTest, OneShotsOverlapAndPlayRestartsTheSourcesOwnClip) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_TRUE(engine::Audio::open()) << "SDL's dummy driver";
+  load("emptyscene");
+  auto* src = World::get().createObject("Speaker")->addComponent<engine::AudioSource>();
+  src->clip = game::GameSounds::win();
+  src->volume = 0.5f;
+  src->playOneShot(game::GameSounds::coin(), 0.5f);
+  src->playOneShot(game::GameSounds::coin(), 0.5f);
+  EXPECT_EQ(engine::Audio::voices(), 2) << "one-shots do not cut each other off";
+  src->play();
+  src->play();
+  EXPECT_EQ(engine::Audio::voices(), 3) << "play starts its own clip again rather than twice";
+  EXPECT_TRUE(src->isPlaying());
+  ASSERT_GE(engine::Audio::played().size(), 4u);
+  EXPECT_FLOAT_EQ(engine::Audio::played()[0].volume, 0.25f);
+  engine::Audio::close();
+  unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace
