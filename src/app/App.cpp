@@ -19,6 +19,7 @@
 #include "engine/services/Platform.hpp"
 #include "engine/services/Random.hpp"
 #include "engine/store/SettingsStore.hpp"
+#include "game/ads/LocalAdNetwork.hpp"
 #include "game/global/GameSetup.hpp"
 
 namespace app {
@@ -97,6 +98,7 @@ int run(const std::vector<std::string>& args) {
   if (o->seed) engine::Random::seed(*o->seed);
   else engine::Random::seedFromSystem();
   game::registerScenes();
+  engine::AdClient::install(std::make_unique<game::LocalAdNetwork>(game::LocalAdNetwork::Settings{o->adsDelay, o->adsFill}));
   std::string startScene = o->scene ? *o->scene : game::kStartScene;
   if (!engine::World::get().hasScene(startScene)) {
     std::cerr << "sixdice: unknown scene '" << startScene << "'\n";

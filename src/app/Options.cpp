@@ -1,6 +1,8 @@
 #include "app/Options.hpp"
 
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 
 namespace app {
 
@@ -13,6 +15,8 @@ std::string usage() {
          "  --scene NAME         open the scene NAME instead of the main menu\n"
          "  --size W H           window (or headless screen) size in pixels (default 540 960)\n"
          "  --fullscreen         fill the screen\n"
+         "  --ads-delay SECONDS  how long the local ad network takes to load an ad (default 0.5)\n"
+         "  --ads-fill 0..1      the share of ad requests it fills (default 1)\n"
          "  --headless           run without a window, on a fixed 1/60 s clock\n"
          "  --script FILE        with --headless: run driver commands from FILE ('-': standard input)\n";
 }
@@ -32,6 +36,17 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       o.help = true;
     } else if (a == "--version") {
       o.version = true;
+    } else if (a == "--ads-delay" || a == "--ads-fill") {
+      auto v = value("a number");
+      if (!v) return std::nullopt;
+      char* end = nullptr;
+      double d = std::strtod(v->c_str(), &end);
+      bool fill = a == "--ads-fill";
+      if (v->empty() || *end != '\0' || !std::isfinite(d) || d < 0 || (fill && d > 1) || (!fill && d > 3600)) {
+        error = a + (fill ? " needs a number from 0 to 1" : " needs a number of seconds from 0 to 3600");
+        return std::nullopt;
+      }
+      (fill ? o.adsFill : o.adsDelay) = d;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
     } else if (a == "--size") {

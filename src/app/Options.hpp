@@ -16,6 +16,8 @@ struct Options {
   std::optional<std::string> scene;   // the scene to open instead of the start scene
   std::optional<std::pair<int, int>> size;  // window or headless screen size in pixels
   bool fullscreen = false;
+  double adsDelay = 0.5;  // seconds the local ad network takes to answer
+  double adsFill = 1.0;   // share of ad requests it fills
 };
 
 // Parses the command line; on a mistake returns nothing and sets error.

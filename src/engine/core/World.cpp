@@ -344,6 +344,10 @@ void World::runStarts() {
 
 void World::frame() {
   clock_.tick();
+  // Reports posted since the last frame; what they post in turn waits for the next one.
+  auto posted = std::move(posted_);
+  posted_.clear();
+  for (auto& fn : posted) fn();
   if (inputStep) inputStep();
   // Fixed steps: as many as the frame's time allows.
   fixedAccumulator_ += clock_.deltaTime();

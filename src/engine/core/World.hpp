@@ -61,6 +61,10 @@ class World {
   void frame();
   // The game ends normally: every object, persistent ones too, is disabled and destroyed.
   void shutdown();
+  // Runs fn on the main thread at the next frame boundary (the start of the next frame), never
+  // inside the call that posts it. For reports from outside the frame, such as the ad client's.
+  void post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
+  size_t postedCount() const { return posted_.size(); }
   // The frame's last step, also run by the driver between frames: destroys, then a load.
   void endFrame();
   std::function<void()> inputStep;
@@ -117,6 +121,7 @@ class World {
   std::vector<Ref<Component>> pendingComponentDestroy_;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<GameObject>> heldWake_;
+  std::vector<std::function<void()>> posted_;
   int batchDepth_ = 0;
   double fixedAccumulator_ = 0;
   bool flatDirty_ = true;

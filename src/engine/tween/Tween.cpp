@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/core/World.hpp"
 #include "engine/time/Clock.hpp"
 
@@ -323,6 +325,14 @@ TweenPtr rotate(Transform& t, Vec3 toEuler, double duration, RotateMode mode) {
 }
 TweenPtr localRotate(Transform& t, Vec3 toEuler, double duration, RotateMode mode) {
   return rotateTween(t, toEuler, duration, mode, true);
+}
+
+TweenPtr screenMove(RectTransform& r, Vec2 to, double duration) {
+  auto from = std::make_shared<Vec2>();
+  RectTransform* rt = &r;
+  return transformTween(
+      r.transform(), duration, [=] { *from = rt->screenPosition(); },
+      [=](float e) { rt->setScreenPosition({lerp(from->x, to.x, e), lerp(from->y, to.y, e)}); });
 }
 
 TweenPtr scale(Transform& t, Vec3 to, double duration) {

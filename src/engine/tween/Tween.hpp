@@ -10,6 +10,7 @@
 namespace engine {
 
 class Transform;
+class RectTransform;
 class Tween;
 class Sequence;
 using TweenPtr = std::shared_ptr<Tween>;
@@ -153,6 +154,8 @@ TweenPtr localMoveY(Transform& t, float to, double duration);
 TweenPtr rotate(Transform& t, Vec3 toEuler, double duration, RotateMode mode = RotateMode::Fast);
 TweenPtr localRotate(Transform& t, Vec3 toEuler, double duration,
                      RotateMode mode = RotateMode::Fast);
+// An interface element's pivot to a screen point, in pixels.
+TweenPtr screenMove(RectTransform& r, Vec2 to, double duration);
 TweenPtr scale(Transform& t, Vec3 to, double duration);
 TweenPtr scale(Transform& t, float to, double duration);
 // A decaying swing about the start rotation, back at the start when it ends.

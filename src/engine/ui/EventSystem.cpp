@@ -79,9 +79,10 @@ std::string EventSystem::whyNotPressable(GameObject& object) {
   if (b && (!b->isActiveAndEnabled() || !b->acceptsTaps())) return "not interactable";
   auto* rt = object.getComponent<RectTransform>();
   if (!rt) return "not on a canvas";
-  GameObject* front = tappable(hit(rt->screenRect().centre()));
-  if (!front) return "hidden";
-  if (front != &object) return "covered by " + front->path();
+  GameObject* top = hit(rt->screenRect().centre());
+  if (!top) return "hidden";
+  GameObject* front = tappable(top);
+  if (front != &object) return "covered by " + (front ? front : top)->path();
   return "";
 }
 

@@ -9,7 +9,9 @@
 #include "engine/tween/Tween.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Widgets.hpp"
+#include "game/ads/WVAGR_AdManager.hpp"
 #include "game/gallery/Gallery_CameraFixer.hpp"
+#include "game/global/StaticVar_Global.hpp"
 #include "game/global/FaceIndex.hpp"
 #include "game/global/GameSounds.hpp"
 
@@ -36,6 +38,33 @@ class GalleryOpening : public engine::Component {
 };
 
 w::Place at(float x, float y, float wdt, float h) { return {{0.5f, 0.5f}, {x, y}, {wdt, h}}; }
+
+// Pays the reward window's coins into the wallet and shows it on the coin label, as each
+// betting scene's adapter does.
+class Gallery_RewardAdapter : public engine::Component {
+ public:
+  engine::Ref<engine::Text> balanceLabel;
+  void HandleOnWVAGRStateChange() {
+    if (hub_->gameState() == RewardVideoGameState::ADD_BALANCE) {
+      StaticVar_Global::addToBalance(WVAGR_AdManager::kCoinValue);
+      StaticVar_Global::saveCurrentBalance();
+    }
+    show();
+  }
+  void show() {
+    if (auto* t = balanceLabel.get())
+      t->setText("Balance <sprite tint=\"1\" name=\"coin\"> " + std::to_string(StaticVar_Global::currentBalance()));
+  }
+
+ protected:
+  void awake() override { hub_ = &WVAGR_GameStateManager::Instance(); }
+  void onEnable() override { hub_->subscribe({this, &Gallery_RewardAdapter::HandleOnWVAGRStateChange}); }
+  void onDisable() override { hub_->unsubscribe({this, &Gallery_RewardAdapter::HandleOnWVAGRStateChange}); }
+  void start() override { show(); }
+
+ private:
+  WVAGR_GameStateManager* hub_ = nullptr;
+};
 
 }  // namespace
 
@@ -73,8 +102,8 @@ void registerGalleryScene() {
     auto* title = w::label(canvas, "Title", {{0, 1}, {40, -40}, {900, 100}, {0, 1}}, "Toolkit gallery", 64,
                            kGold, engine::HAlign::Left);
     title->bold = true;
-    w::label(canvas, "CoinLabel", at(0, 500, 900, 90), "Balance <sprite tint=\"1\" name=\"coin\"> 1000", 60,
-             kGold);
+    auto* coinLabel = w::label(canvas, "CoinLabel", at(0, 500, 900, 90),
+                               "Balance <sprite tint=\"1\" name=\"coin\"> 1000", 60, kGold);
 
     auto* status = w::label(canvas, "Status", at(0, -30, 900, 70), "Last press: none", 44);
     engine::Ref<engine::Text> statusRef(status);
@@ -137,6 +166,21 @@ void registerGalleryScene() {
 
     auto* anchored = w::label(canvas, "AnchoredLabel", {{0.5f, 0.5f}, {}, {400, 44}, {0.5f, 0}},
                               "anchored to the board", 30, {1, 0.95f, 0.8f, 0.9f});
+
+    // The reward window, opened by its button, paid by the adapter; over everything else.
+    auto* freeCoins = w::button(canvas, "FreeCoinsButton", {{1, 1}, {-40, -40}, {300, 100}, {1, 1}}, "Free coins",
+                                kGold);
+    GameObject* window = engine::instantiate(WVAGR_AdManager::windowTemplate(), canvas);
+    auto* rewardWindow = window->getComponent<WVAGR_AdManager>();
+    rewardWindow->coinFinalLocationTransform = &coinLabel->gameObject();
+    engine::Ref<WVAGR_AdManager> windowRef(rewardWindow);
+    freeCoins->addListener([windowRef] {
+      if (auto* wnd = windowRef.get()) {
+        wnd->showWatchAndGetRewardWindow("Gallery");
+        wnd->gameObject().setAsLastSibling();
+      }
+    });
+    s.create("RewardAdapter")->addComponent<Gallery_RewardAdapter>()->balanceLabel = coinLabel;
 
     auto* fixer = cam->addComponent<Gallery_CameraFixer>();
     fixer->rink = rink;

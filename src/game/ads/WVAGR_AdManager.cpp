@@ -1,0 +1,318 @@
+#include "game/ads/WVAGR_AdManager.hpp"
+
+#include <cstdio>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/World.hpp"
+#include "engine/services/Analytics.hpp"
+#include "engine/services/DevLog.hpp"
+#include "engine/tween/Tween.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Widgets.hpp"
+#include "game/global/GameSounds.hpp"
+#include "game/global/StaticVar_Global.hpp"
+
+namespace game {
+
+using engine::DevLog;
+using engine::GameObject;
+namespace w = engine::widgets;
+
+namespace {
+constexpr engine::Color kGold{1, 0.84f, 0.25f, 1};
+constexpr int kPileSize = 10;
+}  // namespace
+
+engine::Template WVAGR_AdManager::windowTemplate() {
+  return {"WatchAndGetRewardWindow", [](GameObject& root) {
+            root.tag = kTag;
+            root.addComponent<engine::RectTransform>()->stretch();
+            auto* group = root.addComponent<engine::CanvasGroup>();
+            root.addComponent<engine::AudioSource>()->clip = GameSounds::coin();
+
+            GameObject* panel = w::filler(&root, "Panel");
+            w::filler(panel, "Shade")->addComponent<engine::Image>("", engine::Color{0, 0, 0, 0.72f});
+            GameObject* card = w::element(panel, "Card", {{0.5f, 0.5f}, {0, 40}, {860, 1040}});
+            card->addComponent<engine::Image>("card");
+            GameObject* ribbon = w::element(card, "TitleRibbon", {{0.5f, 1}, {0, -10}, {720, 160}});
+            ribbon->addComponent<engine::Image>("button", kGold);
+            auto* title = w::filler(ribbon, "Label", 10)->addComponent<engine::Text>("Free coins!", 72,
+                                                                                     engine::Color{0.25f, 0.12f, 0, 1});
+            title->bold = true;
+            w::image(card, "Coin", {{0.5f, 0.5f}, {0, 230}, {250, 250}}, "gold_coin");
+            auto* amount = w::label(card, "RewardAmount", {{0.5f, 0.5f}, {0, 20}, {720, 150}}, "$1000", 120, kGold);
+            amount->bold = true;
+            w::label(card, "Subtitle", {{0.5f, 0.5f}, {0, -90}, {760, 70}}, "Watch a short video to collect", 44,
+                     engine::Color{0.9f, 0.92f, 0.88f, 1});
+            auto* collect = w::button(card, "CollectRewardButton", {{0.5f, 0.5f}, {0, -230}, {580, 150}},
+                                      "Watch video", kGold, engine::Color{0.25f, 0.12f, 0, 1});
+            auto* loading = w::label(card, "Loading", {{0.5f, 0.5f}, {0, -340}, {580, 60}}, "Loading video...", 40,
+                                     engine::Color{0.8f, 0.85f, 0.9f, 1});
+            auto* noThanks = w::button(card, "NoThanksButton", {{0.5f, 0}, {0, 90}, {400, 110}}, "No thanks",
+                                       engine::Color{0.75f, 0.75f, 0.78f, 1});
+
+            GameObject* pile = w::filler(panel, "PileOfCoins");
+            for (int i = 0; i < kPileSize; ++i) {
+              // A loose heap around the big coin.
+              float x = float((i * 37) % 90 - 45), y = float((i * 53) % 70 - 35);
+              auto* c = w::image(pile, "Coin" + std::to_string(i), {{0.5f, 0.5f}, {x, 270 + y}, {110, 110}},
+                                 "gold_coin");
+              c->raycastTarget = false;
+              c->transform().setLocalEulerAngles({0, 0, float((i * 41) % 60 - 30)});
+            }
+            pile->setActive(false);  // shown when the coins fly
+
+            auto* m = root.addComponent<WVAGR_AdManager>();
+            m->panelContainer = panel;
+            m->nothanksButton = &noThanks->gameObject();
+            m->collectRewardButton = &collect->gameObject();
+            m->loadingParent = &loading->gameObject();
+            m->titleRibbon = ribbon;
+            m->rewardAmountText = amount;
+            m->collectRewardButton_ = collect;
+            m->coinFinalLocationTransform = &amount->gameObject();  // the scene points it at its wallet
+            m->pileOfCoinParent = pile;
+            m->canvasGroup = group;
+            engine::Ref<WVAGR_AdManager> self(m);
+            collect->addListener([self] {
+              if (auto* s = self.get()) s->ShowRewardedAd();
+            });
+            noThanks->addListener([self] {
+              if (auto* s = self.get()) s->OnCloseAllPanel();
+            });
+          }};
+}
+
+void WVAGR_AdManager::awake() {
+  wVAGR_GameStateManager = &WVAGR_GameStateManager::Instance();
+  if (auto* client = engine::AdClient::get()) client->initialize([] {});
+  if (auto* p = panelContainer.get()) p->setActive(false);
+  GameObject* pile = pileOfCoinParent.get();
+  numberOfCoins_ = pile ? int(pile->children().size()) : 0;
+  coinCollectionAudio = gameObject().getComponent<engine::AudioSource>();
+  numberOfCoinsAnimationCompleted = 0;
+}
+
+void WVAGR_AdManager::start() {
+  initialPosition.clear();
+  initialRotation.clear();
+  if (GameObject* pile = pileOfCoinParent.get()) {
+    for (auto& c : pile->children()) {
+      auto* rt = c->getComponent<engine::RectTransform>();
+      initialPosition.push_back(rt ? rt->anchoredPosition : engine::Vec2{});
+      initialRotation.push_back(c->transform().localRotation());
+    }
+  }
+  amount_ = totalAmount;
+}
+
+void WVAGR_AdManager::showWatchAndGetRewardWindow(const std::string& whichScene) {
+  engine::Analytics::logEvent("WatchVideoAndGetReward", "showAd", whichScene);
+  amount_ = totalAmount;
+  updateRewardAmount();
+  wVAGR_GameStateManager->SetGameState(RewardVideoGameState::IDLE);
+  if (auto* g = canvasGroup.get()) {
+    engine::tween::kill(g);  // a fade still running from the last close
+    g->setAlpha(1);
+  }
+  guiBeforeReward();
+  LoadRewardedAd();
+}
+
+void WVAGR_AdManager::enableWatchRewardButton(bool what) {
+  if (what) {
+    if (auto* b = collectRewardButton_.get()) b->setInteractable(true);
+    if (auto* l = loadingParent.get()) l->setActive(false);
+  } else {
+    if (auto* l = loadingParent.get()) l->setActive(true);
+    if (auto* b = collectRewardButton_.get()) b->setInteractable(false);
+  }
+}
+
+void WVAGR_AdManager::ON_LOADING_AD() { enableWatchRewardButton(false); }
+void WVAGR_AdManager::ON_AD_LOADED() { enableWatchRewardButton(true); }
+void WVAGR_AdManager::REWARD_USER() { guiAfterReward(); }
+void WVAGR_AdManager::ON_AD_CLOSED() {
+  guiAfterReward();
+  rewardPileOfCoin();
+}
+
+void WVAGR_AdManager::guiBeforeReward() {
+  for (auto* r : {&panelContainer, &titleRibbon, &nothanksButton, &collectRewardButton})
+    if (GameObject* g = r->get()) g->setActive(true);
+  enableWatchRewardButton(false);
+}
+
+void WVAGR_AdManager::guiAfterReward() {
+  if (GameObject* p = panelContainer.get()) p->setActive(true);
+  for (auto* r : {&titleRibbon, &nothanksButton, &collectRewardButton})
+    if (GameObject* g = r->get()) g->setActive(false);
+}
+
+void WVAGR_AdManager::LoadRewardedAd() {
+  enableWatchRewardButton(false);
+  if (_rewardedAd) {
+    _rewardedAd->destroy();
+    _rewardedAd.reset();
+  }
+  DevLog::info("Loading the rewarded ad.");
+  engine::AdClient* client = engine::AdClient::get();
+  if (!client) {
+    DevLog::error("Rewarded ad failed to load an ad with error : no advertising client");
+    return;
+  }
+  engine::Ref<WVAGR_AdManager> self(this);
+  client->loadRewarded(StaticVar_Global::adUnitRewardId(),
+                       [self](std::shared_ptr<engine::RewardedAd> ad, std::optional<engine::AdError> error) {
+                         if (!ad || error) {
+                           DevLog::error("Rewarded ad failed to load an ad with error : " +
+                                         (error ? error->message : std::string("no ad")));
+                           return;
+                         }
+                         WVAGR_AdManager* m = self.get();
+                         if (!m) {
+                           ad->destroy();  // the window's scene is gone
+                           return;
+                         }
+                         DevLog::info("Rewarded ad loaded with response : " + ad->responseInfo());
+                         m->_rewardedAd = ad;
+                         m->RegisterEventHandlers(ad);
+                         m->enableWatchRewardButton(true);
+                       });
+}
+
+void WVAGR_AdManager::RegisterEventHandlers(const std::shared_ptr<engine::RewardedAd>& ad) {
+  engine::Ref<WVAGR_AdManager> self(this);
+  ad->onAdPaid = [](int64_t) {};
+  ad->onAdImpressionRecorded = [] { DevLog::info("Rewarded ad recorded an impression."); };
+  ad->onAdClicked = [] { DevLog::info("Rewarded ad was clicked."); };
+  ad->onAdFullScreenContentOpened = [] { DevLog::info("Rewarded ad full screen content opened."); };
+  ad->onAdFullScreenContentClosed = [self] {
+    if (auto* m = self.get()) {
+      m->guiAfterReward();
+      m->rewardPileOfCoin();
+    }
+    DevLog::info("Rewarded ad full screen content closed.");
+  };
+  ad->onAdFullScreenContentFailed = [](const engine::AdError& e) {
+    DevLog::error("Rewarded ad failed to open full screen content with error : " + e.message);
+  };
+}
+
+void WVAGR_AdManager::ShowRewardedAd() {
+  if (!_rewardedAd || !_rewardedAd->canShowAd()) return;
+  engine::Ref<WVAGR_AdManager> self(this);
+  _rewardedAd->show([self](const engine::AdReward& reward) {
+    WVAGR_AdManager* m = self.get();
+    if (!m) return;
+    m->guiAfterReward();
+    m->wVAGR_GameStateManager->SetGameState(RewardVideoGameState::IDLE);
+    char amount[32];
+    std::snprintf(amount, sizeof amount, "%g", reward.amount);
+    DevLog::info("Rewarded ad rewarded the user. Type: " + reward.type + ", amount: " + amount + ".");
+  });
+}
+
+void WVAGR_AdManager::updateRewardAmount() {
+  if (auto* t = rewardAmountText.get()) t->setText("$" + std::to_string(amount_));
+}
+
+void WVAGR_AdManager::decreaseRewardAmount(int value) {
+  amount_ = StaticVar_Global::saturate(int64_t(amount_) - value);
+  updateRewardAmount();
+}
+
+void WVAGR_AdManager::resetPileOfCoin() {
+  numberOfCoinsAnimationCompleted = 0;
+  GameObject* pile = pileOfCoinParent.get();
+  if (!pile) return;
+  for (size_t i = 0; i < pile->children().size() && i < initialPosition.size(); ++i) {
+    GameObject& c = *pile->children()[i];
+    engine::tween::kill(c.transform());
+    if (auto* rt = c.getComponent<engine::RectTransform>()) rt->setAnchoredPosition(initialPosition[i]);
+    c.transform().setLocalPosition({});
+    c.transform().setLocalRotation(initialRotation[i]);
+    c.transform().setLocalScale({0, 0, 0});
+  }
+}
+
+void WVAGR_AdManager::rewardPileOfCoin() {
+  if (flying_) payCutShortFlight();  // a flight still under way is paid in full first
+  resetPileOfCoin();
+  if (coinCollectionAudio) coinCollectionAudio->play();
+  GameObject* pile = pileOfCoinParent.get();
+  if (!pile) return;
+  pile->setActive(true);
+  GameObject* target = coinFinalLocationTransform.get();
+  auto* targetRect = target ? target->getComponent<engine::RectTransform>() : nullptr;
+  engine::Vec2 to = targetRect ? targetRect->screenPosition() : engine::Vec2{};
+  flying_ = numberOfCoins_ > 0;
+  engine::Ref<WVAGR_AdManager> self(this);
+  double d = 0;
+  for (auto& child : pile->children()) {
+    GameObject& c = *child;
+    auto* rt = c.getComponent<engine::RectTransform>();
+    if (!rt) continue;
+    auto grow = engine::tween::scale(c.transform(), 1, 0.1);
+    grow->setEase(engine::Ease::OutBack);
+    auto move = engine::tween::screenMove(*rt, to, 0.4);
+    move->setEase(engine::Ease::Flash);
+    auto turn = engine::tween::rotate(c.transform(), {0, 0, 0}, 0.4);
+    turn->setEase(engine::Ease::Flash);
+    auto shrink = engine::tween::scale(c.transform(), 0, 0.2);
+    shrink->setEase(engine::Ease::OutBack);
+    auto seq = engine::tween::sequence();
+    seq->setTarget(&c.transform(), c.lifeToken());
+    seq->insert(d, grow).insert(d, move).insert(d, turn).insert(d + 0.4, shrink);
+    seq->onComplete([self] {
+      if (auto* m = self.get()) m->onCoinAnimationCompleted();
+    });
+    d += 0.12;
+  }
+}
+
+void WVAGR_AdManager::onCoinAnimationCompleted() {
+  if (!flying_) return;
+  numberOfCoinsAnimationCompleted = numberOfCoinsAnimationCompleted + 1;
+  wVAGR_GameStateManager->SetGameState(RewardVideoGameState::ADD_BALANCE);
+  amount_ = StaticVar_Global::saturate(int64_t(amount_) - kCoinValue);
+  updateRewardAmount();
+  if (numberOfCoinsAnimationCompleted == numberOfCoins_) {
+    flying_ = false;
+    OnCloseAllPanel();
+  }
+}
+
+void WVAGR_AdManager::payCutShortFlight() {
+  int remaining = numberOfCoins_ - numberOfCoinsAnimationCompleted;
+  flying_ = false;
+  if (remaining <= 0) return;
+  numberOfCoinsAnimationCompleted = numberOfCoins_;
+  if (GameObject* pile = pileOfCoinParent.get())
+    for (auto& c : pile->children()) engine::tween::kill(c->transform());
+  if (wVAGR_GameStateManager->subscriberCount() > 0) {
+    // The scene's adapter still listens: it pays each coin as if it had landed.
+    for (int i = 0; i < remaining; ++i) wVAGR_GameStateManager->SetGameState(RewardVideoGameState::ADD_BALANCE);
+  } else {
+    StaticVar_Global::addToBalance(int64_t(remaining) * kCoinValue);
+    StaticVar_Global::saveCurrentBalance();
+  }
+  amount_ = StaticVar_Global::saturate(int64_t(amount_) - int64_t(remaining) * kCoinValue);
+  DevLog::info("Reward flight cut short: " + std::to_string(remaining) + " coins paid at once.");
+}
+
+void WVAGR_AdManager::onDisable() {
+  if (flying_) payCutShortFlight();
+}
+
+void WVAGR_AdManager::OnCloseAllPanel() {
+  engine::CanvasGroup* g = canvasGroup.get();
+  if (!g) return;
+  engine::Ref<engine::GameObject> panel = panelContainer;
+  engine::tween::value(g, g->lifeToken(), [g] { return g->alpha(); }, [g](float a) { g->setAlpha(a); }, 0, 0.3)
+      ->onComplete([panel] {
+        if (auto* p = panel.get()) p->setActive(false);
+      });
+}
+
+}  // namespace game

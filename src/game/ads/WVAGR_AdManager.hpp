@@ -1,0 +1,83 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/Audio.hpp"
+#include "engine/core/Component.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/core/Template.hpp"
+#include "engine/services/AdClient.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/ads/WVAGR_GameStateManager.hpp"
+
+namespace game {
+
+// The reward window: offers a rewarded video for 1000 coins. When the video closes a pile of
+// coins flies to the wallet; each landed coin sets the reward hub to ADD_BALANCE, and the
+// scene's adapter pays it. The window itself pays only coins of a flight cut short by leaving
+// the scene or closing the game, when no adapter is left to hear them.
+class WVAGR_AdManager : public engine::Component {
+ public:
+  static constexpr const char* kTag = "WatchAndGetRewardWindow";
+  static constexpr int totalAmount = 1000;
+  static constexpr int kCoinValue = 100;
+
+  engine::Ref<engine::GameObject> panelContainer;
+  engine::Ref<engine::GameObject> nothanksButton;
+  engine::Ref<engine::GameObject> collectRewardButton;
+  engine::Ref<engine::GameObject> loadingParent;
+  engine::Ref<engine::GameObject> titleRibbon;
+  engine::Ref<engine::Text> rewardAmountText;
+  engine::Ref<engine::Button> collectRewardButton_;
+  engine::Ref<engine::GameObject> coinFinalLocationTransform;
+  engine::Ref<engine::GameObject> pileOfCoinParent;
+  engine::Ref<engine::CanvasGroup> canvasGroup;
+
+  // The window as a scene places it: under the scene's canvas, drawn over the board.
+  static engine::Template windowTemplate();
+
+  void showWatchAndGetRewardWindow(const std::string& whichScene);
+  void ShowRewardedAd();
+  void OnCloseAllPanel();
+  void LoadRewardedAd();
+  void updateRewardAmount();
+  void decreaseRewardAmount(int value);
+  void ON_AD_LOADED();
+  void REWARD_USER();
+  void ON_AD_CLOSED();
+
+  int amount() const { return amount_; }
+  int numberOfCoins() const { return numberOfCoins_; }
+  bool holdsVideo() const { return _rewardedAd != nullptr; }
+
+ protected:
+  void awake() override;
+  void start() override;
+  void onDisable() override;
+
+ private:
+  void ON_LOADING_AD();
+  void guiBeforeReward();
+  void guiAfterReward();
+  void enableWatchRewardButton(bool what);
+  void resetPileOfCoin();
+  void rewardPileOfCoin();
+  void onCoinAnimationCompleted();
+  void RegisterEventHandlers(const std::shared_ptr<engine::RewardedAd>& ad);
+  void payCutShortFlight();
+
+  WVAGR_GameStateManager* wVAGR_GameStateManager = nullptr;
+  std::shared_ptr<engine::RewardedAd> _rewardedAd;
+  int amount_ = totalAmount;
+  int numberOfCoins_ = 0;
+  std::vector<engine::Vec2> initialPosition;  // each coin's place on its canvas
+  std::vector<engine::Quat> initialRotation;
+  engine::AudioSource* coinCollectionAudio = nullptr;
+  int numberOfCoinsAnimationCompleted = 0;
+  bool flying_ = false;
+};
+
+}  // namespace game
