@@ -97,6 +97,7 @@ int run(const std::vector<std::string>& args) {
   openServices(data);
   if (o->seed) engine::Random::seed(*o->seed);
   else engine::Random::seedFromSystem();
+  game::GameOptions::debug = o->debug;
   game::registerScenes();
   engine::AdClient::install(std::make_unique<game::LocalAdNetwork>(game::LocalAdNetwork::Settings{o->adsDelay, o->adsFill}));
   std::string startScene = o->scene ? *o->scene : game::kStartScene;

@@ -15,6 +15,7 @@ std::string usage() {
          "  --scene NAME         open the scene NAME instead of the main menu\n"
          "  --size W H           window (or headless screen) size in pixels (default 540 960)\n"
          "  --fullscreen         fill the screen\n"
+         "  --debug              show the developer overlays\n"
          "  --ads-delay SECONDS  how long the local ad network takes to load an ad (default 0.5)\n"
          "  --ads-fill 0..1      the share of ad requests it fills (default 1)\n"
          "  --headless           run without a window, on a fixed 1/60 s clock\n"
@@ -47,6 +48,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       (fill ? o.adsFill : o.adsDelay) = d;
+    } else if (a == "--debug") {
+      o.debug = true;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
     } else if (a == "--size") {

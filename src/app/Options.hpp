@@ -16,6 +16,7 @@ struct Options {
   std::optional<std::string> scene;   // the scene to open instead of the start scene
   std::optional<std::pair<int, int>> size;  // window or headless screen size in pixels
   bool fullscreen = false;
+  bool debug = false;     // developer overlays
   double adsDelay = 0.5;  // seconds the local ad network takes to answer
   double adsFill = 1.0;   // share of ad requests it fills
 };

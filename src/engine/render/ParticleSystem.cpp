@@ -116,9 +116,9 @@ Template confetti() {
   s.sprites = {"confetti"};
   s.colors = {{1, 0.3f, 0.35f, 1}, {1, 0.85f, 0.2f, 1}, {0.3f, 0.8f, 1, 1}, {0.5f, 1, 0.4f, 1},
               {0.9f, 0.5f, 1, 1}};
-  s.burst = 60;
-  s.emitPerSecond = 80;
-  s.emitFor = 0.6f;
+  s.burst = 30;
+  s.emitPerSecond = 40;
+  s.emitFor = 0.4f;
   s.lifetime = 2.2f;
   s.speedMin = 2;
   s.speedMax = 6;

@@ -18,6 +18,8 @@ class Button : public Component {
   void press();
   // Interactable, and not inside a non-interactable group.
   bool acceptsTaps() const;
+  // Drawn dimmed while it takes no taps; off for buttons that show their own disabled look.
+  bool dimWhenDisabled = true;
 
  private:
   bool interactable_ = true;

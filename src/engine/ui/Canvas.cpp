@@ -21,6 +21,25 @@ Rect Canvas::area() {
   return {0, 0, float(Screen::width()) / k, float(Screen::height()) / k};
 }
 
+float Canvas::scale() const {
+  if (customScale) {
+    float k = customScale();
+    if (k > 1e-4f) return k;
+  }
+  return scaleFactor();
+}
+
+Rect Canvas::canvasArea() const {
+  float k = scale();
+  return {0, 0, float(Screen::width()) / k, float(Screen::height()) / k};
+}
+
+const Canvas* Canvas::of(const GameObject& element) {
+  for (const GameObject* g = &element; g; g = g->parent())
+    if (auto* c = g->getComponent<Canvas>()) return c;
+  return nullptr;
+}
+
 namespace {
 
 // Dimmed look of an element that does not take taps.
@@ -34,7 +53,7 @@ void collect(GameObject& g, Color tint, bool blocks, std::vector<UiItem>& out) {
     tint.a *= group->alpha();
     blocks = blocks && group->blocksRaycasts;
   }
-  if (auto* b = g.getComponent<Button>(); b && b->isActiveAndEnabled() && !b->acceptsTaps())
+  if (auto* b = g.getComponent<Button>(); b && b->isActiveAndEnabled() && b->dimWhenDisabled && !b->acceptsTaps())
     tint = times(tint, kDim);
   for (auto& c : g.components()) {
     auto* graphic = dynamic_cast<Graphic*>(c.get());
@@ -43,7 +62,7 @@ void collect(GameObject& g, Color tint, bool blocks, std::vector<UiItem>& out) {
     if (!rt) continue;
     Rect r = rt->screenRect();
     Rect base = rt->rect();
-    float scale = base.w != 0 ? r.w / base.w : Canvas::scaleFactor();
+    float scale = base.w != 0 ? r.w / base.w : rt->canvasScale();
     out.push_back({graphic, r, rt->screenAngle(), tint, std::abs(scale), blocks && graphic->raycastTarget});
   }
   for (auto& child : g.children()) collect(*child, tint, blocks, out);

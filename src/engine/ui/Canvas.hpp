@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/core/Component.hpp"
@@ -9,6 +10,7 @@ namespace engine {
 
 class Renderer;
 class Graphic;
+class GameObject;
 
 // The root of an interface drawn over the world in screen space. It scales with the screen from
 // its reference resolution so that the whole reference area fits.
@@ -17,11 +19,18 @@ class Canvas : public Component {
   static constexpr float kReferenceWidth = 1080;
   static constexpr float kReferenceHeight = 1920;
   int sortingOrder = 0;
+  // Screen pixels per canvas unit for this canvas; by default the whole reference area fits the
+  // screen. A scene whose interface sits on its board can follow the board instead.
+  std::function<float()> customScale;
 
-  // Screen pixels per canvas unit.
+  float scale() const;
+  Rect canvasArea() const;
+
+  // The default scale and area, for the screen as it is.
   static float scaleFactor();
-  // The canvas area in canvas units.
   static Rect area();
+  // The canvas an element is drawn on, or null.
+  static const Canvas* of(const GameObject& element);
 };
 
 // What the interface pass draws, front-most last, with the look each element gets.

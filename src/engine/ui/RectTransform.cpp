@@ -39,11 +39,15 @@ RectTransform* RectTransform::parentRectTransform() const {
 }
 
 Rect RectTransform::parentRect() const {
-  RectTransform* p = parentRectTransform();
-  return p ? p->rect() : Canvas::area();
+  if (RectTransform* p = parentRectTransform()) return p->rect();
+  const Canvas* c = Canvas::of(gameObject());
+  return c ? c->canvasArea() : Canvas::area();
 }
 
-float RectTransform::canvasScale() const { return Canvas::scaleFactor(); }
+float RectTransform::canvasScale() const {
+  const Canvas* c = Canvas::of(gameObject());
+  return c ? c->scale() : Canvas::scaleFactor();
+}
 
 Rect RectTransform::rect() const {
   Rect pr = parentRect();

@@ -34,3 +34,14 @@ void fixWorldPointsToScreenPoints(engine::Camera& camera, const std::vector<Anch
 }
 
 }  // namespace game
+
+namespace game {
+
+void BoardAnchor::onGUI() {
+  auto* cam = engine::Camera::main();
+  auto* w = world.get();
+  auto* rt = gameObject().getComponent<engine::RectTransform>();
+  if (cam && w && rt) fixWorldPointToScreenPoint(*cam, w->transform(), *rt);
+}
+
+}  // namespace game

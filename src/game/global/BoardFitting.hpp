@@ -26,3 +26,17 @@ struct AnchorPair {
 void fixWorldPointsToScreenPoints(engine::Camera& camera, const std::vector<AnchorPair>& pairs);
 
 }  // namespace game
+
+namespace game {
+
+// Keeps the interface element on its own object at the screen point of a board point, every
+// interface pass; for elements a scene places on its board beyond its fixer's list.
+class BoardAnchor : public engine::Component {
+ public:
+  engine::Ref<engine::GameObject> world;
+
+ protected:
+  void onGUI() override;
+};
+
+}  // namespace game

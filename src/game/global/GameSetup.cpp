@@ -3,6 +3,7 @@
 #include "engine/core/World.hpp"
 #include "game/ads/WVAGR_GameStateManager.hpp"
 #include "game/gallery/GalleryScene.hpp"
+#include "game/playscene/PlaySceneBuilder.hpp"
 #include "game/multiplayerscene/MP_GameStateManager.hpp"
 #include "game/playscene/PlayScene_GameStateManager.hpp"
 #include "game/simulatescene/Simulate_GameStateManager.hpp"
@@ -15,6 +16,7 @@ void registerScenes() {
   // An empty scene, for tools and tests that need a loaded scene with nothing in it.
   world.registerScene("emptyscene", [](engine::Scene&) {});
   registerGalleryScene();
+  registerPlayScene();
 }
 
 namespace {

@@ -10,6 +10,11 @@ namespace game {
 // The scene the game opens with.
 inline constexpr const char* kStartScene = "emptyscene";
 
+// Switches set from the command line.
+struct GameOptions {
+  static inline bool debug = false;  // show the developer overlays
+};
+
 // Registers every scene of the game with the World.
 void registerScenes();
 

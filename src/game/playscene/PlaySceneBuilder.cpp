@@ -1,0 +1,340 @@
+// The classic table's scene: the board, the dice and every control, wired as the table needs.
+// Components are made in the order their hub subscriptions must run: the controller, the sound
+// player, the coin-pile manager and the confetti before the result calculator.
+#include "game/playscene/PlaySceneBuilder.hpp"
+
+#include "engine/core/World.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/render/Screen.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Widgets.hpp"
+#include "game/ads/WVAGR_AdManager.hpp"
+#include "game/global/BoardFitting.hpp"
+#include "game/global/FaceIndex.hpp"
+#include "game/global/GameSetup.hpp"
+#include "game/global/GameSounds.hpp"
+#include "game/playscene/PlayScene_AudioPlayer.hpp"
+#include "game/playscene/PlayScene_CUSTOM_WVGAR.hpp"
+#include "game/playscene/PlayScene_CalculateResult.hpp"
+#include "game/playscene/PlayScene_CameraFixer.hpp"
+#include "game/playscene/PlayScene_DebugScript.hpp"
+#include "game/playscene/PlayScene_Manager.hpp"
+#include "game/playscene/balance/PlayScene_Balance.hpp"
+#include "game/playscene/betamountbutton/PlayScene_PlaceYourBetDialogBox.hpp"
+#include "game/playscene/buttons/PlayScene_Bet2XButton.hpp"
+#include "game/playscene/buttons/PlayScene_DiceButton.hpp"
+#include "game/playscene/buttons/PlayScene_DiceButtonBorder.hpp"
+#include "game/playscene/buttons/PlayScene_DiceButtonManager.hpp"
+#include "game/playscene/buttons/PlayScene_DiceButton_WinAmount.hpp"
+#include "game/playscene/buttons/PlayScene_ResetButton.hpp"
+#include "game/playscene/buttons/PlayScene_SpinButton.hpp"
+#include "game/playscene/coinpile/PlayScene_CoinPile.hpp"
+#include "game/playscene/coinpile/PlayScene_CoinPileManager.hpp"
+#include "game/playscene/coinpile/PlayScene_ConfettiCelebrationManager.hpp"
+#include "game/playscene/coinpile/PlayScene_TotalWin.hpp"
+#include "game/playscene/dice/PlayScene_DiceBorder.hpp"
+#include "game/playscene/dice/PlayScene_DiceScript.hpp"
+
+namespace game {
+
+namespace w = engine::widgets;
+using engine::Color;
+using engine::GameObject;
+using engine::Ref;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+constexpr Color kGold{1, 0.84f, 0.25f, 1};
+constexpr Color kInk{0.16f, 0.09f, 0.02f, 1};
+constexpr float kBoardWidth = 7.5f;  // world units: felt.svg at 100 pixels a unit
+
+// Board points (world units) where things sit.
+constexpr Vec3 kHomeAt{-3.0f, 4.38f, 0}, kExitAt{3.0f, 4.38f, 0}, kBalanceAt{0.15f, 4.38f, 0};
+constexpr float kFaceColumns[3] = {-2.35f, 0, 2.35f};
+constexpr float kFaceRows[2] = {2.45f, 0.2f};
+constexpr float kDiceY = -1.78f, kTotalWinY = -2.95f, kButtonsY = -4.1f;
+
+std::array<std::string, 6> faceSprites() {
+  std::array<std::string, 6> s;
+  for (size_t i = 0; i < 6; ++i) s[i] = std::string(kFaceNames[i]);
+  return s;
+}
+
+GameObject* point(GameObject* parent, const std::string& name, Vec3 at) {
+  GameObject* g = engine::World::get().createObject(name, parent);
+  g->transform().setLocalPosition(at);
+  return g;
+}
+
+// A face button: the face picture, its frame, the stake label under it and the win label over it.
+engine::Template faceButtonTemplate() {
+  return {"FaceButton", [](GameObject& g) {
+            auto* rt = g.addComponent<engine::RectTransform>();
+            rt->sizeDelta = {230, 230};
+            g.addComponent<engine::Image>("chidi");
+            auto* button = g.addComponent<engine::Button>();
+            button->dimWhenDisabled = false;  // the face button greys itself by its stake
+            auto* frame = w::element(&g, "Frame", {{0.5f, 0.5f}, {}, {262, 262}})->addComponent<engine::Image>("tile_frame");
+            frame->raycastTarget = false;
+            frame->gameObject().setActive(false);
+            GameObject* stake = w::element(&g, "Stake", {{0.5f, 0}, {0, -42}, {250, 72}});
+            stake->addComponent<engine::Image>("stake_pill")->raycastTarget = false;
+            auto* stakeText = w::filler(stake, "Value", 4)->addComponent<engine::Text>("", 44);
+            stakeText->raycastTarget = false;
+            stakeText->bold = true;
+            // The win label's holder stays active, so it hears the hub; the label shows and hides.
+            GameObject* winSpot = w::element(&g, "Win", {{0.5f, 1}, {0, 34}, {250, 70}});
+            auto* win = w::filler(winSpot, "Value")->addComponent<engine::Text>("", 56, kGold);
+            win->bold = true;
+            win->raycastTarget = false;
+
+            auto* b = g.addComponent<PlayScene_DiceButton>();
+            b->betAmountTextGO = stake;
+            b->betAmountValue = stakeText;
+            b->button = button;
+            b->buttonImages = faceSprites();
+            g.addComponent<PlayScene_DiceButtonBorder>()->diceBorderImage = frame;
+            auto* wa = winSpot->addComponent<PlayScene_DiceButton_WinAmount>();
+            wa->winAmountValue_Text = win;
+            wa->playScene_DiceButton = b;
+          }};
+}
+
+GameObject* die(GameObject* board, int i, PlayScene_Manager* manager) {
+  GameObject* d = point(board, "Die" + std::to_string(i), {-2.9f + 1.16f * float(i), kDiceY, 0});
+  GameObject* border = point(d, "Border", {});
+  border->transform().setLocalScale({0.5f, 0.5f, 1});
+  auto* borderSprite = border->addComponent<engine::SpriteRenderer>("die_frame", 2);
+  border->setActive(false);
+  GameObject* what = point(d, "Covered", {});
+  what->transform().setLocalScale({0.47f, 0.47f, 1});
+  what->addComponent<engine::SpriteRenderer>("dice_back", 1);
+  GameObject* face = point(d, "Face", {});
+  face->transform().setLocalScale({0.47f, 0.47f, 1});
+  auto* faceSprite = face->addComponent<engine::SpriteRenderer>("chidi", 1);
+  auto* script = d->addComponent<PlayScene_DiceScript>();
+  script->faceSprite = faceSprite;
+  script->diceFaces = faceSprites();
+  script->diceWhat = what;
+  script->diceFace = face;
+  d->addComponent<PlayScene_DiceBorder>()->diceBorderSprite = borderSprite;
+  manager->dices.push_back(script);
+  return d;
+}
+
+engine::Button* roundButton(GameObject* canvas, const std::string& name, const std::string& icon) {
+  auto* b = w::button(canvas, name, {{0.5f, 0.5f}, {}, {120, 120}}, "", Color::white(), kInk, "round_button");
+  w::image(&b->gameObject(), "Icon", {{0.5f, 0.5f}, {0, 3}, {96, 96}}, icon)->raycastTarget = false;
+  return b;
+}
+
+// The stake dialog, closed until a face button opens it.
+PlayScene_PlaceYourBetDialogBox* stakeDialog(GameObject* canvas) {
+  GameObject* dialog = w::filler(canvas, "PlaceYourBet");
+  w::filler(dialog, "Shade")->addComponent<engine::Image>("", Color{0, 0, 0, 0.6f});
+  GameObject* card = w::element(dialog, "Card", {{0.5f, 0.5f}, {0, 30}, {880, 900}});
+  card->addComponent<engine::Image>("card");
+  auto* title = w::label(card, "Title", {{0.5f, 1}, {0, -85}, {800, 100}}, "Place your bet", 64, kGold);
+  title->bold = true;
+  auto* box = dialog->addComponent<PlayScene_PlaceYourBetDialogBox>();
+  engine::Ref<PlayScene_PlaceYourBetDialogBox> boxRef(box);
+  for (size_t i = 0; i < 8; ++i) {
+    int value = PlayScene_PlaceYourBetDialogBox::betButtonValues[i];
+    float x = -300 + 200 * float(i % 4), y = 170 - 150 * float(i / 4);
+    auto* b = w::button(card, "Bet" + std::to_string(value), {{0.5f, 0.5f}, {x, y}, {180, 120}},
+                        std::to_string(value), kGold, kInk);
+    b->addListener([boxRef, value] {
+      if (auto* d = boxRef.get()) d->betValueButtonClicked(value);
+    });
+    box->betButtons[i] = b;
+  }
+  w::label(card, "CustomLabel", {{0.5f, 0.5f}, {0, -90}, {760, 60}}, "or type an amount", 40, {0.85f, 0.88f, 0.9f, 1});
+  auto* field = w::inputField(card, "CustomAmount", {{0.5f, 0.5f}, {-110, -190}, {520, 120}}, "Amount", 52);
+  field->characterLimit = 12;
+  box->customBalanceInputField = field;
+  auto* ok = w::button(card, "OkButton", {{0.5f, 0.5f}, {270, -190}, {200, 120}}, "OK", kGold, kInk);
+  ok->addListener([boxRef] {
+    if (auto* d = boxRef.get()) d->onClick_OkButton_customBetAmount();
+  });
+  auto* error = w::label(card, "ErrorMessage", {{0.5f, 0}, {0, 90}, {820, 70}}, "", 40, {1, 0.42f, 0.4f, 1});
+  error->gameObject().setActive(false);
+  box->errorMessage = &error->gameObject();
+  dialog->setActive(false);
+  return box;
+}
+
+void build(engine::Scene& s) {
+  GameObject* cam = s.create("Main Camera");
+  cam->tag = "MainCamera";
+  cam->transform().setPosition({0, 0, -10});
+  cam->addComponent<engine::Camera>()->backgroundColor = {0.05f, 0.07f, 0.06f, 1};
+  auto* fixer = cam->addComponent<PlayScene_CameraFixer>();
+
+  // The controller, sounds, coin piles and confetti hear each state before the calculator.
+  auto* manager = s.create("PlayScene_Manager")->addComponent<PlayScene_Manager>();
+  GameObject* audio = s.create("AudioPlayer");
+  audio->tag = PlayScene_AudioPlayer::kTag;
+  audio->addComponent<engine::AudioSource>();
+  auto* player = audio->addComponent<PlayScene_AudioPlayer>();
+  player->winSound = GameSounds::win();
+  player->lostSound = GameSounds::lost();
+  player->diceThrow = GameSounds::diceThrow();
+  manager->playScene_AudioPlayer = player;
+  auto* piles = s.create("CoinPileManager")->addComponent<PlayScene_CoinPileManager>();
+  GameObject* confettiRoot = s.create("Confetti");
+  auto* confetti = confettiRoot->addComponent<PlayScene_ConfettiCelebrationManager>();
+  confetti->coneConfetti = engine::effects::confetti();
+  confetti->instantiatePosition1 = point(confettiRoot, "Left", {-2.6f, -5.2f, -1});
+  confetti->instantiatePosition2 = point(confettiRoot, "Middle", {0, -5.4f, -1});
+  confetti->instantiatePosition3 = point(confettiRoot, "Right", {2.6f, -5.2f, -1});
+  s.create("CalculateResult")->addComponent<PlayScene_CalculateResult>();
+
+  // The board, its points and the dice.
+  GameObject* board = s.create("Board");
+  auto* rink = board->addComponent<engine::SpriteRenderer>("felt", -10);
+  fixer->rink = rink;
+  for (int i = 0; i < 6; ++i) die(board, i, manager);
+
+  // The interface follows the board: the board's width is the reference width, so the table
+  // reads the same on every screen.
+  GameObject* canvas = w::canvas("Canvas");
+  engine::Ref<engine::SpriteRenderer> rinkRef(rink);
+  canvas->getComponent<engine::Canvas>()->customScale = [rinkRef] {
+    engine::Camera* c = engine::Camera::main();
+    if (!c || !rinkRef) return 0.0f;
+    return kBoardWidth * c->pixelsPerUnit() / engine::Canvas::kReferenceWidth;
+  };
+  GameObject* faces = w::filler(canvas, "FaceButtons");
+  auto* buttons = s.create("DiceButtonManager")->addComponent<PlayScene_DiceButtonManager>();
+  buttons->betAmountButtonTemplate = faceButtonTemplate();
+  buttons->canvas = faces;
+  buttons->playScene_CoinPileManager = piles;
+  for (size_t i = 0; i < 6; ++i)
+    buttons->betAmountPositions[i] = point(board, "FaceSpot" + std::to_string(i), {kFaceColumns[i % 3], kFaceRows[i / 3], 0});
+
+  // Total win, then the coin piles that fly to it.
+  GameObject* totalWin = w::element(canvas, "TotalWin", {{0.5f, 0.5f}, {}, {640, 96}});
+  totalWin->addComponent<engine::Image>("pill");
+  w::label(totalWin, "Caption", {{0, 0.5f}, {40, 0}, {260, 70}, {0, 0.5f}}, "TOTAL WIN", 36, {0.9f, 0.85f, 0.7f, 1},
+           engine::HAlign::Left);
+  auto* totalText = w::label(totalWin, "Value", {{1, 0.5f}, {-40, 0}, {320, 80}, {1, 0.5f}}, "$0", 56, kGold,
+                             engine::HAlign::Right);
+  totalText->bold = true;
+  auto* total = totalWin->addComponent<PlayScene_TotalWin>();
+  total->winAmountText = totalText;
+  total->winParticleSystem = engine::effects::sparkle();
+  piles->playScene_TotalWin = total;
+  piles->finalCoinTransform = &totalText->gameObject();
+  fixer->world_NetWinText = point(board, "TotalWinSpot", {0, kTotalWinY, 0});
+  fixer->GO_NetWinText = totalWin;
+  for (int p = 0; p < 3; ++p) {
+    GameObject* pileObject = w::element(canvas, "CoinPile" + std::to_string(p), {{0.5f, 0.5f}, {}, {10, 10}});
+    auto* pile = pileObject->addComponent<PlayScene_CoinPile>();
+    for (int c = 0; c < 5; ++c) {
+      auto* coin = w::image(pileObject, "Coin" + std::to_string(c), {{0.5f, 0.5f}, {}, {90, 90}}, "gold_coin");
+      coin->raycastTarget = false;
+      coin->transform().setLocalScale({0, 0, 0});
+      pile->coins.push_back(&coin->gameObject());
+    }
+    pile->finalPosition = &totalText->gameObject();
+    pile->playScene_CoinPileManager = piles;
+    piles->playSceneCoinPile.push_back(pile);
+  }
+
+  // The buttons along the bottom and the top.
+  auto* reset = w::button(canvas, "ResetButton", {{0.5f, 0.5f}, {}, {290, 120}}, "Reset", {0.85f, 0.85f, 0.88f, 1}, kInk);
+  auto* resetScript = reset->gameObject().addComponent<PlayScene_ResetButton>();
+  resetScript->resetButton = reset;
+  resetScript->buttonText = reset->gameObject().child("Label")->getComponent<engine::Text>();
+  engine::Ref<PlayScene_ResetButton> resetRef(resetScript);
+  reset->addListener([resetRef] {
+    if (auto* r = resetRef.get()) r->onResetButtonClicked();
+  });
+  auto* spin = w::button(canvas, "SpinButton", {{0.5f, 0.5f}, {}, {360, 140}}, "Spin", kGold, kInk);
+  auto* spinScript = spin->gameObject().addComponent<PlayScene_SpinButton>();
+  spinScript->spinButton = spin;
+  spinScript->buttonText = spin->gameObject().child("Label")->getComponent<engine::Text>();
+  engine::Ref<PlayScene_SpinButton> spinRef(spinScript);
+  spin->addListener([spinRef] {
+    if (auto* r = spinRef.get()) r->spinButton_OnClick();
+  });
+  auto* doubleX = w::button(canvas, "Bet2XButton", {{0.5f, 0.5f}, {}, {290, 120}}, "2X", {1, 0.62f, 0.35f, 1}, kInk);
+  auto* doubleScript = doubleX->gameObject().addComponent<PlayScene_Bet2XButton>();
+  engine::Ref<PlayScene_Bet2XButton> doubleRef(doubleScript);
+  doubleX->addListener([doubleRef] {
+    if (auto* r = doubleRef.get()) r->doubleButton_OnClick();
+  });
+  fixer->world_ResetBetButton = point(board, "ResetSpot", {-2.45f, kButtonsY, 0});
+  fixer->GO_ResetBetButton = &reset->gameObject();
+  fixer->world_SpinButton = point(board, "SpinSpot", {0, kButtonsY, 0});
+  fixer->GO_SpinButton = &spin->gameObject();
+  fixer->world_2XBetButton = point(board, "DoubleSpot", {2.45f, kButtonsY, 0});
+  fixer->GO_2XBetButton = &doubleX->gameObject();
+
+  engine::Ref<PlayScene_Manager> managerRef(manager);
+  auto home = [managerRef] {
+    if (auto* m = managerRef.get()) m->backButtonPressed();
+  };
+  auto* homeMain = roundButton(canvas, "HomeButton", "home");
+  homeMain->addListener(home);
+  auto* homeSub = roundButton(canvas, "HomeButtonSub", "exit");
+  homeSub->addListener(home);
+  manager->homeButtonMain = homeMain;
+  manager->homeButtonSub = homeSub;
+  fixer->world_HomeButton = point(board, "HomeSpot", kHomeAt);
+  fixer->GO_HomeButton = &homeMain->gameObject();
+  homeSub->gameObject().addComponent<BoardAnchor>()->world = point(board, "ExitSpot", kExitAt);
+
+  // The wallet display with its plus button and popups.
+  GameObject* wallet = w::element(canvas, "Balance", {{0.5f, 0.5f}, {}, {520, 110}});
+  wallet->addComponent<engine::Image>("pill");
+  w::image(wallet, "Coin", {{0, 0.5f}, {60, 0}, {84, 84}}, "gold_coin")->raycastTarget = false;
+  auto* value = w::label(wallet, "Value", {{0.5f, 0.5f}, {-10, 0}, {300, 90}}, "0", 60, Color::white());
+  value->bold = true;
+  auto* plus = w::button(wallet, "PlusButton", {{1, 0.5f}, {-55, 0}, {90, 90}}, "", Color::white(), kInk, "plus");
+  auto* gained = w::label(wallet, "Gained", {{0.5f, 0}, {0, -40}, {300, 70}}, "", 52, {0.45f, 1, 0.5f, 1});
+  gained->transform().setLocalPosition({0, -60, 0});
+  gained->raycastTarget = false;
+  auto* lost = w::label(wallet, "Lost", {{0.5f, 0}, {0, -40}, {300, 70}}, "", 52, {1, 0.45f, 0.4f, 1});
+  lost->transform().setLocalPosition({0, -60, 0});
+  lost->raycastTarget = false;
+  auto* balance = wallet->addComponent<PlayScene_Balance>();
+  balance->balanceValue = value;
+  balance->plusButton = plus;
+  balance->gainedText = gained;
+  balance->lostText = lost;
+  engine::Ref<PlayScene_Balance> balanceRef(balance);
+  plus->addListener([balanceRef] {
+    if (auto* b = balanceRef.get()) b->onPlusButonClicked();
+  });
+  fixer->world_BalanceText = point(board, "BalanceSpot", kBalanceAt);
+  fixer->GO_BalanceText = wallet;
+  buttons->playSceneBalance = wallet->getComponent<engine::RectTransform>();
+
+  PlayScene_PlaceYourBetDialogBox* dialog = stakeDialog(canvas);
+  buttons->placeYourBet = &dialog->gameObject();
+
+  // The developer overlay, only with --debug.
+  auto* debugText = w::label(canvas, "Debug", {{0, 1}, {20, -170}, {760, 420}, {0, 1}}, "", 28, {0.8f, 1, 0.8f, 1},
+                             engine::HAlign::Left);
+  debugText->vAlign = engine::VAlign::Top;
+  debugText->raycastTarget = false;
+  debugText->gameObject().addComponent<PlayScene_DebugScript>()->debugText = debugText;
+  debugText->gameObject().setActive(GameOptions::debug);
+
+  // The reward window over everything, paid through the wallet display.
+  GameObject* window = engine::instantiate(WVAGR_AdManager::windowTemplate(), canvas);
+  window->getComponent<WVAGR_AdManager>()->coinFinalLocationTransform = &value->gameObject();
+  s.create("RewardAdapter")->addComponent<PlayScene_CUSTOM_WVGAR>()->playScene_Balance = balance;
+
+}
+
+}  // namespace
+
+void registerPlayScene() { engine::World::get().registerScene("playscene", build); }
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// "playscene", the classic table.
+void registerPlayScene();
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "game/playscene/PlayScene_CUSTOM_WVGAR.hpp"
+
+#include "game/playscene/balance/PlayScene_Balance.hpp"
+
+namespace game {
+
+void PlayScene_CUSTOM_WVGAR::onEnable() {
+  wVAGR_GameStateManager->subscribe({this, &PlayScene_CUSTOM_WVGAR::HandleOnWVAGRStateChange});
+}
+
+void PlayScene_CUSTOM_WVGAR::onDisable() {
+  wVAGR_GameStateManager->unsubscribe({this, &PlayScene_CUSTOM_WVGAR::HandleOnWVAGRStateChange});
+}
+
+void PlayScene_CUSTOM_WVGAR::HandleOnWVAGRStateChange() {
+  if (wVAGR_GameStateManager->gameState() != RewardVideoGameState::ADD_BALANCE) return;
+  if (auto* b = playScene_Balance.get()) b->addBalance(kCoinValue);
+}
+
+}  // namespace game

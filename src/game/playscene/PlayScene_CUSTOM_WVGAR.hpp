@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/core/Component.hpp"
+#include "engine/core/Ref.hpp"
+#include "game/ads/WVAGR_GameStateManager.hpp"
+
+namespace game {
+
+class PlayScene_Balance;
+
+// Pays each landed reward coin into the wallet through the classic table's wallet display.
+class PlayScene_CUSTOM_WVGAR : public engine::Component {
+ public:
+  static constexpr int kCoinValue = 100;
+  engine::Ref<PlayScene_Balance> playScene_Balance;
+  void HandleOnWVAGRStateChange();
+
+ protected:
+  void onEnable() override;
+  void onDisable() override;
+
+ private:
+  WVAGR_GameStateManager* wVAGR_GameStateManager = &WVAGR_GameStateManager::Instance();
+};
+
+}  // namespace game

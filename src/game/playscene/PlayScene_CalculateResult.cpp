@@ -1,0 +1,34 @@
+#include "game/playscene/PlayScene_CalculateResult.hpp"
+
+#include "engine/services/Analytics.hpp"
+#include "game/ads/AdManager.hpp"
+#include "game/global/StaticVar_Global.hpp"
+#include "game/playscene/PlayScene_StaticVar.hpp"
+
+namespace game {
+
+void PlayScene_CalculateResult::HandleOnPlayStateChange() {
+  if (state() != PlaySceneGameState::CALCULATE_RESULT) return;
+  if (StaticVar_Global::IS_PRODUCTION_MODE()) {
+    engine::Analytics::logEvent("MyInterstitialAd", "showAd", "PlayScene");
+    if (AdManager* ads = AdManager::Instance()) ads->ShowInterstitialAd();
+  }
+  using S = PlayScene_StaticVar;
+  // Computed wide: six dice times a 32-bit stake does not fit in 32 bits.
+  int64_t net = 0, returning = 0;
+  for (size_t f = 0; f < 6; ++f) {
+    if (S::totalDiceOccurances[f] >= 2 && S::betAmount[f] >= 1) {
+      int64_t win = int64_t(S::totalDiceOccurances[f]) * S::betAmount[f];
+      S::totalWinInEach[f] = StaticVar_Global::saturate(win);
+      net += win;
+      returning += S::betAmount[f];
+    }
+  }
+  S::netWin = StaticVar_Global::saturate(net);
+  S::totalReturningBetAmount = StaticVar_Global::saturate(returning);
+  StaticVar_Global::addToBalance(net + returning);
+  StaticVar_Global::saveCurrentBalance();
+  playScene_GameStateManager->SetGameState(PlaySceneGameState::RESULT_CALCULATED);
+}
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#include "game/playscene/PlayScene_Manager.hpp"
+
+#include "engine/core/World.hpp"
+#include "engine/services/Analytics.hpp"
+#include "engine/services/DevLog.hpp"
+#include "game/ads/AdManager.hpp"
+#include "game/global/StaticVar_Global.hpp"
+#include "game/playscene/PlayScene_StaticVar.hpp"
+#include "game/playscene/dice/PlayScene_DiceScript.hpp"
+
+namespace game {
+
+void PlayScene_Manager::awake() {
+  PlayScene_StaticVar::resetVariableAtBeginning();
+  assignDiceValues();
+}
+
+void PlayScene_Manager::start() { playScene_GameStateManager->SetGameState(PlaySceneGameState::START); }
+
+void PlayScene_Manager::assignDiceValues() {
+  for (size_t i = 0; i < dices.size(); ++i) {
+    if (auto* d = dices[i].get()) {
+      d->diceNumber = int(i);
+      d->playScene_AudioPlayer = playScene_AudioPlayer;
+      d->playScene_Manager = this;
+    }
+  }
+}
+
+void PlayScene_Manager::resetDiceFace() {
+  for (auto& d : dices)
+    if (auto* die = d.get()) die->enableDiceFace(false);
+}
+
+void PlayScene_Manager::spinDices(int diceNumber) {
+  if (diceNumber < 0 || size_t(diceNumber) >= dices.size()) return;
+  if (auto* d = dices[size_t(diceNumber)].get()) d->spinDice();
+}
+
+void PlayScene_Manager::enableHomeButton(bool what) {
+  if (auto* b = homeButtonMain.get()) b->setInteractable(what);
+  if (auto* b = homeButtonSub.get()) b->setInteractable(what);
+}
+
+void PlayScene_Manager::backButtonPressed() {
+  engine::Analytics::logEvent("PlayScene", "buttonClicked", "HomeButton");
+  if (state() != PlaySceneGameState::GAMEOVER) {
+    int64_t total = 0;
+    for (auto& stake : PlayScene_StaticVar::betAmount) {
+      total += stake;
+      stake = 0;
+    }
+    StaticVar_Global::addToBalance(total);
+    StaticVar_Global::saveCurrentBalance();
+  }
+  engine::SceneManager::LoadScene("mainmenuscene");
+}
+
+void PlayScene_Manager::HandleOnPlayStateChange() {
+  switch (state()) {
+    case PlaySceneGameState::START:
+    case PlaySceneGameState::DICE_BUTTON_CLICKED:
+      resetDiceFace();
+      break;
+    case PlaySceneGameState::SPINNING:
+      resetDiceFace();
+      spinDices(0);
+      enableHomeButton(false);
+      if (StaticVar_Global::IS_PRODUCTION_MODE())
+        if (AdManager* ads = AdManager::Instance()) ads->LoadInterstitialAd();
+      break;
+    case PlaySceneGameState::CALCULATE_RESULT:
+      engine::DevLog::info("Showing Interstitial Ad - Calculate Result");
+      break;
+    case PlaySceneGameState::GAMEOVER:
+      PlayScene_StaticVar::resetBeforeSpin();
+      enableHomeButton(true);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Ref.hpp"
+#include "engine/ui/Button.hpp"
+#include "game/playscene/PlayScene_Subscriber.hpp"
+
+namespace game {
+
+class PlayScene_DiceScript;
+class PlayScene_AudioPlayer;
+
+// The classic table's controller: sets the table up, starts the throw, covers the dice and
+// takes the player home.
+class PlayScene_Manager : public PlayScene_Subscriber {
+ public:
+  std::vector<engine::Ref<PlayScene_DiceScript>> dices;
+  engine::Ref<engine::Button> homeButtonMain;
+  engine::Ref<engine::Button> homeButtonSub;
+  engine::Ref<PlayScene_AudioPlayer> playScene_AudioPlayer;
+
+  void assignDiceValues();
+  void resetDiceFace();
+  void spinDices(int diceNumber);
+  void enableHomeButton(bool what);
+  void backButtonPressed();
+  void HandleOnPlayStateChange() override;
+
+ protected:
+  void awake() override;
+  void start() override;
+};
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+namespace game {
+
+// The classic table's turn data, shared by the scene's components for the whole process.
+class PlayScene_StaticVar {
+ public:
+  PlayScene_StaticVar() = delete;
+  using Faces = std::array<int32_t, 6>;
+
+  static inline Faces diceValueArray{};
+  static inline Faces totalDiceOccurances{};
+  static inline Faces betAmount{};
+  static inline int32_t netWin = 0;
+  static inline Faces totalWinInEach{};
+  static inline int32_t totalReturningBetAmount = 0;
+  static inline int32_t totalNumbersOfCoinAnimationCompleted = 0;
+
+  // The six stakes added up, held within the 32-bit range.
+  static int32_t getTotalBetAmount();
+  static void resetVariableAtBeginning();
+  static void resetBeforeSpin();
+  static bool canPlace2XBet();
+  static bool canRePlay();
+};
+
+}  // namespace game

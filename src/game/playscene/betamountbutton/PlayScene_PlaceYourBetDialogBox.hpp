@@ -1,0 +1,38 @@
+#pragma once
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "engine/core/Ref.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/InputField.hpp"
+#include "game/playscene/PlayScene_Subscriber.hpp"
+
+namespace game {
+
+// The stake dialog: eight preset amounts, a typed amount with OK, and the error line.
+class PlayScene_PlaceYourBetDialogBox : public PlayScene_Subscriber {
+ public:
+  static inline int betButtonClickedID = 0;
+  std::array<engine::Ref<engine::Button>, 8> betButtons;
+  engine::Ref<engine::InputField> customBalanceInputField;
+  engine::Ref<engine::GameObject> errorMessage;
+  static constexpr std::array<int, 8> betButtonValues = {500, 100, 50, 10, 5, 2, 1, 0};
+
+  void betValueButtonClicked(int i);
+  void onClick_OkButton_customBetAmount();
+  void updateTheBet(int value);
+  void disableLowBalanceButton();
+  // A typed amount as a whole 32-bit number, or nothing when it is not one.
+  static std::optional<int32_t> parseAmount(std::string_view text);
+
+ protected:
+  void start() override;
+  void onEnable() override;
+
+ private:
+  void showError();
+  void hide();
+};
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#include "game/playscene/buttons/PlayScene_Bet2XButton.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/services/Analytics.hpp"
+#include "game/global/StaticVar_Global.hpp"
+#include "game/playscene/PlayScene_StaticVar.hpp"
+
+namespace game {
+
+void PlayScene_Bet2XButton::awake() {
+  doubleXButton = gameObject().getComponent<engine::Button>();
+  if (auto* b = doubleXButton.get()) b->setInteractable(false);
+}
+
+void PlayScene_Bet2XButton::HandleOnPlayStateChange() {
+  if (auto* b = doubleXButton.get())
+    b->setInteractable(state() == PlaySceneGameState::GAMEOVER && PlayScene_StaticVar::canPlace2XBet());
+}
+
+void PlayScene_Bet2XButton::doubleButton_OnClick() {
+  engine::Analytics::logEvent("PlayScene", "buttonClicked", "Bet2xButton");
+  if (!PlayScene_StaticVar::canPlace2XBet()) return;
+  StaticVar_Global::addToBalance(-2 * int64_t(PlayScene_StaticVar::getTotalBetAmount()));
+  StaticVar_Global::saveCurrentBalance();
+  for (size_t f = 0; f < 6; ++f) {
+    PlayScene_StaticVar::totalDiceOccurances[f] = 0;
+    PlayScene_StaticVar::totalWinInEach[f] = 0;
+    auto& stake = PlayScene_StaticVar::betAmount[f];
+    if (stake > 0) stake = StaticVar_Global::saturate(2 * int64_t(stake));
+  }
+  playScene_GameStateManager->SetGameState(PlaySceneGameState::SPINNING);
+}
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#include "game/playscene/buttons/PlayScene_DiceButton.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "game/playscene/PlayScene_StaticVar.hpp"
+
+namespace game {
+
+engine::Image* PlayScene_DiceButton::picture() const {
+  auto* b = button.get();
+  return b ? b->gameObject().getComponent<engine::Image>() : nullptr;
+}
+
+void PlayScene_DiceButton::setLabelColor(engine::Color c) {
+  if (auto* t = betAmountValue.get()) t->setColor(c);
+}
+
+void PlayScene_DiceButton::start() {
+  if (auto* p = picture(); p && betAmountId >= 0 && betAmountId < 6) p->setSprite(buttonImages[size_t(betAmountId)]);
+}
+
+void PlayScene_DiceButton::updateBetAmountText() {
+  if (auto* t = betAmountValue.get())
+    t->setText("<sprite tint=\"1\" name=\"coin\"> " + std::to_string(PlayScene_StaticVar::betAmount[size_t(betAmountId)]));
+}
+
+void PlayScene_DiceButton::HandleOnPlayStateChange() {
+  const size_t f = size_t(betAmountId);
+  const int32_t stake = PlayScene_StaticVar::betAmount[f];
+  if (stake == 0) setLabelColor(betAmountTextDisableColor);
+  switch (state()) {
+    case PlaySceneGameState::START:
+      if (auto* b = button.get()) b->setInteractable(true);
+      updateBetAmountText();
+      break;
+    case PlaySceneGameState::DICE_BUTTON_CLICKED:
+    case PlaySceneGameState::BET_AMOUNT_BUTTON_CLICKED:
+      if (stake != 0) setLabelColor(betAmountTextEnabledColor);
+      updateBetAmountText();
+      break;
+    case PlaySceneGameState::SPINNING:
+      if (auto* b = button.get()) b->setInteractable(false);
+      if (stake != 0) {
+        setLabelColor(betAmountTextEnabledColor);
+      } else if (auto* p = picture()) {
+        p->setColor(buttonImageDisabledColor);
+      }
+      updateBetAmountText();
+      break;
+    case PlaySceneGameState::RESULT_CALCULATED:
+      if (PlayScene_StaticVar::totalWinInEach[f] >= 1) setLabelColor(betAmountTextWinColor);
+      break;
+    case PlaySceneGameState::GAMEOVER:
+      if (auto* b = button.get()) b->setInteractable(true);
+      if (auto* p = picture()) p->setColor(buttonImageEnabledColor);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace game

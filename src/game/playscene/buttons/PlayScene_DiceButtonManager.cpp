@@ -1,0 +1,73 @@
+#include "game/playscene/buttons/PlayScene_DiceButtonManager.hpp"
+
+#include "engine/core/World.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/services/Analytics.hpp"
+#include "game/ads/WVAGR_AdManager.hpp"
+#include "game/global/StaticVar_Global.hpp"
+#include "game/playscene/PlayScene_StaticVar.hpp"
+#include "game/playscene/betamountbutton/PlayScene_PlaceYourBetDialogBox.hpp"
+#include "game/playscene/buttons/PlayScene_DiceButton.hpp"
+
+namespace game {
+
+void PlayScene_DiceButtonManager::awake() {
+  if (auto* w = engine::World::get().findWithTag(WVAGR_AdManager::kTag)) wVAGR_AdManager = w->getComponent<WVAGR_AdManager>();
+  for (int i = 0; i < 6; ++i) {
+    engine::GameObject* copy = engine::instantiate(betAmountButtonTemplate, canvas.get());
+    copy->name = "FaceButton" + std::to_string(i);
+    betAmountButtons[size_t(i)] = copy;
+    auto* b = copy->getComponent<PlayScene_DiceButton>();
+    if (!b) continue;
+    b->betAmountId = i;
+    b->updateBetAmountText();
+    if (auto* button = b->button.get()) {
+      engine::Ref<PlayScene_DiceButtonManager> self(this);
+      button->addListener([self, i] {
+        if (auto* m = self.get()) m->diceButton_OnClick(i);
+      });
+    }
+    b->playScene_DiceButtonManager = this;
+  }
+  placeButtons();
+}
+
+void PlayScene_DiceButtonManager::placeButtons() {
+  engine::Camera* cam = engine::Camera::main();
+  if (!cam) return;
+  for (size_t i = 0; i < 6; ++i) {
+    auto* at = betAmountPositions[i].get();
+    auto* button = betAmountButtons[i].get();
+    if (!at || !button) continue;
+    if (auto* rt = button->getComponent<engine::RectTransform>()) {
+      engine::Vec3 p = cam->worldToScreenPoint(at->transform().position());
+      rt->setScreenPosition({p.x, p.y});
+    }
+  }
+}
+
+void PlayScene_DiceButtonManager::onGUI() { placeButtons(); }
+
+void PlayScene_DiceButtonManager::diceButton_OnClick(int betAmountId) {
+  engine::Analytics::logEvent("PlayScene", "diceButtonClicked", int64_t(betAmountId));
+  if (StaticVar_Global::currentBalance() <= 0) {
+    if (auto* w = wVAGR_AdManager.get()) {
+      w->showWatchAndGetRewardWindow("PlayScene");
+      w->gameObject().setAsLastSibling();
+    }
+    return;
+  }
+  auto& stakes = PlayScene_StaticVar::betAmount;
+  if (state() == PlaySceneGameState::GAMEOVER) stakes.fill(0);  // the finished turn spent them
+  PlayScene_PlaceYourBetDialogBox::betButtonClickedID = betAmountId;
+  StaticVar_Global::addToBalance(stakes[size_t(betAmountId)]);
+  stakes[size_t(betAmountId)] = 0;
+  playScene_GameStateManager->SetGameState(PlaySceneGameState::DICE_BUTTON_CLICKED);
+  if (auto* dialog = placeYourBet.get()) {
+    dialog->setActive(true);
+    dialog->setAsLastSibling();
+  }
+  if (auto* balance = playSceneBalance.get()) balance->gameObject().setAsLastSibling();
+}
+
+}  // namespace game

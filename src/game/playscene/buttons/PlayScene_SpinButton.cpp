@@ -1,0 +1,64 @@
+#include "game/playscene/buttons/PlayScene_SpinButton.hpp"
+
+#include "engine/core/World.hpp"
+#include "engine/services/Analytics.hpp"
+#include "engine/services/DevLog.hpp"
+#include "game/ads/WVAGR_AdManager.hpp"
+#include "game/global/StaticVar_Global.hpp"
+#include "game/playscene/PlayScene_StaticVar.hpp"
+
+namespace game {
+
+void PlayScene_SpinButton::awake() {
+  if (auto* w = engine::World::get().findWithTag(WVAGR_AdManager::kTag)) wVAGR_AdManager = w->getComponent<WVAGR_AdManager>();
+}
+
+void PlayScene_SpinButton::HandleOnPlayStateChange() {
+  auto* b = spinButton.get();
+  auto* t = buttonText.get();
+  switch (state()) {
+    case PlaySceneGameState::START:
+      if (b) b->setInteractable(false);
+      break;
+    case PlaySceneGameState::BET_AMOUNT_BUTTON_CLICKED:
+      if (b) b->setInteractable(PlayScene_StaticVar::getTotalBetAmount() != 0);
+      break;
+    case PlaySceneGameState::SPINNING:
+      if (b) b->setInteractable(false);
+      if (t) t->setText("Spinning");
+      break;
+    case PlaySceneGameState::CALCULATE_RESULT:
+      if (b) b->setInteractable(false);
+      if (t) t->setText("Spin");
+      break;
+    case PlaySceneGameState::GAMEOVER:
+      if (b) b->setInteractable(true);
+      if (t) t->setText("Re Play");
+      break;
+    default:
+      break;
+  }
+}
+
+void PlayScene_SpinButton::spinButton_OnClick() {
+  engine::Analytics::logEvent("PlayScene", "buttonClicked", "SpinButton");
+  if (state() == PlaySceneGameState::GAMEOVER) {
+    if (!PlayScene_StaticVar::canRePlay()) {
+      engine::DevLog::info("Not enough balance mate");
+      if (auto* w = wVAGR_AdManager.get()) {
+        w->showWatchAndGetRewardWindow("PlayScene");
+        w->gameObject().setAsLastSibling();
+      }
+      return;
+    }
+    StaticVar_Global::addToBalance(-int64_t(PlayScene_StaticVar::getTotalBetAmount()));
+    StaticVar_Global::saveCurrentBalance();
+    PlayScene_StaticVar::totalDiceOccurances.fill(0);
+    PlayScene_StaticVar::totalWinInEach.fill(0);
+    PlayScene_StaticVar::totalReturningBetAmount = 0;
+    PlayScene_StaticVar::netWin = 0;
+  }
+  playScene_GameStateManager->SetGameState(PlaySceneGameState::SPINNING);
+}
+
+}  // namespace game

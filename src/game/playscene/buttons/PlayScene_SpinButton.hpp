@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/core/Ref.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/playscene/PlayScene_Subscriber.hpp"
+
+namespace game {
+
+class WVAGR_AdManager;
+
+// Throws the dice; after a turn it is "Re Play" and throws again with the same stakes.
+class PlayScene_SpinButton : public PlayScene_Subscriber {
+ public:
+  engine::Ref<engine::Button> spinButton;
+  engine::Ref<engine::Text> buttonText;
+
+  void spinButton_OnClick();
+  void HandleOnPlayStateChange() override;
+
+ protected:
+  void awake() override;
+
+ private:
+  engine::Ref<WVAGR_AdManager> wVAGR_AdManager;
+};
+
+}  // namespace game

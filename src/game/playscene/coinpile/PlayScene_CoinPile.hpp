@@ -1,0 +1,40 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Math.hpp"
+
+#include "engine/core/Ref.hpp"
+#include "game/playscene/PlayScene_Subscriber.hpp"
+
+namespace game {
+
+class PlayScene_CoinPileManager;
+
+// Up to five coins that fly from a paying face to the total-win display, carrying its winnings.
+class PlayScene_CoinPile : public PlayScene_Subscriber {
+ public:
+  engine::Ref<engine::GameObject> finalPosition;
+  int totalCoinsToAnimate = 0;
+  int numberOfCoins = 0;
+  std::vector<engine::Ref<engine::GameObject>> coins;
+  engine::Ref<PlayScene_CoinPileManager> playScene_CoinPileManager;
+  std::vector<int32_t> coinValue;
+  int currentDiceNumber = 0;
+
+  void rewardPileOfCoin();
+  void resetPileOfCoin();
+  void setVariables();
+  // How winnings w are carried: w coins of 1 up to 5, else five coins, the last with the rest.
+  static std::vector<int32_t> split(int32_t w);
+
+ protected:
+  void awake() override;
+  void start() override;
+
+ private:
+  void onCoinAnimationCompleted();
+  std::vector<engine::Quat> initialRotation;
+  int numberOfCoinsAnimationCompleted = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#include "game/playscene/dice/PlayScene_DiceScript.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/services/Random.hpp"
+#include "engine/tween/Tween.hpp"
+#include "game/playscene/PlayScene_AudioPlayer.hpp"
+#include "game/playscene/PlayScene_Manager.hpp"
+#include "game/playscene/PlayScene_StaticVar.hpp"
+
+namespace game {
+
+void PlayScene_DiceScript::enableDiceFace(bool what) {
+  if (auto* w = diceWhat.get()) w->setActive(!what);
+  if (auto* f = diceFace.get()) f->setActive(what);
+}
+
+void PlayScene_DiceScript::resetDiceValue() {
+  diceValue = engine::Random::range(0, 6);
+  PlayScene_StaticVar::totalDiceOccurances[size_t(diceValue)] += 1;
+  if (auto* s = faceSprite.get()) s->setSprite(diceFaces[size_t(diceValue)]);
+}
+
+void PlayScene_DiceScript::spinDice() {
+  resetDiceValue();
+  auto seq = engine::tween::sequence();
+  auto turn = engine::tween::rotate(transform(), {0, 0, 360}, 0.5, engine::RotateMode::FastBeyond360);
+  turn->setEase(engine::Ease::InOutBack);
+  seq->append(turn);
+  seq->link(lifeToken());
+  engine::Ref<PlayScene_DiceScript> self(this);
+  seq->onComplete([self] {
+    if (auto* d = self.get()) d->onDiceRevealCompletion();
+  });
+  if (auto* a = playScene_AudioPlayer.get()) a->playDiceThrow();
+}
+
+void PlayScene_DiceScript::onDiceRevealCompletion() {
+  enableDiceFace(true);
+  if (diceNumber != 5) {
+    if (auto* m = playScene_Manager.get()) m->spinDices(diceNumber + 1);
+  } else {
+    playScene_GameStateManager->SetGameState(PlaySceneGameState::CALCULATE_RESULT);
+  }
+}
+
+}  // namespace game

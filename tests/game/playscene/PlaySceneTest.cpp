@@ -1,0 +1,365 @@
+#include <algorithm>
+
+#include "engine/audio/Audio.hpp"
+#include "engine/services/Analytics.hpp"
+#include "engine/services/DevLog.hpp"
+#include "game/ads/AdManager.hpp"
+#include "game/ads/WVAGR_AdManager.hpp"
+#include "game/playscene/PlayScene_AudioPlayer.hpp"
+#include "game/playscene/PlayScene_CalculateResult.hpp"
+#include "game/playscene/PlayScene_Manager.hpp"
+#include "game/playscene/betamountbutton/PlayScene_PlaceYourBetDialogBox.hpp"
+#include "game/playscene/coinpile/PlayScene_CoinPile.hpp"
+#include "game/playscene/coinpile/PlayScene_CoinPileManager.hpp"
+#include "game/playscene/coinpile/PlayScene_ConfettiCelebrationManager.hpp"
+#include "game/global/FaceIndex.hpp"
+#include "game/playscene/dice/PlayScene_DiceScript.hpp"
+#include "game/playscene/PlaySceneFixture.hpp"
+
+using game::PlaySceneGameState;
+using game::PlayScene_StaticVar;
+using testing_support::PlaySceneTest;
+
+namespace {
+
+TEST_F(PlaySceneTest, TheWorkedExample) {
+  open(1000);
+  EXPECT_EQ(state(), PlaySceneGameState::START);
+  stake(0, 10);
+  stake(5, 5);
+  EXPECT_EQ(wallet(), 985);
+  EXPECT_EQ(stored(), 1000) << "stakes are saved with the turn's result";
+  engine::Random::script({0, 0, 0, 3, 5, 1});
+  press("Canvas/SpinButton");
+  EXPECT_EQ(state(), PlaySceneGameState::SPINNING);
+  waitSeconds(3.0);
+  EXPECT_EQ(PlayScene_StaticVar::netWin, 30);
+  EXPECT_EQ(PlayScene_StaticVar::totalReturningBetAmount, 10);
+  EXPECT_EQ(wallet(), 1025);
+  EXPECT_EQ(stored(), 1025) << "paid and saved at the result, before the coins fly";
+  EXPECT_EQ(text("Canvas/FaceButtons/FaceButton0/Win/Value"), "+30");
+  EXPECT_FALSE(at("Canvas/FaceButtons/FaceButton5/Win/Value").activeSelf());
+  finishTurn();
+  EXPECT_EQ(text("Canvas/TotalWin/Value"), "$30");
+  EXPECT_EQ(text("Canvas/SpinButton/Label"), "Re Play");
+  // Each die shows the face it drew.
+  for (int i = 0; i < 6; ++i) {
+    auto* die = at("Board/Die" + std::to_string(i)).getComponent<game::PlayScene_DiceScript>();
+    EXPECT_EQ(die->faceSprite->sprite(), std::string(game::kFaceNames[size_t(die->diceValue)]));
+    EXPECT_TRUE(at("Board/Die" + std::to_string(i) + "/Face").activeSelf());
+  }
+  EXPECT_EQ(text("Canvas/Balance/Value"), "1025");
+}
+
+TEST_F(PlaySceneTest, AFacePaysOnTwoDiceOrMoreOnly) {
+  struct Case {
+    std::vector<int> dice;
+    int32_t expected;
+  };
+  for (const Case& c : {Case{{0, 1, 2, 3, 4, 5}, 990}, Case{{0, 0, 2, 3, 4, 5}, 1020}, Case{{0, 0, 0, 0, 0, 0}, 1060}}) {
+    open(1000);
+    stake(0, 10);
+    engine::Random::clearScript();
+    for (int d : c.dice) engine::Random::script({d});
+    press("Canvas/SpinButton");
+    finishTurn();
+    EXPECT_EQ(wallet(), c.expected) << "chidi on " << std::count(c.dice.begin(), c.dice.end(), 0) << " dice";
+    EXPECT_EQ(stored(), c.expected);
+  }
+}
+
+TEST_F(PlaySceneTest, OnlyAStakedFaceOnTwoDiceIsFramedLabelledAndPaid) {
+  open(1000);
+  stake(0, 10);
+  engine::Random::script({0, 0, 1, 1, 2, 3});
+  press("Canvas/SpinButton");
+  waitSeconds(3.0);
+  EXPECT_TRUE(at(face(0) + "/Frame").activeSelf());
+  EXPECT_FALSE(at(face(1) + "/Frame").activeSelf()) << "burja shows twice but has no stake";
+  EXPECT_TRUE(at("Board/Die0/Border").activeSelf());
+  EXPECT_TRUE(at("Board/Die1/Border").activeSelf());
+  EXPECT_FALSE(at("Board/Die2/Border").activeSelf());
+  EXPECT_FALSE(at("Board/Die3/Border").activeSelf());
+  EXPECT_FALSE(at(face(1) + "/Win/Value").activeSelf());
+  EXPECT_EQ(text("Canvas/TotalWin/Value"), "$0");
+  finishTurn();
+  EXPECT_EQ(text("Canvas/TotalWin/Value"), "$20");
+  EXPECT_EQ(wallet(), 1020);
+}
+
+TEST_F(PlaySceneTest, SixDifferentFacesEndTheTurnAtOnceWithTheLostSound) {
+  open(1000);
+  stake(2, 50);
+  engine::Audio::clearPlayed();
+  engine::Random::script({0, 1, 2, 3, 4, 5});
+  press("Canvas/SpinButton");
+  waitSeconds(2.9);
+  EXPECT_EQ(state(), PlaySceneGameState::SPINNING);
+  // The frame the sixth die shows: the result and the end of the turn in one notification.
+  for (int i = 0; i < 12 && state() == PlaySceneGameState::SPINNING; ++i) frames(1);
+  EXPECT_EQ(state(), PlaySceneGameState::GAMEOVER);
+  auto played = engine::Audio::played();
+  EXPECT_EQ(std::count_if(played.begin(), played.end(), [](auto& p) { return p.clip == "lost"; }), 1);
+  EXPECT_EQ(std::count_if(played.begin(), played.end(), [](auto& p) { return p.clip == "win"; }), 0);
+  EXPECT_EQ(wallet(), 950);
+  EXPECT_EQ(stored(), 950);
+}
+
+TEST_F(PlaySceneTest, ReplayWithAWalletEqualToTheStakes) {
+  open(60);
+  stake(0, 10);
+  stake(1, 10);
+  stake(2, 10);
+  throwDice({3, 4, 5, 0, 1, 2});  // each face once: all lost
+  EXPECT_EQ(wallet(), 30);
+  engine::Random::script({3, 4, 5, 0, 1, 2});
+  press("Canvas/SpinButton");
+  EXPECT_EQ(wallet(), 0);
+  EXPECT_EQ(stored(), 0) << "a replay is paid and saved before the dice move";
+  finishTurn();
+  // Now the wallet cannot cover the stakes: the reward window opens instead.
+  press("Canvas/SpinButton");
+  EXPECT_EQ(state(), PlaySceneGameState::GAMEOVER);
+  EXPECT_TRUE(at("Canvas/WatchAndGetRewardWindow/Panel").activeSelf());
+  EXPECT_EQ(engine::DevLog::lines().back().text.find("Loading the rewarded ad."), 0u);
+}
+
+TEST_F(PlaySceneTest, DoubleNeedsMoreThanTwiceTheStakes) {
+  for (int32_t start : {91, 90}) {
+    open(start);
+    stake(0, 10);
+    typeStake(1, "20");
+    throwDice({2, 3, 4, 5, 2, 3});  // chidi and burja lost
+    int32_t before = wallet();
+    ASSERT_EQ(before, start - 30);
+    if (before == 61) {
+      EXPECT_TRUE(interactable("Canvas/Bet2XButton"));
+      engine::Random::script({2, 3, 4, 5, 2, 3});
+      press("Canvas/Bet2XButton");
+      EXPECT_EQ(wallet(), 1);
+      EXPECT_EQ(stored(), 1);
+      EXPECT_EQ(PlayScene_StaticVar::betAmount[0], 20);
+      EXPECT_EQ(PlayScene_StaticVar::betAmount[1], 40);
+      finishTurn();
+    } else {
+      EXPECT_EQ(why("Canvas/Bet2XButton"), "not interactable");
+    }
+  }
+}
+
+TEST_F(PlaySceneTest, ResetRefundsBeforeATurnAndForgetsAfterOne) {
+  open(1000);
+  stake(0, 100);
+  stake(1, 50);
+  EXPECT_EQ(wallet(), 850);
+  press("Canvas/ResetButton");
+  EXPECT_EQ(state(), PlaySceneGameState::START);
+  EXPECT_EQ(wallet(), 1000);
+  EXPECT_EQ(stored(), 1000);
+  EXPECT_EQ(why("Canvas/ResetButton"), "not interactable") << "nothing left to reset";
+  stake(0, 100);
+  throwDice({1, 2, 3, 4, 5, 1});
+  EXPECT_EQ(wallet(), 900);
+  press("Canvas/ResetButton");
+  EXPECT_EQ(wallet(), 900);
+  EXPECT_EQ(PlayScene_StaticVar::getTotalBetAmount(), 0);
+  EXPECT_EQ(text(face(0) + "/Stake/Value"), "<sprite tint=\"1\" name=\"coin\"> 0");
+}
+
+TEST_F(PlaySceneTest, HomeRefundsStakesExceptAfterATurn) {
+  open(1000);
+  stake(3, 100);
+  press("Canvas/HomeButton");
+  EXPECT_EQ(wallet(), 1000);
+  EXPECT_EQ(stored(), 1000) << "refunded and saved before the main menu loads";
+  EXPECT_EQ(engine::Analytics::describe(engine::Analytics::events().back()), "PlayScene/buttonClicked=HomeButton");
+
+  open(1000);
+  stake(3, 100);
+  throwDice({0, 1, 2, 4, 5, 0});
+  int32_t after = wallet();
+  press("Canvas/HomeButtonSub");
+  EXPECT_EQ(wallet(), after) << "in GAMEOVER home moves no coins";
+}
+
+TEST_F(PlaySceneTest, FaceButtonsAfterATurnForgetTheStakes) {
+  open(1000);
+  stake(0, 50);
+  press(face(0));
+  EXPECT_EQ(wallet(), 1000) << "pressing a staked face returns its stake at once";
+  press("Canvas/PlaceYourBet/Card/OkButton");  // empty: no stake
+  EXPECT_EQ(PlayScene_StaticVar::betAmount[0], 0);
+  stake(0, 50);
+  stake(1, 10);
+  throwDice({2, 3, 4, 5, 2, 3});
+  EXPECT_EQ(wallet(), 940);
+  press(face(4));
+  EXPECT_EQ(wallet(), 940) << "no refund after a finished turn";
+  EXPECT_EQ(PlayScene_StaticVar::getTotalBetAmount(), 0);
+}
+
+TEST_F(PlaySceneTest, PresetsAndTypedAmountsWithAWalletOfSeven) {
+  open(7);
+  press(face(0));
+  for (int v : {500, 100, 50, 10}) EXPECT_EQ(why(preset(v)), "not interactable") << v;
+  for (int v : {5, 2, 1, 0}) EXPECT_EQ(why(preset(v)), "") << v;
+  auto* field = at("Canvas/PlaceYourBet/Card/CustomAmount").getComponent<engine::InputField>();
+  for (std::string bad : {"8", "-1", "seven", "2.5", "99999999999"}) {
+    field->setText(bad);
+    press("Canvas/PlaceYourBet/Card/OkButton");
+    EXPECT_TRUE(at("Canvas/PlaceYourBet").activeSelf()) << bad;
+    EXPECT_TRUE(at("Canvas/PlaceYourBet/Card/ErrorMessage").activeSelf()) << bad;
+    EXPECT_EQ(text("Canvas/PlaceYourBet/Card/ErrorMessage"), "Please enter value between 0 and 7") << bad;
+    EXPECT_EQ(wallet(), 7);
+  }
+  field->setText("7");
+  press("Canvas/PlaceYourBet/Card/OkButton");
+  EXPECT_FALSE(at("Canvas/PlaceYourBet").activeSelf());
+  EXPECT_EQ(wallet(), 0);
+  EXPECT_EQ(PlayScene_StaticVar::betAmount[0], 7);
+  EXPECT_EQ(state(), PlaySceneGameState::BET_AMOUNT_BUTTON_CLICKED);
+  EXPECT_TRUE(interactable("Canvas/SpinButton"));
+}
+
+TEST(PlaySceneCoins, WinningsAreSplitIntoAtMostFiveCoins) {
+  const std::vector<std::pair<int32_t, std::vector<int32_t>>> cases = {
+      {3, {1, 1, 1}}, {5, {1, 1, 1, 1, 1}}, {7, {1, 1, 1, 1, 3}}, {30, {6, 6, 6, 6, 6}}, {32, {6, 6, 6, 6, 8}}};
+  for (auto& [w, coins] : cases) EXPECT_EQ(game::PlayScene_CoinPile::split(w), coins) << w;
+}
+
+TEST_F(PlaySceneTest, TheTotalWinCountsUpCoinByCoin) {
+  open(1000);
+  stake(0, 1);
+  engine::Random::script({0, 0, 0, 3, 4, 5});  // winnings of 3: three coins of 1
+  press("Canvas/SpinButton");
+  waitSeconds(3.0);
+  std::vector<std::string> seen;
+  for (int i = 0; i < 120 && state() != PlaySceneGameState::GAMEOVER; ++i) {
+    frames(1);
+    std::string t = text("Canvas/TotalWin/Value");
+    if (seen.empty() || seen.back() != t) seen.push_back(t);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"$0", "$1", "$2", "$3"}));
+}
+
+TEST_F(PlaySceneTest, PopupsShowTheChangeSinceTheLastOne) {
+  open(1000);
+  stake(0, 100);
+  frames(1);
+  EXPECT_EQ(text("Canvas/Balance/Value"), "900") << "the new amount shows at once";
+  EXPECT_EQ(text("Canvas/Balance/Lost"), "-100");
+  waitSeconds(1.1);
+  EXPECT_EQ(at("Canvas/Balance/Lost").transform().localScale().x, 0) << "back at rest";
+  throwDice({0, 0, 1, 2, 3, 4});  // +200 winnings, 100 back
+  // The "+" rose and the amount was rewritten when it finished.
+  EXPECT_EQ(text("Canvas/Balance/Value"), "1200");
+  EXPECT_EQ(text("Canvas/Balance/Gained"), "") << "cleared after its rise";
+}
+
+TEST_F(PlaySceneTest, ThePlusButtonRestsFromSpinToGameOverAndAnEmptyWalletOpensTheWindow) {
+  open(10);
+  stake(0, 10);
+  EXPECT_EQ(why("Canvas/Balance/PlusButton"), "");
+  engine::Random::script({0, 0, 1, 2, 3, 4});
+  press("Canvas/SpinButton");
+  EXPECT_EQ(why("Canvas/Balance/PlusButton"), "not interactable");
+  waitSeconds(3.2);  // the coins are flying
+  EXPECT_EQ(state(), PlaySceneGameState::RESULT_CALCULATED);
+  EXPECT_EQ(why("Canvas/Balance/PlusButton"), "not interactable");
+  finishTurn();
+  EXPECT_EQ(why("Canvas/Balance/PlusButton"), "");
+  ASSERT_EQ(wallet(), 30);
+  typeStake(0, "30");
+  ASSERT_EQ(wallet(), 0);
+  press(face(2));
+  EXPECT_TRUE(at("Canvas/WatchAndGetRewardWindow/Panel").activeSelf());
+  EXPECT_FALSE(at("Canvas/PlaceYourBet").activeSelf());
+  EXPECT_EQ(state(), PlaySceneGameState::BET_AMOUNT_BUTTON_CLICKED) << "nothing else changes";
+  EXPECT_EQ(engine::Analytics::describe(engine::Analytics::events().back()), "WatchVideoAndGetReward/showAd=PlayScene");
+}
+
+TEST_F(PlaySceneTest, RewardCoinsArePaidThroughTheAdapterAndCountedInTheNextPopup) {
+  open(1000);
+  stake(0, 100);
+  throwDice({1, 2, 3, 4, 5, 1});
+  ASSERT_EQ(wallet(), 900);
+  press("Canvas/Balance/PlusButton");
+  frames(1);
+  press("Canvas/WatchAndGetRewardWindow/Panel/Card/CollectRewardButton");
+  frames(1);
+  ads.videos.back()->finish();
+  waitSeconds(2.5);
+  EXPECT_EQ(wallet(), 1900);
+  EXPECT_EQ(stored(), 1900);
+  EXPECT_EQ(text("Canvas/Balance/Value"), "1900");
+  press(face(1));  // a new stake's popup counts the reward too
+  EXPECT_EQ(text("Canvas/Balance/Gained"), "+1000");
+}
+
+TEST_F(PlaySceneTest, TheBuilderSubscribesCoinsSoundAndConfettiBeforeTheCalculator) {
+  open(1000);
+  const auto& subs = game::PlayScene_GameStateManager::Instance().subscribers();
+  auto index = [&](const engine::Component* c) {
+    for (size_t i = 0; i < subs.size(); ++i)
+      if (subs[i].object() == static_cast<const void*>(c)) return int(i);
+    return -1;
+  };
+  auto* calc = at("CalculateResult").getComponent<game::PlayScene_CalculateResult>();
+  auto* piles = at("CoinPileManager").getComponent<game::PlayScene_CoinPileManager>();
+  auto* audio = at("AudioPlayer").getComponent<game::PlayScene_AudioPlayer>();
+  auto* confetti = at("Confetti").getComponent<game::PlayScene_ConfettiCelebrationManager>();
+  ASSERT_GE(index(calc), 0);
+  for (const engine::Component* c : {static_cast<const engine::Component*>(piles), static_cast<const engine::Component*>(audio),
+                                     static_cast<const engine::Component*>(confetti)}) {
+    ASSERT_GE(index(c), 0);
+    EXPECT_LT(index(c), index(calc));
+  }
+  // Each hears RESULT_CALCULATED once a turn: one pile flight and one win sound.
+  stake(0, 10);
+  engine::Audio::clearPlayed();
+  throwDice({0, 0, 1, 2, 3, 4});
+  auto played = engine::Audio::played();
+  EXPECT_EQ(std::count_if(played.begin(), played.end(), [](auto& p) { return p.clip == "win"; }), 1);
+}
+
+TEST_F(PlaySceneTest, InterstitialHooksAskAtTheThrowAndShowAtTheResult) {
+  load("emptyscene");
+  engine::World::get().createObject("AdManager")->addComponent<game::AdManager>();
+  frames(1);
+  open(1000);
+  stake(0, 10);
+  EXPECT_EQ(ads.loadRequests, 0);
+  engine::Random::script({1, 2, 3, 4, 5, 1});
+  press("Canvas/SpinButton");
+  EXPECT_EQ(ads.loadRequests, 1);
+  finishTurn();
+  ASSERT_EQ(ads.interstitials.size(), 1u);
+  EXPECT_EQ(ads.interstitials[0]->shows, 1);
+  bool logged = false;
+  for (auto& e : engine::Analytics::events()) logged |= engine::Analytics::describe(e) == "MyInterstitialAd/showAd=PlayScene";
+  EXPECT_TRUE(logged);
+}
+
+TEST_F(PlaySceneTest, ComingBackShowsNoStakes) {
+  open(1000);
+  stake(0, 10);
+  throwDice({1, 2, 3, 4, 5, 1});
+  open(990);
+  EXPECT_EQ(PlayScene_StaticVar::getTotalBetAmount(), 0);
+  EXPECT_EQ(text(face(0) + "/Stake/Value"), "<sprite tint=\"1\" name=\"coin\"> 0");
+}
+
+TEST_F(PlaySceneTest, StakesAndPayoutsNeverOverflow) {
+  open(INT32_MAX);
+  typeStake(0, std::to_string(INT32_MAX));
+  EXPECT_EQ(wallet(), 0);
+  engine::Random::script({0, 0, 0, 0, 0, 0});  // seven times the largest stake
+  press("Canvas/SpinButton");
+  waitSeconds(3.0);
+  EXPECT_EQ(wallet(), INT32_MAX) << "the wallet holds at the 32-bit maximum";
+  EXPECT_EQ(PlayScene_StaticVar::netWin, INT32_MAX);
+  EXPECT_EQ(PlayScene_StaticVar::totalWinInEach[0], INT32_MAX);
+  finishTurn();
+}
+
+}  // namespace
