@@ -171,7 +171,8 @@ void build(engine::Scene& s) {
   GameObject* cam = s.create("Main Camera");
   cam->tag = "MainCamera";
   cam->transform().setPosition({0, 0, -10});
-  cam->addComponent<engine::Camera>()->backgroundColor = {0.05f, 0.07f, 0.06f, 1};
+  // The table's wood shows around the board on screens of other shapes.
+  cam->addComponent<engine::Camera>()->backgroundColor = {0.2f, 0.12f, 0.06f, 1};
   auto* fixer = cam->addComponent<PlayScene_CameraFixer>();
 
   // The controller, sounds, coin piles and confetti hear each state before the calculator.
