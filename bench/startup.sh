@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # bench/startup.sh BINARY: median wall time of whole headless processes, over 31 runs each:
-# loading the empty scene and quitting; loading the gallery and drawing its first frame.
+# loading a scene (and drawing its first frame) and quitting.
 set -euo pipefail
 bin=$1
 data=$(mktemp -d)
@@ -19,3 +19,5 @@ median() {  # median() LABEL SCRIPT
 }
 median "headless start, empty scene, quit" 'load emptyscene\nquit\n'
 median "start to the gallery's first drawn frame (540x960, software)" 'load gallery\ndraw\nquit\n'
+median "start to the first frame of playscene (headless)" 'load playscene\nquit\n'
+median "start to the first drawn frame of playscene (540x960, software)" 'load playscene\ndraw\nquit\n'

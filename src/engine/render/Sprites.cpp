@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <optional>
 #include <memory>
 
 #include "engine/render/Cairo.hpp"
@@ -23,6 +26,41 @@ struct State {
 State& state() {
   static State s;
   return s;
+}
+
+// The size an SVG file declares on its root element (width="N" height="N", in pixels), read
+// without librsvg so that laying a scene out never waits for the rasteriser to load.
+std::optional<Vec2> declaredSize(const std::filesystem::path& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return std::nullopt;
+  char buf[1024];
+  size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+  std::fclose(f);
+  buf[n] = 0;
+  std::string_view head(buf, n);
+  size_t svg = head.find("<svg");
+  if (svg == std::string_view::npos) return std::nullopt;
+  head = head.substr(svg, head.find('>', svg) - svg);
+  auto attribute = [&](std::string_view name) -> std::optional<float> {
+    for (size_t at = head.find(name); at != std::string_view::npos; at = head.find(name, at + 1)) {
+      if (at == 0 || head[at - 1] != ' ') continue;
+      size_t q = at + name.size();
+      if (head.substr(q, 2) != "=\"") continue;
+      char* end = nullptr;
+      float v = std::strtof(head.data() + q + 2, &end);
+      if (end && (*end == '"' || (end[0] == 'p' && end[1] == 'x')) && v > 0) return v;
+      return std::nullopt;
+    }
+    return std::nullopt;
+  };
+  auto w = attribute("width"), h = attribute("height");
+  if (!w || !h) return std::nullopt;
+  return Vec2{*w, *h};
+}
+
+std::map<std::string, Vec2, std::less<>>& sizes() {
+  static std::map<std::string, Vec2, std::less<>> m;
+  return m;
 }
 
 const Loaded* load(std::string_view name) {
@@ -63,8 +101,16 @@ const std::filesystem::path& Sprites::folder() { return state().folder; }
 bool Sprites::exists(std::string_view name) { return load(name) != nullptr; }
 
 Vec2 Sprites::naturalSize(std::string_view name) {
-  const Loaded* l = load(name);
-  return l ? l->size : Vec2{};
+  auto it = sizes().find(name);
+  if (it != sizes().end()) return it->second;
+  Vec2 size{};
+  if (auto declared = declaredSize(state().folder / (std::string(name) + ".svg"))) {
+    size = *declared;
+  } else if (const Loaded* l = load(name)) {
+    size = l->size;
+  }
+  sizes().emplace(std::string(name), size);
+  return size;
 }
 
 SDL_Surface* Sprites::rasterize(std::string_view name, int width, int height) {
@@ -108,6 +154,7 @@ SDL_Surface* Sprites::rasterize(std::string_view name, int width, int height) {
 }
 
 void Sprites::clear() {
+  sizes().clear();
   for (auto& [name, l] : state().loaded)
     if (l.handle) Cairo::get()->g_object_unref(l.handle);
   state().loaded.clear();

@@ -1,0 +1,104 @@
+// The classic table's costs: a headless frame mid-throw and in GAMEOVER, and a whole turn.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "app/App.hpp"
+#include "engine/core/World.hpp"
+#include "engine/render/Screen.hpp"
+#include "engine/render/Sprites.hpp"
+#include "engine/services/DevLog.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "game/global/GameSetup.hpp"
+#include "game/global/StaticVar_Global.hpp"
+#include "game/playscene/PlayScene_GameStateManager.hpp"
+
+namespace {
+
+using game::PlaySceneGameState;
+auto& world() { return engine::World::get(); }
+PlaySceneGameState state() { return game::PlayScene_GameStateManager::Instance().gameState(); }
+
+void tap(const char* path) {
+  engine::GameObject* g = world().find(path);
+  auto c = g->getComponent<engine::RectTransform>()->screenRect().centre();
+  engine::EventSystem::pointerDown(c);
+  engine::EventSystem::pointerUp(c);
+}
+
+void openTable() {
+  static bool open = false;
+  if (open) return;
+  open = true;
+  engine::DevLog::setEcho(false);
+  engine::Sprites::setFolder(app::assetFolder() / "sprites");
+  engine::Screen::setSize(540, 960);
+  world().clock().setFixed(true);
+  game::registerScenes();
+  world().loadScene("playscene");
+  world().endFrame();
+  world().frame();
+}
+
+// Stakes on two faces and spins; keeps the wallet topped up.
+void startTurn() {
+  if (game::StaticVar_Global::currentBalance() < 100) game::StaticVar_Global::currentBalance() = 100000;
+  if (state() == PlaySceneGameState::GAMEOVER) {
+    tap("Canvas/SpinButton");  // Re Play
+    return;
+  }
+  tap("Canvas/FaceButtons/FaceButton0");
+  tap("Canvas/PlaceYourBet/Card/Bet10");
+  tap("Canvas/FaceButtons/FaceButton3");
+  tap("Canvas/PlaceYourBet/Card/Bet10");
+  tap("Canvas/SpinButton");
+}
+
+// Plays a turn under way to its end (at most 20 seconds of game time).
+void finishTurn() {
+  for (int i = 0; i < 1200; ++i) {
+    auto st = state();
+    if (st == PlaySceneGameState::GAMEOVER || st == PlaySceneGameState::START) return;
+    world().frame();
+  }
+}
+
+void BM_TableFrameMidThrow(benchmark::State& s) {
+  openTable();
+  for (auto _ : s) {
+    if (state() != PlaySceneGameState::SPINNING) {
+      finishTurn();
+      startTurn();
+      for (int i = 0; i < 30; ++i) world().frame();
+    }
+    auto t0 = std::chrono::steady_clock::now();
+    world().frame();
+    s.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+  }
+}
+BENCHMARK(BM_TableFrameMidThrow)->UseManualTime();
+
+void BM_TableFrameGameOver(benchmark::State& s) {
+  openTable();
+  finishTurn();
+  startTurn();
+  finishTurn();
+  for (int i = 0; i < 120; ++i) world().frame();  // the popup is over
+  for (auto _ : s) world().frame();
+}
+BENCHMARK(BM_TableFrameGameOver);
+
+void BM_WholeTurnFromSpinToGameOver(benchmark::State& s) {
+  openTable();
+  finishTurn();
+  startTurn();
+  finishTurn();
+  for (auto _ : s) {
+    startTurn();
+    finishTurn();
+  }
+}
+BENCHMARK(BM_WholeTurnFromSpinToGameOver)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
