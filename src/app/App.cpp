@@ -16,6 +16,7 @@
 #include "engine/core/World.hpp"
 #include "engine/services/Analytics.hpp"
 #include "engine/services/DevLog.hpp"
+#include "engine/services/LocalTime.hpp"
 #include "engine/services/Platform.hpp"
 #include "engine/services/Random.hpp"
 #include "engine/store/SettingsStore.hpp"
@@ -107,6 +108,16 @@ int run(const std::vector<std::string>& args) {
     return 2;
   }
   int code;
+  if (o->now) {
+    auto t = engine::LocalTime::parse(*o->now);
+    if (!t) {
+      std::cerr << "sixdice: --now needs a local time such as \"" << engine::LocalTime::format(engine::LocalTime::now())
+                << "\", not \"" << *o->now << "\"\n";
+      closeServices();
+      return 2;
+    }
+    engine::LocalTime::startAt(*t);
+  }
   if (o->headless) {
     if (o->size) engine::Screen::setSize(o->size->first, o->size->second);
     code = runHeadless(*o, startScene);

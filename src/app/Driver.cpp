@@ -17,6 +17,7 @@
 #include "engine/ui/Text.hpp"
 #include "engine/services/Analytics.hpp"
 #include "engine/services/DevLog.hpp"
+#include "engine/services/LocalTime.hpp"
 #include "engine/services/Random.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "game/global/GameSetup.hpp"
@@ -136,7 +137,9 @@ void type(const std::vector<std::string>& w, const std::string& line) {
 void print(std::ostream& out, const std::vector<std::string>& w, const std::string& line) {
   need(w, 2, "print wallet | state HUB | analytics | log | PATH");
   const std::string& what = w[1];
-  if (what == "wallet") {
+  if (what == "now") {
+    out << "now " << engine::LocalTime::format(engine::LocalTime::now()) << '\n';
+  } else if (what == "wallet") {
     out << "wallet " << game::StaticVar_Global::currentBalance() << '\n';
   } else if (what == "state") {
     need(w, 3, "print state HUB");

@@ -16,6 +16,7 @@ std::string usage() {
          "  --size W H           window (or headless screen) size in pixels (default 540 960)\n"
          "  --fullscreen         fill the screen\n"
          "  --debug              show the developer overlays\n"
+         "  --now \"TIME\"         headless: the local clock starts at TIME (as 'print now' shows it)\n"
          "  --ads-delay SECONDS  how long the local ad network takes to load an ad (default 0.5)\n"
          "  --ads-fill 0..1      the share of ad requests it fills (default 1)\n"
          "  --headless           run without a window, on a fixed 1/60 s clock\n"
@@ -48,6 +49,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       (fill ? o.adsFill : o.adsDelay) = d;
+    } else if (a == "--now") {
+      auto v = value("a local date and time");
+      if (!v) return std::nullopt;
+      o.now = *v;
     } else if (a == "--debug") {
       o.debug = true;
     } else if (a == "--fullscreen") {

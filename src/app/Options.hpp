@@ -17,6 +17,7 @@ struct Options {
   std::optional<std::pair<int, int>> size;  // window or headless screen size in pixels
   bool fullscreen = false;
   bool debug = false;     // developer overlays
+  std::optional<std::string> now;  // headless: the local time the clock starts at
   double adsDelay = 0.5;  // seconds the local ad network takes to answer
   double adsFill = 1.0;   // share of ad requests it fills
 };

@@ -168,3 +168,66 @@ TEST_F(DriverTest, ASoundPlayedHeadlessReachesTheDiskAudioDriver) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string field(const std::string& out, const std::string& line, const std::string& key) {
+  size_t at = out.find(line);
+  if (at == std::string::npos) return "";
+  size_t end = out.find('\n', at);
+  std::string l = out.substr(at, end - at);
+  size_t k = l.find(key);
+  if (k == std::string::npos) return "";
+  k += key.size();
+  size_t stop = l.find_first_of("\" \n", k);
+  return l.substr(k, stop - k);
+}
+
+TEST_F(DriverTest, TheWholeLoopAsAPlayerPlaysIt) {
+  Result r = sixdice(headless() + " --seed 7 --now \"12/23/2026 10:00:00\"",
+                     "load mainmenuscene\n"
+                     "wait 0.5\n"
+                     "press Canvas/RewardButton\n"
+                     "wait 1.2\n"
+                     "print wallet\n"
+                     "print Canvas/Wallet/Value\n"
+                     "press Canvas/PlayButton\n"
+                     "wait 0.2\n"
+                     "print Canvas/Balance/Value\n"
+                     "press Canvas/FaceButtons/FaceButton0\n"
+                     "press Canvas/PlaceYourBet/Card/Bet100\n"
+                     "press Canvas/FaceButtons/FaceButton3\n"
+                     "press Canvas/PlaceYourBet/Card/Bet50\n"
+                     "press Canvas/SpinButton\n"
+                     "wait 6\n"
+                     "print state PlayScene_GameStateManager\n"
+                     "press AdOverlay/Card/CloseButton\n"
+                     "wait 0.2\n"
+                     "print Canvas/Balance/Value\n"
+                     "print wallet\n"
+                     "press Canvas/HomeButton\n"
+                     "wait 0.6\n"
+                     "print Canvas/Wallet/Value\n"
+                     "print wallet\n"
+                     "store get savedBalance\n"
+                     "print analytics\n");
+  ASSERT_EQ(r.code, 0) << r.err << r.out;
+  EXPECT_NE(r.out.find("wallet 1500\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Canvas/Wallet/Value active=true text=\"1500\""), std::string::npos);
+  EXPECT_NE(r.out.find("Canvas/Balance/Value active=true text=\"1500\""), std::string::npos);
+  EXPECT_NE(r.out.find("PlayScene_GameStateManager GAMEOVER"), std::string::npos);
+  // After the turn the table, the menu, the wallet and the store all say the same.
+  size_t afterTurn = r.out.find("PlayScene_GameStateManager GAMEOVER");
+  std::string rest = r.out.substr(afterTurn);
+  std::string table = field(rest, "Canvas/Balance/Value", "text=\"");
+  std::string menu = field(rest, "Canvas/Wallet/Value", "text=\"");
+  std::string stored = field(rest, "savedBalance ", "savedBalance ");
+  EXPECT_FALSE(table.empty()) << rest;
+  EXPECT_EQ(table, menu);
+  EXPECT_EQ(menu, stored);
+  EXPECT_NE(rest.find("wallet " + menu + "\n"), std::string::npos) << rest;
+  EXPECT_NE(r.out.find("MainMenu/gameModeSelection=Play"), std::string::npos);
+  EXPECT_NE(r.out.find("MyInterstitialAd/showAd=PlayScene"), std::string::npos);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/World.hpp"
 #include "game/ads/WVAGR_GameStateManager.hpp"
 #include "game/gallery/GalleryScene.hpp"
+#include "game/mainmenu/MainMenuBuilder.hpp"
 #include "game/playscene/PlaySceneBuilder.hpp"
 #include "game/multiplayerscene/MP_GameStateManager.hpp"
 #include "game/playscene/PlayScene_GameStateManager.hpp"
@@ -17,6 +18,7 @@ void registerScenes() {
   world.registerScene("emptyscene", [](engine::Scene&) {});
   registerGalleryScene();
   registerPlayScene();
+  registerMainMenuScene();
 }
 
 namespace {

@@ -8,7 +8,7 @@
 namespace game {
 
 // The scene the game opens with.
-inline constexpr const char* kStartScene = "emptyscene";
+inline constexpr const char* kStartScene = "mainmenuscene";
 
 // Switches set from the command line.
 struct GameOptions {

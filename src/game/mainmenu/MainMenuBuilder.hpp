@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// "mainmenuscene", the game's home.
+void registerMainMenuScene();
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "game/mainmenu/MainMenu_BalanceUpdate.hpp"
+
+#include "game/global/StaticVar_Global.hpp"
+
+namespace game {
+
+void MainMenu_BalanceUpdate::show() {
+  if (auto* t = balanceText.get()) t->setText(std::to_string(StaticVar_Global::currentBalance()));
+}
+
+void MainMenu_BalanceUpdate::addBalance(int value) {
+  StaticVar_Global::addToBalance(value);
+  StaticVar_Global::saveCurrentBalance();
+  show();
+}
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#include "game/mainmenu/MainMenu_CameraFixer.hpp"
+
+#include "game/global/BoardFitting.hpp"
+
+namespace game {
+
+void MainMenu_CameraFixer::update() {
+  auto* cam = engine::Camera::main();
+  if (cam && rink) fitRinkSize(*cam, *rink);
+}
+
+}  // namespace game

@@ -1,0 +1,177 @@
+#include "game/mainmenu/MainMenu_DailyReward.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/services/Analytics.hpp"
+#include "engine/services/DevLog.hpp"
+#include "engine/services/LocalTime.hpp"
+#include "engine/store/SettingsStore.hpp"
+#include "engine/tween/Tween.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "game/global/SettingsKeys.hpp"
+#include "game/global/StaticVar_Global.hpp"
+#include "game/mainmenu/MainMenu_BalanceUpdate.hpp"
+
+namespace game {
+
+namespace tw = engine::tween;
+using engine::GameObject;
+
+void MainMenu_DailyReward::awake() {
+  rewardIntervalHours = 2;
+  isRewardButtonAlreadyEnabled = false;
+  numberOfCoins = pileOfCoinParent ? int(pileOfCoinParent->children().size()) : 0;
+  coinCollectionAudio = gameObject().getComponent<engine::AudioSource>();
+}
+
+void MainMenu_DailyReward::start() {
+  isEligibleForReward();
+  disableRewardButton();
+  initialPosition.clear();
+  initialRotation.clear();
+  if (auto* pile = pileOfCoinParent.get()) {
+    for (auto& c : pile->children()) {
+      auto* rt = c->getComponent<engine::RectTransform>();
+      initialPosition.push_back(rt ? rt->anchoredPosition : engine::Vec2{});
+      initialRotation.push_back(c->transform().rotation());
+    }
+  }
+  invokeRepeating([this] { isEligibleForReward(); }, 0, 1);
+}
+
+std::string MainMenu_DailyReward::hms(double seconds) {
+  auto total = int64_t(std::floor(seconds));  // whole seconds of the span, as a clock shows them
+  int h = int((total / 3600) % 24), m = int((total / 60) % 60), s = int(total % 60);
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", h, m, s);
+  return buf;
+}
+
+void MainMenu_DailyReward::isEligibleForReward() {
+  std::string stored = engine::SettingsStore::instance().getString(SettingsKeys::nextRewardDateAndTime,
+                                                                   SettingsKeys::nextRewardDateAndTimeDefault);
+  double now = engine::LocalTime::now();
+  double next = now;
+  if (stored != "0") {
+    if (auto t = engine::LocalTime::parse(stored)) {
+      next = *t;
+    } else if (!badTimeLogged_) {
+      // Written under other region settings, perhaps: the reward counts as due.
+      badTimeLogged_ = true;
+      engine::DevLog::error("next reward time \"" + stored + "\" cannot be read; the reward is due");
+    }
+  }
+  double remaining = next - engine::LocalTime::now();
+  if (remaining <= 0) {
+    if (!isRewardButtonAlreadyEnabled) enableRewardButton();
+    return;
+  }
+  timeRemainingHMS = hms(remaining);
+  disableRewardButton();
+}
+
+void MainMenu_DailyReward::enableRewardButton() {
+  isRewardButtonAlreadyEnabled = true;
+  if (auto* b = button.get()) {
+    tw::punchRotation(b->transform(), {0, 0, 15}, 2, 10, 6)->setLoops(-1);
+    if (auto* btn = b->getComponent<engine::Button>()) btn->setInteractable(true);
+  }
+  if (auto* g = eligibleTextParent.get()) g->setActive(true);
+  if (auto* g = notEligibleTextParent.get()) g->setActive(false);
+}
+
+void MainMenu_DailyReward::disableRewardButton() {
+  if (auto* b = button.get()) {
+    tw::kill(b->transform());
+    if (auto* btn = b->getComponent<engine::Button>()) btn->setInteractable(false);
+  }
+  if (auto* t = timeRemainingText.get()) t->setText(timeRemainingHMS);
+  if (auto* g = notEligibleTextParent.get()) g->setActive(true);
+  if (auto* g = eligibleTextParent.get()) g->setActive(false);
+  isRewardButtonAlreadyEnabled = false;
+}
+
+void MainMenu_DailyReward::onClick_TakeRewardButton() {
+  engine::Analytics::logEvent("MainMenu", "rewardButtonClicked", "PlayerRewarded");
+  disableRewardButton();
+  double next = engine::LocalTime::now() + rewardIntervalHours * 3600.0;
+  engine::SettingsStore::instance().setString(SettingsKeys::nextRewardDateAndTime, engine::LocalTime::format(next));
+  rewardPileOfCoin();
+}
+
+void MainMenu_DailyReward::resetPileOfCoin() {
+  GameObject* pile = pileOfCoinParent.get();
+  if (!pile) return;
+  for (size_t i = 0; i < pile->children().size() && i < initialPosition.size(); ++i) {
+    GameObject& c = *pile->children()[i];
+    tw::kill(c.transform());
+    if (auto* rt = c.getComponent<engine::RectTransform>()) rt->setAnchoredPosition(initialPosition[i]);
+    c.transform().setLocalPosition({});
+    c.transform().setRotation(initialRotation[i]);
+    c.transform().setLocalScale({0, 0, 0});
+  }
+}
+
+void MainMenu_DailyReward::rewardPileOfCoin() {
+  if (flying_) payCutShortFlight();
+  resetPileOfCoin();
+  if (coinCollectionAudio) coinCollectionAudio->play();
+  GameObject* pile = pileOfCoinParent.get();
+  if (!pile) return;
+  pile->setActive(true);
+  auto* balance = mainMenu_BalanceUpdate.get();
+  GameObject* target = balance ? balance->coin.get() : nullptr;
+  auto* targetRect = target ? target->getComponent<engine::RectTransform>() : nullptr;
+  engine::Vec2 to = targetRect ? targetRect->screenPosition() : engine::Vec2{};
+  landed_ = 0;
+  flying_ = numberOfCoins > 0;
+  engine::Ref<MainMenu_DailyReward> self(this);
+  for (size_t i = 0; i < pile->children().size(); ++i) {
+    GameObject& c = *pile->children()[i];
+    auto* rt = c.getComponent<engine::RectTransform>();
+    if (!rt) continue;
+    double d = 0.12 * double(i);
+    auto move = tw::screenMove(*rt, to, 0.6);
+    move->setEase(engine::Ease::Flash);
+    auto turn = tw::rotate(c.transform(), {0, 0, 0}, 0.6);
+    turn->setEase(engine::Ease::Flash);
+    auto seq = tw::sequence();
+    seq->setTarget(&c.transform(), c.lifeToken());
+    seq->insert(d, tw::scale(c.transform(), 1, 0)).insert(d, move).insert(d, turn).insert(d + 0.6, tw::scale(c.transform(), 0, 0));
+    seq->onComplete([self] {
+      if (auto* r = self.get()) r->onCoinAnimationCompleted();
+    });
+  }
+}
+
+void MainMenu_DailyReward::onCoinAnimationCompleted() {
+  if (!flying_) return;
+  if (++landed_ >= numberOfCoins) flying_ = false;
+  if (auto* b = mainMenu_BalanceUpdate.get()) b->addBalance(kCoinValue);
+}
+
+void MainMenu_DailyReward::payCutShortFlight() {
+  int remaining = numberOfCoins - landed_;
+  flying_ = false;
+  landed_ = numberOfCoins;
+  if (remaining <= 0) return;
+  if (GameObject* pile = pileOfCoinParent.get())
+    for (auto& c : pile->children()) tw::kill(c->transform());
+  int64_t coins = int64_t(remaining) * kCoinValue;
+  if (auto* b = mainMenu_BalanceUpdate.get()) {
+    b->addBalance(int(coins));
+  } else {
+    StaticVar_Global::addToBalance(coins);
+    StaticVar_Global::saveCurrentBalance();
+  }
+  engine::DevLog::info("Reward flight cut short: " + std::to_string(remaining) + " coins paid at once.");
+}
+
+void MainMenu_DailyReward::onDisable() {
+  if (flying_) payCutShortFlight();
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "game/mainmenu/MainMenu_GameStartFadeAnimation.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/tween/Tween.hpp"
+
+namespace game {
+
+void MainMenu_GameStartFadeAnimation::awake() {
+  fadeImage = gameObject().getComponent<engine::Image>();
+  if (auto* i = fadeImage.get()) i->setEnabled(true);
+}
+
+void MainMenu_GameStartFadeAnimation::start() {
+  engine::Image* i = fadeImage.get();
+  if (!i) return;
+  engine::Ref<engine::Image> image = fadeImage;
+  engine::tween::value(i, i->lifeToken(), [i] { return i->alpha(); }, [i](float a) { i->setAlpha(a); }, 0, 0.4)
+      ->onComplete([image] {
+        if (auto* im = image.get()) im->setEnabled(false);
+      });
+}
+
+}  // namespace game
