@@ -1,4 +1,5 @@
 #include "game/ads/LocalAdNetwork.hpp"
+#include "game/global/Palette.hpp"
 
 #include <algorithm>
 #include <vector>
@@ -17,7 +18,6 @@ using engine::GameObject;
 
 namespace {
 
-constexpr Color kGold{1, 0.84f, 0.25f, 1};
 
 // Runs the network's timers in game time; lives across scene loads.
 class AdNetworkClock : public engine::Component {

@@ -8,7 +8,9 @@
 #include "engine/services/DevLog.hpp"
 #include "engine/tween/Tween.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/UiTweens.hpp"
 #include "engine/ui/Widgets.hpp"
+#include "game/global/Palette.hpp"
 #include "game/global/GameSounds.hpp"
 #include "game/global/StaticVar_Global.hpp"
 
@@ -19,7 +21,6 @@ using engine::GameObject;
 namespace w = engine::widgets;
 
 namespace {
-constexpr engine::Color kGold{1, 0.84f, 0.25f, 1};
 constexpr int kPileSize = 10;
 }  // namespace
 
@@ -309,8 +310,7 @@ void WVAGR_AdManager::OnCloseAllPanel() {
   engine::CanvasGroup* g = canvasGroup.get();
   if (!g) return;
   engine::Ref<engine::GameObject> panel = panelContainer;
-  engine::tween::value(g, g->lifeToken(), [g] { return g->alpha(); }, [g](float a) { g->setAlpha(a); }, 0, 0.3)
-      ->onComplete([panel] {
+  engine::tween::fade(*g, 0, 0.3)->onComplete([panel] {
         if (auto* p = panel.get()) p->setActive(false);
       });
 }

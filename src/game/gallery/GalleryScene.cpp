@@ -8,12 +8,14 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/tween/Tween.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/UiTweens.hpp"
 #include "engine/ui/Widgets.hpp"
 #include "game/ads/WVAGR_AdManager.hpp"
 #include "game/gallery/Gallery_CameraFixer.hpp"
 #include "game/global/StaticVar_Global.hpp"
 #include "game/global/FaceIndex.hpp"
 #include "game/global/GameSounds.hpp"
+#include "game/global/Palette.hpp"
 
 namespace game {
 
@@ -25,7 +27,6 @@ using engine::Vec3;
 
 namespace {
 
-constexpr Color kGold{1, 0.84f, 0.25f, 1};
 
 // Plays the opening sound and a burst when the gallery opens.
 class GalleryOpening : public engine::Component {
@@ -161,7 +162,7 @@ void registerGalleryScene() {
       engine::CanvasGroup* g = groupRef.get();
       if (!g) return;
       float to = g->alpha() < 0.99f ? 1.0f : 0.6f;
-      engine::tween::value(g, g->lifeToken(), [g] { return g->alpha(); }, [g](float a) { g->setAlpha(a); }, to, 0.3);
+      engine::tween::fade(*g, to, 0.3);
     });
 
     auto* anchored = w::label(canvas, "AnchoredLabel", {{0.5f, 0.5f}, {}, {400, 44}, {0.5f, 0}},

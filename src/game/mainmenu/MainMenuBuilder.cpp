@@ -14,6 +14,7 @@
 #include "game/mainmenu/MainMenu_DailyReward.hpp"
 #include "game/mainmenu/MainMenu_GameStartFadeAnimation.hpp"
 #include "game/mainmenu/MainMenu_Manager.hpp"
+#include "game/global/Palette.hpp"
 
 namespace game {
 
@@ -23,8 +24,6 @@ using engine::GameObject;
 
 namespace {
 
-constexpr Color kGold{1, 0.84f, 0.25f, 1};
-constexpr Color kInk{0.16f, 0.09f, 0.02f, 1};
 constexpr Color kPaper{0.92f, 0.93f, 0.9f, 1};
 
 w::Place at(float x, float y, float width, float height) { return {{0.5f, 0.5f}, {x, y}, {width, height}}; }

@@ -1,7 +1,7 @@
 #include "game/mainmenu/MainMenu_GameStartFadeAnimation.hpp"
 
 #include "engine/core/GameObject.hpp"
-#include "engine/tween/Tween.hpp"
+#include "engine/ui/UiTweens.hpp"
 
 namespace game {
 
@@ -14,8 +14,7 @@ void MainMenu_GameStartFadeAnimation::start() {
   engine::Image* i = fadeImage.get();
   if (!i) return;
   engine::Ref<engine::Image> image = fadeImage;
-  engine::tween::value(i, i->lifeToken(), [i] { return i->alpha(); }, [i](float a) { i->setAlpha(a); }, 0, 0.4)
-      ->onComplete([image] {
+  engine::tween::fade(*i, 0, 0.4)->onComplete([image] {
         if (auto* im = image.get()) im->setEnabled(false);
       });
 }

@@ -36,6 +36,7 @@
 #include "game/playscene/coinpile/PlayScene_TotalWin.hpp"
 #include "game/playscene/dice/PlayScene_DiceBorder.hpp"
 #include "game/playscene/dice/PlayScene_DiceScript.hpp"
+#include "game/global/Palette.hpp"
 
 namespace game {
 
@@ -48,8 +49,6 @@ using engine::Vec3;
 
 namespace {
 
-constexpr Color kGold{1, 0.84f, 0.25f, 1};
-constexpr Color kInk{0.16f, 0.09f, 0.02f, 1};
 constexpr float kBoardWidth = 7.5f;  // world units: felt.svg at 100 pixels a unit
 
 // Board points (world units) where things sit.

@@ -17,7 +17,7 @@ void PlayScene_CalculateResult::HandleOnPlayStateChange() {
   // Computed wide: six dice times a 32-bit stake does not fit in 32 bits.
   int64_t net = 0, returning = 0;
   for (size_t f = 0; f < 6; ++f) {
-    if (S::totalDiceOccurances[f] >= 2 && S::betAmount[f] >= 1) {
+    if (S::facePays(f)) {
       int64_t win = int64_t(S::totalDiceOccurances[f]) * S::betAmount[f];
       S::totalWinInEach[f] = StaticVar_Global::saturate(win);
       net += win;

@@ -31,6 +31,10 @@ bool PlayScene_StaticVar::canPlace2XBet() {
   return int64_t(StaticVar_Global::currentBalance()) > 2 * int64_t(getTotalBetAmount());
 }
 
+bool PlayScene_StaticVar::facePays(size_t face) {
+  return face < 6 && totalDiceOccurances[face] >= 2 && betAmount[face] >= 1;
+}
+
 bool PlayScene_StaticVar::canRePlay() {
   return int64_t(StaticVar_Global::currentBalance()) >= int64_t(getTotalBetAmount());
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace game {
@@ -24,6 +25,8 @@ class PlayScene_StaticVar {
   static void resetBeforeSpin();
   static bool canPlace2XBet();
   static bool canRePlay();
+  // A face on two or more dice with a stake: it pays, and its dice and button are framed.
+  static bool facePays(size_t face);
 };
 
 }  // namespace game

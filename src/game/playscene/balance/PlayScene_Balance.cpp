@@ -3,19 +3,13 @@
 #include "engine/core/World.hpp"
 #include "engine/services/Analytics.hpp"
 #include "engine/tween/Tween.hpp"
+#include "engine/ui/UiTweens.hpp"
 #include "game/ads/WVAGR_AdManager.hpp"
 #include "game/global/StaticVar_Global.hpp"
 
 namespace game {
 
 namespace tw = engine::tween;
-
-namespace {
-engine::TweenPtr fade(engine::Text& t, float to, double duration) {
-  engine::Text* p = &t;
-  return tw::value(p, t.lifeToken(), [p] { return p->alpha(); }, [p](float a) { p->setAlpha(a); }, to, duration);
-}
-}  // namespace
 
 void PlayScene_Balance::awake() {
   if (auto* w = engine::World::get().findWithTag(WVAGR_AdManager::kTag)) wVAGR_AdManager = w->getComponent<WVAGR_AdManager>();
@@ -76,7 +70,7 @@ void PlayScene_Balance::updateBalanceWithPopupText() {
       g->setText("+" + std::to_string(int64_t(now) - last));
       auto seq = tw::sequence();
       seq->link(lifeToken());
-      seq->append(tw::scale(g->transform(), 1, 0)).join(tw::localMoveY(g->transform(), 0, animationTime)).join(fade(*g, 1, animationTime));
+      seq->append(tw::scale(g->transform(), 1, 0)).join(tw::localMoveY(g->transform(), 0, animationTime)).join(tw::fade(*g, 1, animationTime));
       seq->onComplete([self] {
         if (auto* s = self.get()) s->updateBalanceText(true);
       });
@@ -89,7 +83,7 @@ void PlayScene_Balance::updateBalanceWithPopupText() {
       seq->appendCallback([self] {
         if (auto* s = self.get()) s->updateBalanceText(false);
       });
-      seq->join(tw::scale(l->transform(), 1, 0)).join(tw::localMoveY(l->transform(), 0, animationTime)).join(fade(*l, 0, animationTime));
+      seq->join(tw::scale(l->transform(), 1, 0)).join(tw::localMoveY(l->transform(), 0, animationTime)).join(tw::fade(*l, 0, animationTime));
       seq->onComplete([self] {
         if (auto* s = self.get()) s->resetLostTextPosition();
       });

@@ -21,7 +21,7 @@ void PlayScene_DiceButtonBorder::HandleOnPlayStateChange() {
       frame->gameObject().setActive(false);
       break;
     case PlaySceneGameState::RESULT_CALCULATED:
-      if (PlayScene_StaticVar::totalDiceOccurances[f] > 1 && PlayScene_StaticVar::betAmount[f] > 0) {
+      if (PlayScene_StaticVar::facePays(f)) {
         frame->setColor(StaticVar_Global::diceBorderColors()[f]);
         frame->gameObject().setActive(true);
       }

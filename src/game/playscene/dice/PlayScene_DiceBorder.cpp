@@ -22,7 +22,7 @@ void PlayScene_DiceBorder::HandleOnPlayStateChange() {
       auto* die = playScene_DiceScript.get();
       if (!die) break;
       size_t f = size_t(die->diceValue);
-      if (f < 6 && PlayScene_StaticVar::totalDiceOccurances[f] >= 2 && PlayScene_StaticVar::betAmount[f] >= 1) {
+      if (PlayScene_StaticVar::facePays(f)) {
         frame->setColor(StaticVar_Global::diceBorderColors()[f]);
         frame->gameObject().setActive(true);
       }

@@ -1,0 +1,10 @@
+#pragma once
+#include "engine/core/Math.hpp"
+
+namespace game {
+
+// The game's colours for buttons and labels.
+inline constexpr engine::Color kGold{1, 0.84f, 0.25f, 1};
+inline constexpr engine::Color kInk{0.16f, 0.09f, 0.02f, 1};
+
+}  // namespace game
