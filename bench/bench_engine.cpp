@@ -21,9 +21,12 @@ struct Subscriber {
 void BM_HubNotifyTenSubscribers(benchmark::State& state) {
   auto& hub = game::PlayScene_GameStateManager::Instance();
   std::vector<Subscriber> subs(10);
-  for (auto& s : subs) hub.subscribe({&s, &Subscriber::HandleOnPlayStateChange});
-  for (auto _ : state) hub.SetGameState(game::PlaySceneGameState::SPINNING);
-  for (auto& s : subs) hub.unsubscribe({&s, &Subscriber::HandleOnPlayStateChange});
+  for (auto& s : subs)
+    hub.subscribe({&s, &Subscriber::HandleOnPlayStateChange});
+  for (auto _ : state)
+    hub.SetGameState(game::PlaySceneGameState::SPINNING);
+  for (auto& s : subs)
+    hub.unsubscribe({&s, &Subscriber::HandleOnPlayStateChange});
   benchmark::DoNotOptimize(subs[9].seen);
 }
 BENCHMARK(BM_HubNotifyTenSubscribers);
@@ -35,12 +38,14 @@ void BM_ThousandTweensOneFrame(benchmark::State& state) {
   world.loadScene("bench");
   world.endFrame();
   std::vector<engine::GameObject*> objects;
-  for (int i = 0; i < 1000; ++i) objects.push_back(world.createObject("o"));
+  for (int i = 0; i < 1000; ++i)
+    objects.push_back(world.createObject("o"));
   for (auto* o : objects)
     engine::tween::move(o->transform(), {5, 5, 0}, 1e9)->setEase(engine::Ease::OutQuad);
   world.tweens().update(0);  // past their first frame
   world.clock().tick();
-  for (auto _ : state) world.tweens().update(1.0 / 60);
+  for (auto _ : state)
+    world.tweens().update(1.0 / 60);
   world.tweens().clear();
 }
 BENCHMARK(BM_ThousandTweensOneFrame);
@@ -57,12 +62,14 @@ void BM_IdleFrameFiveHundredObjects(benchmark::State& state) {
   auto& world = engine::World::get();
   world.clock().setFixed(true);
   world.registerScene("bench500", [](engine::Scene& s) {
-    for (int i = 0; i < 500; ++i) s.create("o")->addComponent<Ticker>();
+    for (int i = 0; i < 500; ++i)
+      s.create("o")->addComponent<Ticker>();
   });
   world.loadScene("bench500");
   world.endFrame();
   world.frame();
-  for (auto _ : state) world.frame();
+  for (auto _ : state)
+    world.frame();
 }
 BENCHMARK(BM_IdleFrameFiveHundredObjects);
 

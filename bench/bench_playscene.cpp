@@ -17,8 +17,12 @@
 namespace {
 
 using game::PlaySceneGameState;
-auto& world() { return engine::World::get(); }
-PlaySceneGameState state() { return game::PlayScene_GameStateManager::Instance().gameState(); }
+auto& world() {
+  return engine::World::get();
+}
+PlaySceneGameState state() {
+  return game::PlayScene_GameStateManager::Instance().gameState();
+}
 
 void tap(const char* path) {
   engine::GameObject* g = world().find(path);
@@ -70,7 +74,8 @@ void BM_TableFrameMidThrow(benchmark::State& s) {
     if (state() != PlaySceneGameState::SPINNING) {
       finishTurn();
       startTurn();
-      for (int i = 0; i < 30; ++i) world().frame();
+      for (int i = 0; i < 30; ++i)
+        world().frame();
     }
     auto t0 = std::chrono::steady_clock::now();
     world().frame();
@@ -84,8 +89,10 @@ void BM_TableFrameGameOver(benchmark::State& s) {
   finishTurn();
   startTurn();
   finishTurn();
-  for (int i = 0; i < 120; ++i) world().frame();  // the popup is over
-  for (auto _ : s) world().frame();
+  for (int i = 0; i < 120; ++i)
+    world().frame();  // the popup is over
+  for (auto _ : s)
+    world().frame();
 }
 BENCHMARK(BM_TableFrameGameOver);
 

@@ -1,7 +1,6 @@
 // Presentation costs: a headless gallery frame, and software-drawn frames against a bare one.
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include "app/App.hpp"
 #include "app/Screenshot.hpp"
@@ -23,12 +22,14 @@ void openGallery(int w, int h) {
   game::registerScenes();
   world.loadScene("gallery");
   world.endFrame();
-  for (int i = 0; i < 120; ++i) world.frame();  // past the opening effect
+  for (int i = 0; i < 120; ++i)
+    world.frame();  // past the opening effect
 }
 
 void BM_GalleryFrameWithoutDrawing(benchmark::State& state) {
   openGallery(540, 960);
-  for (auto _ : state) engine::World::get().frame();
+  for (auto _ : state)
+    engine::World::get().frame();
 }
 BENCHMARK(BM_GalleryFrameWithoutDrawing);
 

@@ -11,9 +11,9 @@
 #include "app/Screenshot.hpp"
 #include "app/Window.hpp"
 #include "engine/audio/Audio.hpp"
+#include "engine/core/World.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/render/Sprites.hpp"
-#include "engine/core/World.hpp"
 #include "engine/services/Analytics.hpp"
 #include "engine/services/DevLog.hpp"
 #include "engine/services/LocalTime.hpp"
@@ -96,11 +96,14 @@ int run(const std::vector<std::string>& args) {
   }
   std::string data = o->dataDir ? *o->dataDir : engine::Platform::defaultDataFolder().string();
   openServices(data);
-  if (o->seed) engine::Random::seed(*o->seed);
-  else engine::Random::seedFromSystem();
+  if (o->seed)
+    engine::Random::seed(*o->seed);
+  else
+    engine::Random::seedFromSystem();
   game::GameOptions::debug = o->debug;
   game::registerScenes();
-  engine::AdClient::install(std::make_unique<game::LocalAdNetwork>(game::LocalAdNetwork::Settings{o->adsDelay, o->adsFill}));
+  engine::AdClient::install(
+      std::make_unique<game::LocalAdNetwork>(game::LocalAdNetwork::Settings{o->adsDelay, o->adsFill}));
   std::string startScene = o->scene ? *o->scene : game::kStartScene;
   if (!engine::World::get().hasScene(startScene)) {
     std::cerr << "sixdice: unknown scene '" << startScene << "'\n";
@@ -111,8 +114,8 @@ int run(const std::vector<std::string>& args) {
   if (o->now) {
     auto t = engine::LocalTime::parse(*o->now);
     if (!t) {
-      std::cerr << "sixdice: --now needs a local time such as \"" << engine::LocalTime::format(engine::LocalTime::now())
-                << "\", not \"" << *o->now << "\"\n";
+      std::cerr << "sixdice: --now needs a local time such as \""
+                << engine::LocalTime::format(engine::LocalTime::now()) << "\", not \"" << *o->now << "\"\n";
       closeServices();
       return 2;
     }

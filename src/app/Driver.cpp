@@ -10,16 +10,16 @@
 #include "app/Screenshot.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/Screen.hpp"
-#include "engine/ui/Button.hpp"
-#include "engine/ui/EventSystem.hpp"
-#include "engine/ui/Graphic.hpp"
-#include "engine/ui/InputField.hpp"
-#include "engine/ui/Text.hpp"
 #include "engine/services/Analytics.hpp"
 #include "engine/services/DevLog.hpp"
 #include "engine/services/LocalTime.hpp"
 #include "engine/services/Random.hpp"
 #include "engine/store/SettingsStore.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/InputField.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/global/GameSetup.hpp"
 #include "game/global/StaticVar_Global.hpp"
 
@@ -34,7 +34,8 @@ struct ScriptError {
 std::vector<std::string> words(const std::string& line) {
   std::vector<std::string> out;
   std::istringstream s(line);
-  for (std::string w; s >> w;) out.push_back(w);
+  for (std::string w; s >> w;)
+    out.push_back(w);
   return out;
 }
 
@@ -73,7 +74,8 @@ void need(const std::vector<std::string>& w, size_t n, const char* form) {
 
 void runFrames(int frames) {
   auto& world = engine::World::get();
-  for (int i = 0; i < frames; ++i) world.frame();
+  for (int i = 0; i < frames; ++i)
+    world.frame();
 }
 
 engine::GameObject& object(const std::string& path) {
@@ -91,8 +93,10 @@ std::string colour(engine::Color c) {
 // One line about an object: its path, whether it shows, and what it says or does.
 void describe(std::ostream& out, engine::GameObject& g) {
   out << g.path() << " active=" << (g.activeInHierarchy() ? "true" : "false");
-  if (auto* f = g.getComponent<engine::InputField>()) out << " text=\"" << f->text() << '"';
-  else if (auto* t = g.getComponent<engine::Text>()) out << " text=\"" << t->text() << '"';
+  if (auto* f = g.getComponent<engine::InputField>())
+    out << " text=\"" << f->text() << '"';
+  else if (auto* t = g.getComponent<engine::Text>())
+    out << " text=\"" << t->text() << '"';
   if (auto* b = g.getComponent<engine::Button>())
     out << " interactable=" << (b->acceptsTaps() ? "true" : "false");
   if (auto* gr = g.getComponent<engine::Graphic>()) out << " color=" << colour(gr->color());
@@ -101,14 +105,14 @@ void describe(std::ostream& out, engine::GameObject& g) {
 
 void list(std::ostream& out, engine::GameObject& g) {
   out << g.path() << '\n';
-  for (auto& c : g.children()) list(out, *c);
+  for (auto& c : g.children())
+    list(out, *c);
 }
 
 void press(std::ostream& out, const std::string& path) {
   engine::GameObject& g = object(path);
   std::string why = engine::EventSystem::whyNotPressable(g);
-  if (why == "not a button" || why == "not on a canvas")
-    throw ScriptError{"'" + path + "' is " + why};
+  if (why == "not a button" || why == "not on a canvas") throw ScriptError{"'" + path + "' is " + why};
   if (!why.empty()) {
     out << "ignored: " << why << '\n';
     return;
@@ -172,9 +176,12 @@ void store(std::ostream& out, const std::vector<std::string>& w, const std::stri
   if (w[1] == "get") {
     auto v = s.get(w[2]);
     out << w[2] << ' ';
-    if (!v) out << "absent";
-    else if (auto* i = std::get_if<int32_t>(&*v)) out << *i;
-    else out << std::get<std::string>(*v);
+    if (!v)
+      out << "absent";
+    else if (auto* i = std::get_if<int32_t>(&*v))
+      out << *i;
+    else
+      out << std::get<std::string>(*v);
     out << '\n';
   } else if (w[1] == "set") {
     need(w, 4, "store set KEY int|text VALUE");
@@ -223,7 +230,8 @@ bool command(const std::string& line, std::ostream& out) {
     if (w.size() >= 2) {
       list(out, object(w[1]));
     } else {
-      for (engine::GameObject* r : world.roots()) list(out, *r);
+      for (engine::GameObject* r : world.roots())
+        list(out, *r);
     }
   } else if (c == "shot") {
     need(w, 2, "shot FILE.png");

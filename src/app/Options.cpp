@@ -44,7 +44,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       char* end = nullptr;
       double d = std::strtod(v->c_str(), &end);
       bool fill = a == "--ads-fill";
-      if (v->empty() || *end != '\0' || !std::isfinite(d) || d < 0 || (fill && d > 1) || (!fill && d > 3600)) {
+      if (v->empty() || *end != '\0' || !std::isfinite(d) || d < 0 || (fill && d > 1) ||
+          (!fill && d > 3600)) {
         error = a + (fill ? " needs a number from 0 to 1" : " needs a number of seconds from 0 to 3600");
         return std::nullopt;
       }

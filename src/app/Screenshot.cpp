@@ -60,7 +60,7 @@ std::string saveScreenshot(const std::string& file) {
   SDL_LockSurface(s);
   // Every pixel is opaque after the clear, so straight and premultiplied alpha agree.
   cairo_surface_t* cs = c->cairo_image_surface_create_for_data(static_cast<unsigned char*>(s->pixels),
-                                                            CAIRO_FORMAT_ARGB32, s->w, s->h, s->pitch);
+                                                               CAIRO_FORMAT_ARGB32, s->w, s->h, s->pitch);
   cairo_status_t st = c->cairo_surface_write_to_png(cs, file.c_str());
   c->cairo_surface_destroy(cs);
   SDL_UnlockSurface(s);
@@ -68,6 +68,8 @@ std::string saveScreenshot(const std::string& file) {
   return "";
 }
 
-void releaseScreenshotRenderer() { offscreen.reset(); }
+void releaseScreenshotRenderer() {
+  offscreen.reset();
+}
 
 }  // namespace app

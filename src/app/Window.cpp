@@ -92,7 +92,9 @@ int runWindow(const std::string& startScene, const WindowOptions& options) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
-        case SDL_QUIT: running = false; break;
+        case SDL_QUIT:
+          running = false;
+          break;
         case SDL_MOUSEBUTTONDOWN:
           if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
             engine::EventSystem::pointerDown(toScreen(window, float(e.button.x), float(e.button.y)));
@@ -106,32 +108,54 @@ int runWindow(const std::string& startScene, const WindowOptions& options) {
           int ww = 1, wh = 1;
           SDL_GetWindowSize(window, &ww, &wh);
           auto p = toScreen(window, e.tfinger.x * float(ww), e.tfinger.y * float(wh));
-          if (e.type == SDL_FINGERDOWN) engine::EventSystem::pointerDown(p);
-          else engine::EventSystem::pointerUp(p);
+          if (e.type == SDL_FINGERDOWN)
+            engine::EventSystem::pointerDown(p);
+          else
+            engine::EventSystem::pointerUp(p);
           break;
         }
-        case SDL_TEXTINPUT: engine::EventSystem::textInput(e.text.text); break;
+        case SDL_TEXTINPUT:
+          engine::EventSystem::textInput(e.text.text);
+          break;
         case SDL_KEYDOWN: {
           using K = engine::EventSystem::Key;
           switch (e.key.keysym.sym) {
-            case SDLK_BACKSPACE: engine::EventSystem::key(K::Backspace); break;
-            case SDLK_LEFT: engine::EventSystem::key(K::Left); break;
-            case SDLK_RIGHT: engine::EventSystem::key(K::Right); break;
-            case SDLK_HOME: engine::EventSystem::key(K::Home); break;
-            case SDLK_END: engine::EventSystem::key(K::End); break;
+            case SDLK_BACKSPACE:
+              engine::EventSystem::key(K::Backspace);
+              break;
+            case SDLK_LEFT:
+              engine::EventSystem::key(K::Left);
+              break;
+            case SDLK_RIGHT:
+              engine::EventSystem::key(K::Right);
+              break;
+            case SDLK_HOME:
+              engine::EventSystem::key(K::Home);
+              break;
+            case SDLK_END:
+              engine::EventSystem::key(K::End);
+              break;
             case SDLK_RETURN:
-            case SDLK_KP_ENTER: engine::EventSystem::key(K::Return); break;
-            default: break;
+            case SDLK_KP_ENTER:
+              engine::EventSystem::key(K::Return);
+              break;
+            default:
+              break;
           }
           break;
         }
         case SDL_WINDOWEVENT:
-          if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) syncSize(sdl);
-          else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine::Audio::setPaused(true);
-          else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine::Audio::setPaused(false);
-          else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) engine::Screen::requestRedraw();
+          if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            syncSize(sdl);
+          else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            engine::Audio::setPaused(true);
+          else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+            engine::Audio::setPaused(false);
+          else if (e.window.event == SDL_WINDOWEVENT_EXPOSED)
+            engine::Screen::requestRedraw();
           break;
-        default: break;
+        default:
+          break;
       }
     }
   };

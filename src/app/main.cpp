@@ -3,4 +3,6 @@
 
 #include "app/App.hpp"
 
-int main(int argc, char** argv) { return app::run(std::vector<std::string>(argv + 1, argv + argc)); }
+int main(int argc, char** argv) {
+  return app::run(std::vector<std::string>(argv + 1, argv + argc));
+}

@@ -21,13 +21,14 @@ Result sixdice(const std::string& args, const std::string& script) {
   testing_support::TempDir tmp;
   auto in = tmp.path / "script.txt", errFile = tmp.path / "stderr.txt";
   std::ofstream(in) << script;
-  std::string cmd = std::string(SIXDICE_BINARY) + " " + args + " < " + in.string() + " 2> " +
-                    errFile.string();
+  std::string cmd =
+      std::string(SIXDICE_BINARY) + " " + args + " < " + in.string() + " 2> " + errFile.string();
   Result r;
   FILE* p = popen(cmd.c_str(), "r");
   std::array<char, 4096> buf;
   size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0)
+    r.out.append(buf.data(), n);
   int status = pclose(p);
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::ifstream e(errFile);
@@ -42,7 +43,8 @@ class DriverTest : public ::testing::Test {
 };
 
 TEST_F(DriverTest, TheWalletSurvivesARestart) {
-  Result first = sixdice(headless(), "print wallet\nstore set savedBalance int 4321\nstore get savedBalance\nquit\n");
+  Result first =
+      sixdice(headless(), "print wallet\nstore set savedBalance int 4321\nstore get savedBalance\nquit\n");
   EXPECT_EQ(first.code, 0) << first.err;
   EXPECT_EQ(first.out, "wallet 1000\nsavedBalance 4321\n");
   Result second = sixdice(headless(), "print wallet\nstore get playersName\n");
@@ -53,10 +55,11 @@ TEST_F(DriverTest, TheWalletSurvivesARestart) {
 }
 
 TEST_F(DriverTest, PrintsStatesAnalyticsAndLog) {
-  Result r = sixdice(headless(),
-                  "# a comment\n\nload emptyscene\nwait 0.5\nprint state PlayScene_GameStateManager\n"
-                  "print state WVAGR_GameStateManager\nprint analytics\nstore set playersName text Two Words\n"
-                  "store get playersName\n");
+  Result r =
+      sixdice(headless(),
+              "# a comment\n\nload emptyscene\nwait 0.5\nprint state PlayScene_GameStateManager\n"
+              "print state WVAGR_GameStateManager\nprint analytics\nstore set playersName text Two Words\n"
+              "store get playersName\n");
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out,
             "PlayScene_GameStateManager START\nWVAGR_GameStateManager IDLE\nanalytics none\n"
@@ -102,7 +105,8 @@ TEST_F(DriverTest, WithoutADisplayTheGameSaysToUseHeadless) {
 TEST_F(DriverTest, AnUnwritableDataFolderGivesErrorLinesAndTheRunGoesOn) {
   std::ofstream(data.path / "file") << "x";
   std::string args = "--headless --data-dir " + (data.path / "file" / "sub").string() + " --script -";
-  Result r = sixdice(args, "store set savedBalance int 5\nstore get savedBalance\nload emptyscene\nprint wallet\n");
+  Result r =
+      sixdice(args, "store set savedBalance int 5\nstore get savedBalance\nload emptyscene\nprint wallet\n");
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out, "savedBalance 5\nwallet 5\n");
   EXPECT_NE(r.err.find("[error]"), std::string::npos);
@@ -126,7 +130,8 @@ TEST_F(DriverTest, PressTypePrintListSizeAndShot) {
                      "list Canvas/Panel\n"
                      "size 1920 1080\n"
                      "wait 0.1\n"
-                     "shot " + png + "\n");
+                     "shot " +
+                         png + "\n");
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out,
             "Canvas/Status active=true text=\"Last press: Front\" color=1,1,1,1\n"
@@ -141,10 +146,11 @@ TEST_F(DriverTest, PressTypePrintListSizeAndShot) {
 }
 
 TEST_F(DriverTest, PressingWhatIsNoButtonOrNotThereIsAnError) {
-  for (auto [script, message] : {std::pair<std::string, std::string>{"press Canvas/Title\n", "is not a button"},
-                                 {"press Canvas/Nothing\n", "no object at 'Canvas/Nothing'"},
-                                 {"type Canvas/Title hi\n", "is not a text field"},
-                                 {"size 10 10\n", "a size from 64 to 8192"}}) {
+  for (auto [script, message] :
+       {std::pair<std::string, std::string>{"press Canvas/Title\n", "is not a button"},
+        {"press Canvas/Nothing\n", "no object at 'Canvas/Nothing'"},
+        {"type Canvas/Title hi\n", "is not a text field"},
+        {"size 10 10\n", "a size from 64 to 8192"}}) {
     Result r = sixdice(headless(), "load gallery\n" + script);
     EXPECT_NE(r.code, 0) << script;
     EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
@@ -154,7 +160,8 @@ TEST_F(DriverTest, PressingWhatIsNoButtonOrNotThereIsAnError) {
 TEST_F(DriverTest, ASoundPlayedHeadlessReachesTheDiskAudioDriver) {
   std::string raw = (data.path / "audio.raw").string();
   std::string env = "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + raw + " ";
-  std::string cmd = env + SIXDICE_BINARY + std::string(" ") + headless() + " <<'EOF'\nload gallery\nwait 0.5\nquit\nEOF\n";
+  std::string cmd =
+      env + SIXDICE_BINARY + std::string(" ") + headless() + " <<'EOF'\nload gallery\nwait 0.5\nquit\nEOF\n";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   std::ifstream f(raw, std::ios::binary);
   std::vector<char> bytes((std::istreambuf_iterator<char>(f)), {});

@@ -27,7 +27,8 @@ TEST(Euler, EveryRightAngleCombinationRoundTrips) {
         EXPECT_LT(engine::angleBetween(q, Quat::euler(back)), 0.01f)
             << x << "," << y << "," << z << " read back as " << back.x << "," << back.y << "," << back.z;
         // Read-back angles are exact multiples of 90 for these.
-        for (float v : {back.x, back.y, back.z}) EXPECT_NEAR(std::fmod(v + 0.5f, 90.0f), 0.5f, 0.01f);
+        for (float v : {back.x, back.y, back.z})
+          EXPECT_NEAR(std::fmod(v + 0.5f, 90.0f), 0.5f, 0.01f);
       }
 }
 

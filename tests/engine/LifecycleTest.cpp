@@ -58,9 +58,7 @@ class HubUser : public Component {
 
 class LifecycleTest : public testing_support::EngineTest {
  protected:
-  void SetUp() override {
-    trace.clear();
-  }
+  void SetUp() override { trace.clear(); }
   std::vector<std::string> take() {
     auto t = std::move(trace);
     trace.clear();
@@ -92,12 +90,12 @@ TEST_F(LifecycleTest, LoadedSceneWakesDepthFirstThenStartsBeforeTheFirstUpdates)
   });
   World::get().loadScene("s");
   World::get().endFrame();
-  EXPECT_EQ(take(), (std::vector<std::string>{"A1.awake", "A1.onEnable", "A2.awake", "A2.onEnable",
-                                              "C1.awake", "C1.onEnable", "B1.awake", "B1.onEnable",
-                                              "O1.awake"}));
+  EXPECT_EQ(take(),
+            (std::vector<std::string>{"A1.awake", "A1.onEnable", "A2.awake", "A2.onEnable", "C1.awake",
+                                      "C1.onEnable", "B1.awake", "B1.onEnable", "O1.awake"}));
   frames(1);
-  EXPECT_EQ(take(), (std::vector<std::string>{"A1.start", "A2.start", "C1.start", "B1.start",
-                                              "A1.update", "A2.update", "C1.update", "B1.update"}));
+  EXPECT_EQ(take(), (std::vector<std::string>{"A1.start", "A2.start", "C1.start", "B1.start", "A1.update",
+                                              "A2.update", "C1.update", "B1.update"}));
   // An inactive object is woken when it first becomes active; its start comes the next frame.
   World::get().find("Hidden")->setActive(true);
   EXPECT_EQ(take(), (std::vector<std::string>{"H1.awake", "H1.onEnable"}));
@@ -117,9 +115,8 @@ TEST_F(LifecycleTest, InstantiateDuringUpdateWakesAtOnceAndStartsBeforeTheCopysF
     };
   });
   load("s");
-  EXPECT_EQ(take(), (std::vector<std::string>{"maker.awake", "maker.onEnable", "maker.start",
-                                              "maker.update", "before", "copy.awake",
-                                              "copy.onEnable", "after"}));
+  EXPECT_EQ(take(), (std::vector<std::string>{"maker.awake", "maker.onEnable", "maker.start", "maker.update",
+                                              "before", "copy.awake", "copy.onEnable", "after"}));
   frames(1);
   EXPECT_EQ(take(), (std::vector<std::string>{"copy.start", "maker.update", "copy.update"}));
 }
@@ -140,8 +137,7 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
   EXPECT_TRUE(handle);
   EXPECT_EQ(World::get().find("Victim"), nullptr) << "a dying object is no longer found by path";
   World::get().endFrame();
-  EXPECT_EQ(take(), (std::vector<std::string>{"V.onDisable", "VC.onDisable", "V.onDestroy",
-                                              "VC.onDestroy"}));
+  EXPECT_EQ(take(), (std::vector<std::string>{"V.onDisable", "VC.onDisable", "V.onDestroy", "VC.onDestroy"}));
   EXPECT_FALSE(handle);
   EXPECT_FALSE(compHandle);
   engine::destroy(handle.get());  // an empty handle is safe to destroy
@@ -158,9 +154,9 @@ TEST_F(LifecycleTest, DestroyedObjectStillUpdatesUntilTheFrameEnds) {
     };
   });
   load("s");
-  EXPECT_EQ(without("awake"), (std::vector<std::string>{"K.onEnable", "V.onEnable", "K.start",
-                                                        "V.start", "K.update", "V.update",
-                                                        "V.onDisable", "V.onDestroy"}));
+  EXPECT_EQ(without("awake"),
+            (std::vector<std::string>{"K.onEnable", "V.onEnable", "K.start", "V.start", "K.update",
+                                      "V.update", "V.onDisable", "V.onDestroy"}));
 }
 
 TEST_F(LifecycleTest, DeactivatingAndDisablingTellTheComponents) {

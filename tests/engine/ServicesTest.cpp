@@ -17,12 +17,14 @@ class ServicesTest : public testing_support::EngineTest {};
 TEST_F(ServicesTest, IntegerRangesAreUnbiasedAndExcludeTheTop) {
   std::map<int, int> counts;
   const int n = 60000;
-  for (int i = 0; i < n; ++i) counts[Random::range(0, 6)]++;
+  for (int i = 0; i < n; ++i)
+    counts[Random::range(0, 6)]++;
   ASSERT_EQ(counts.size(), 6u);
   EXPECT_EQ(counts.begin()->first, 0);
   EXPECT_EQ(counts.rbegin()->first, 5);
   double chi = 0;
-  for (auto& [face, c] : counts) chi += (c - n / 6.0) * (c - n / 6.0) / (n / 6.0);
+  for (auto& [face, c] : counts)
+    chi += (c - n / 6.0) * (c - n / 6.0) / (n / 6.0);
   EXPECT_LT(chi, 20.5) << "chi-square with 5 degrees of freedom, p = 0.001";
   EXPECT_EQ(Random::range(4, 4), 4);
   EXPECT_EQ(Random::range(4, 2), 4);
@@ -42,7 +44,8 @@ TEST_F(ServicesTest, FloatRangesIncludeBothEnds) {
 }
 
 TEST_F(ServicesTest, UnitSphereSeedAndScript) {
-  for (int i = 0; i < 1000; ++i) EXPECT_NEAR(engine::length(Random::onUnitSphere()), 1.0f, 1e-5);
+  for (int i = 0; i < 1000; ++i)
+    EXPECT_NEAR(engine::length(Random::onUnitSphere()), 1.0f, 1e-5);
   Random::seed(99);
   int a = Random::range(0, 1000000);
   engine::SystemRandom sa;
@@ -69,7 +72,8 @@ TEST_F(ServicesTest, AnalyticsWritesOneJsonLinePerEvent) {
   std::getline(f, l2);
   EXPECT_FALSE(std::getline(f, l3));
   EXPECT_NE(l1.find(R"("event":"PlayScene","parameter":"betAmount","type":"int","value":50})"),
-            std::string::npos) << l1;
+            std::string::npos)
+      << l1;
   EXPECT_NE(l2.find(R"("type":"text","value":"a \"quoted\"\nname"})"), std::string::npos) << l2;
   EXPECT_EQ(l1.rfind(R"({"time":")", 0), 0u);
 }

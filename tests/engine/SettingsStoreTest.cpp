@@ -47,7 +47,8 @@ TEST_F(SettingsStoreTest, IntegersAndTextsWithDefaultsForAbsentKeys) {
 TEST_F(SettingsStoreTest, ValuesSurviveReopeningWithOneRowPerKey) {
   {
     SettingsStore store(dataDir);
-    for (int i = 0; i < 5; ++i) store.setInt("savedBalance", 1000 + i);
+    for (int i = 0; i < 5; ++i)
+      store.setInt("savedBalance", 1000 + i);
     store.setString("playersName", "Asha");
     store.setString("quote", "it's \"x\"; DROP TABLE settings;");
   }
@@ -62,7 +63,8 @@ TEST_F(SettingsStoreTest, AFileOfRandomBytesIsMovedAsideAndAFreshStoreUsed) {
   SettingsStore::close();
   std::vector<char> junk(4096);
   std::mt19937 gen(3);
-  for (auto& c : junk) c = char(gen());
+  for (auto& c : junk)
+    c = char(gen());
   {
     std::ofstream f(dataDir / "settings.db", std::ios::binary);
     f.write(junk.data(), std::streamsize(junk.size()));

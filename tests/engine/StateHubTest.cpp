@@ -6,8 +6,8 @@
 #include "game/playscene/PlayScene_GameStateManager.hpp"
 #include "support/Fixture.hpp"
 
-using game::PlaySceneGameState;
 using game::PlayScene_GameStateManager;
+using game::PlaySceneGameState;
 
 namespace {
 
@@ -61,8 +61,8 @@ TEST_F(StateHubTest, NestedChangeReachesEarlierSubscribersTwiceAndLaterOnesWithN
   hub.subscribe(a.callback());
   hub.subscribe(b.callback());
   hub.SetGameState(PlaySceneGameState::CALCULATE_RESULT);
-  EXPECT_EQ(log, (std::vector<std::string>{"A:CALCULATE_RESULT", "A:RESULT_CALCULATED",
-                                           "B:RESULT_CALCULATED", "B:RESULT_CALCULATED"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"A:CALCULATE_RESULT", "A:RESULT_CALCULATED", "B:RESULT_CALCULATED",
+                                           "B:RESULT_CALCULATED"}));
   EXPECT_EQ(hub.gameState(), PlaySceneGameState::RESULT_CALCULATED);
 }
 

@@ -25,7 +25,11 @@ TEST(Ease, EachEaseMatchesItsFormula) {
   const std::vector<EaseCase> cases = {
       {Ease::Linear, "Linear", [](double t) { return t; }},
       {Ease::OutQuad, "OutQuad", [](double t) { return -t * (t - 2); }},
-      {Ease::OutBack, "OutBack", [=](double t) { t -= 1; return t * t * ((s + 1) * t + s) + 1; }},
+      {Ease::OutBack, "OutBack",
+       [=](double t) {
+         t -= 1;
+         return t * t * ((s + 1) * t + s) + 1;
+       }},
       {Ease::InOutBack, "InOutBack",
        [=](double t) {
          t *= 2;
@@ -67,11 +71,11 @@ TEST_F(TweenTest, SequenceWithJoinInsertIntervalAndCallbackCompletesOnTheRightFr
   int64_t f0 = engine::Time::frameCount();
   auto note = [&](std::string what) { events.push_back({what, engine::Time::frameCount() - f0}); };
   auto seq = tween::sequence();
-  seq->append(tween::moveX(tr(), 1, 0.5))                      // 0 .. 0.5
-      .join(tween::scale(tr(), 2, 0.25))                       // 0 .. 0.25
-      .appendInterval(0.25)                                    // 0.5 .. 0.75
-      .appendCallback([&] { note("callback"); })              // at 0.75
-      .insert(0.9, tween::moveY(tr(), 1, 0.1));               // 0.9 .. 1.0
+  seq->append(tween::moveX(tr(), 1, 0.5))         // 0 .. 0.5
+      .join(tween::scale(tr(), 2, 0.25))          // 0 .. 0.25
+      .appendInterval(0.25)                       // 0.5 .. 0.75
+      .appendCallback([&] { note("callback"); })  // at 0.75
+      .insert(0.9, tween::moveY(tr(), 1, 0.1));   // 0.9 .. 1.0
   seq->onComplete([&] { note("complete"); });
   EXPECT_DOUBLE_EQ(seq->duration(), 1.0);
   frames(15);

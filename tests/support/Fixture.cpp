@@ -3,16 +3,16 @@
 #include <cmath>
 #include <random>
 
+#include "engine/audio/Audio.hpp"
 #include "engine/core/ProcessState.hpp"
 #include "engine/core/World.hpp"
+#include "engine/render/Screen.hpp"
+#include "engine/render/Sprites.hpp"
 #include "engine/services/Analytics.hpp"
 #include "engine/services/DevLog.hpp"
 #include "engine/services/Platform.hpp"
 #include "engine/services/Random.hpp"
 #include "engine/store/SettingsStore.hpp"
-#include "engine/audio/Audio.hpp"
-#include "engine/render/Screen.hpp"
-#include "engine/render/Sprites.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "game/global/GameSetup.hpp"
 
@@ -68,7 +68,8 @@ void EngineTest::TearDown() {
 }
 
 void EngineTest::frames(int n) {
-  for (int i = 0; i < n; ++i) engine::World::get().frame();
+  for (int i = 0; i < n; ++i)
+    engine::World::get().frame();
 }
 
 void EngineTest::waitSeconds(double seconds) {

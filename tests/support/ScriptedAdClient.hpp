@@ -31,17 +31,26 @@ class ScriptedAdClient : public engine::AdClient {
     bool canShowAd() const override { return !destroyed && !client->refuseShow; }
     void show(std::function<void(const engine::AdReward&)> onReward) override {
       if (client->failToOpen) {
-        post([this] { if (onAdFullScreenContentFailed) onAdFullScreenContentFailed({"scripted failure"}); });
+        post([this] {
+          if (onAdFullScreenContentFailed) onAdFullScreenContentFailed({"scripted failure"});
+        });
         return;
       }
       ++shows;
       reward = std::move(onReward);
-      post([this] { if (onAdFullScreenContentOpened) onAdFullScreenContentOpened(); });
+      post([this] {
+        if (onAdFullScreenContentOpened) onAdFullScreenContentOpened();
+      });
     }
     // The player watched it to the end (or not) and closed it.
     void finish(bool earned = true) {
-      if (earned) post([this] { if (reward) reward({"coins", 1000}); });
-      post([this] { if (onAdFullScreenContentClosed) onAdFullScreenContentClosed(); });
+      if (earned)
+        post([this] {
+          if (reward) reward({"coins", 1000});
+        });
+      post([this] {
+        if (onAdFullScreenContentClosed) onAdFullScreenContentClosed();
+      });
     }
     void destroy() override { destroyed = true; }
     std::string responseInfo() const override { return "scripted video"; }
@@ -80,7 +89,8 @@ class ScriptedAdClient : public engine::AdClient {
   void releaseHeld() {
     auto held = std::move(held_);
     held_.clear();
-    for (auto& fn : held) engine::World::get().post(std::move(fn));
+    for (auto& fn : held)
+      engine::World::get().post(std::move(fn));
   }
 
  private:
@@ -92,8 +102,10 @@ class ScriptedAdClient : public engine::AdClient {
   void answer(std::function<void()> fn) {
     ++loadRequests;
     if (onLoadRequested) onLoadRequested();
-    if (holdAnswers) held_.push_back(std::move(fn));
-    else engine::World::get().post(std::move(fn));
+    if (holdAnswers)
+      held_.push_back(std::move(fn));
+    else
+      engine::World::get().post(std::move(fn));
   }
   std::vector<std::function<void()>> held_;
 };

@@ -57,7 +57,8 @@ bool Audio::open() {
   want.channels = 2;
   want.samples = 1024;
   want.callback = mix;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !(s.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0))) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+      !(s.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0))) {
     DevLog::info(std::string("no audio device (") + SDL_GetError() + "): the game is silent");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
@@ -70,7 +71,8 @@ void Audio::finishRecording() {
   if (!state().device) return;
   const char* driver = SDL_GetCurrentAudioDriver();
   if (driver && std::strcmp(driver, "disk") == 0)
-    for (int i = 0; i < 300 && voices() > 0; ++i) SDL_Delay(10);
+    for (int i = 0; i < 300 && voices() > 0; ++i)
+      SDL_Delay(10);
 }
 
 void Audio::close() {
@@ -82,15 +84,23 @@ void Audio::close() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool Audio::available() { return state().device != 0; }
+bool Audio::available() {
+  return state().device != 0;
+}
 
 void Audio::setPaused(bool paused) {
   if (state().device) SDL_PauseAudioDevice(state().device, paused ? 1 : 0);
 }
 
-const std::vector<Audio::Played>& Audio::played() { return state().played; }
-void Audio::clearPlayed() { state().played.clear(); }
-void Audio::record(const std::string& clip, float volume) { state().played.push_back({clip, volume}); }
+const std::vector<Audio::Played>& Audio::played() {
+  return state().played;
+}
+void Audio::clearPlayed() {
+  state().played.clear();
+}
+void Audio::record(const std::string& clip, float volume) {
+  state().played.push_back({clip, volume});
+}
 
 int Audio::start(const AudioClip& clip, float volume) {
   State& s = state();
@@ -141,6 +151,8 @@ void AudioSource::stop() {
   voice_ = 0;
 }
 
-bool AudioSource::isPlaying() const { return Audio::playing(voice_); }
+bool AudioSource::isPlaying() const {
+  return Audio::playing(voice_);
+}
 
 }  // namespace engine

@@ -19,9 +19,15 @@ std::vector<float> tone(float fromHz, float toHz, float seconds, float volume, W
     double p = phase - std::floor(phase);
     float v;
     switch (wave) {
-      case Wave::Triangle: v = float(4 * std::abs(p - 0.5) - 1); break;
-      case Wave::Square: v = p < 0.5 ? 0.6f : -0.6f; break;
-      default: v = float(std::sin(2 * M_PI * p)); break;
+      case Wave::Triangle:
+        v = float(4 * std::abs(p - 0.5) - 1);
+        break;
+      case Wave::Square:
+        v = p < 0.5 ? 0.6f : -0.6f;
+        break;
+      default:
+        v = float(std::sin(2 * M_PI * p));
+        break;
     }
     float attack = std::min(1.0f, t / 0.004f);
     float release = std::min(1.0f, (seconds - t) / 0.01f);
@@ -49,14 +55,17 @@ std::vector<float> noise(float seconds, float volume, float brightness, unsigned
 void mixInto(std::vector<float>& a, const std::vector<float>& b, float offsetSeconds) {
   size_t at = size_t(std::max(0.0f, offsetSeconds) * kSampleRate);
   if (a.size() < at + b.size()) a.resize(at + b.size(), 0.0f);
-  for (size_t i = 0; i < b.size(); ++i) a[at + i] += b[i];
+  for (size_t i = 0; i < b.size(); ++i)
+    a[at + i] += b[i];
 }
 
 void normalize(std::vector<float>& a, float peak) {
   float m = 0;
-  for (float v : a) m = std::max(m, std::abs(v));
+  for (float v : a)
+    m = std::max(m, std::abs(v));
   if (m <= 0) return;
-  for (float& v : a) v *= peak / m;
+  for (float& v : a)
+    v *= peak / m;
 }
 
 }  // namespace engine::synth

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+  return owner_->transform();
+}
 
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -17,8 +19,12 @@ RoutineHandle Component::startRoutine(Routine routine) {
   return World::get().scheduler().start(this, std::move(routine));
 }
 
-void Component::stopRoutine(RoutineHandle handle) { World::get().scheduler().stop(handle); }
-void Component::stopAllRoutines() { World::get().scheduler().stopOwnedBy(this); }
+void Component::stopRoutine(RoutineHandle handle) {
+  World::get().scheduler().stop(handle);
+}
+void Component::stopAllRoutines() {
+  World::get().scheduler().stopOwnedBy(this);
+}
 
 RoutineHandle Component::invokeRepeating(std::function<void()> fn, double delay, double interval) {
   return World::get().scheduler().startTimer(this, std::move(fn), delay, interval, true);

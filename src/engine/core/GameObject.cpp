@@ -84,7 +84,8 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
 
 Scene* GameObject::rootScene() const {
   const GameObject* g = this;
-  while (g->parent_) g = g->parent_;
+  while (g->parent_)
+    g = g->parent_;
   return g->scene_;
 }
 
@@ -110,8 +111,10 @@ std::string GameObject::path() const {
 }
 
 void GameObject::endLifeRecursive() {
-  for (auto& c : components_) c->endLife();
-  for (auto& c : children_) c->endLifeRecursive();
+  for (auto& c : components_)
+    c->endLife();
+  for (auto& c : children_)
+    c->endLifeRecursive();
   endLife();
 }
 

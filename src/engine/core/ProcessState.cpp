@@ -11,12 +11,15 @@ std::vector<std::function<void()>>& resets() {
 }
 }  // namespace
 
-void ProcessState::onReset(std::function<void()> fn) { resets().push_back(std::move(fn)); }
+void ProcessState::onReset(std::function<void()> fn) {
+  resets().push_back(std::move(fn));
+}
 
 void ProcessState::reset() {
   auto taken = std::move(resets());
   resets().clear();
-  for (auto it = taken.rbegin(); it != taken.rend(); ++it) (*it)();
+  for (auto it = taken.rbegin(); it != taken.rend(); ++it)
+    (*it)();
 }
 
 }  // namespace engine

@@ -14,8 +14,7 @@ class Ref {
     if (p) life_ = p->lifeToken();
   }
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
   T* get() const { return life_.expired() ? nullptr : ptr_; }
   explicit operator bool() const { return get() != nullptr; }

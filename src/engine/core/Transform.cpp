@@ -16,7 +16,9 @@ Transform* Transform::parent() const {
   return p ? &p->transform() : nullptr;
 }
 
-const std::shared_ptr<const bool>& Transform::lifeToken() const { return owner_.lifeToken(); }
+const std::shared_ptr<const bool>& Transform::lifeToken() const {
+  return owner_.lifeToken();
+}
 
 Vec3 Transform::transformPoint(Vec3 local) const {
   Vec3 p = localPosition_ + localRotation_ * scale(localScale_, local);

@@ -43,7 +43,9 @@ void World::registerScene(std::string name, SceneBuilder builder) {
   builders_[std::move(name)] = std::move(builder);
 }
 
-bool World::hasScene(std::string_view name) const { return builders_.find(name) != builders_.end(); }
+bool World::hasScene(std::string_view name) const {
+  return builders_.find(name) != builders_.end();
+}
 
 void World::loadScene(std::string_view name) {
   if (!hasScene(name)) {
@@ -66,7 +68,8 @@ void World::performLoad(const std::string& name) {
 
 void World::destroyAll(Scene& scene) {
   std::vector<Ref<GameObject>> roots;
-  for (auto& r : scene.roots_) roots.emplace_back(r.get());
+  for (auto& r : scene.roots_)
+    roots.emplace_back(r.get());
   for (auto& r : roots)
     if (r) r->destroyRequested_ = true;
   // Every object is told it is disabled before any is told it is destroyed.
@@ -111,7 +114,8 @@ void World::destroy(Component* c) {
 
 void World::dontDestroyOnLoad(GameObject* object) {
   if (!object) return;
-  while (object->parent_) object = object->parent_;
+  while (object->parent_)
+    object = object->parent_;
   if (object->scene_ == &persistent_) return;
   auto owned = object->detach();
   if (!owned) return;
@@ -121,8 +125,10 @@ void World::dontDestroyOnLoad(GameObject* object) {
 
 std::vector<GameObject*> World::roots() {
   std::vector<GameObject*> out;
-  for (auto& r : persistent_.roots_) out.push_back(r.get());
-  for (auto& r : scene_->roots_) out.push_back(r.get());
+  for (auto& r : persistent_.roots_)
+    out.push_back(r.get());
+  for (auto& r : scene_->roots_)
+    out.push_back(r.get());
   return out;
 }
 
@@ -155,7 +161,8 @@ GameObject* World::find(std::string_view path) {
   for (GameObject* r : roots()) {
     if (r->name != parts[0] || r->destroyRequested_) continue;
     GameObject* g = r;
-    for (size_t i = 1; g && i < parts.size(); ++i) g = g->child(parts[i]);
+    for (size_t i = 1; g && i < parts.size(); ++i)
+      g = g->child(parts[i]);
     if (g) return g;
   }
   return nullptr;
@@ -163,7 +170,9 @@ GameObject* World::find(std::string_view path) {
 
 // ---- lifecycle ----------------------------------------------------------------------------
 
-World::Batch::Batch(World& w, GameObject* root) : world_(w), root_(root) { ++world_.batchDepth_; }
+World::Batch::Batch(World& w, GameObject* root) : world_(w), root_(root) {
+  ++world_.batchDepth_;
+}
 
 World::Batch::~Batch() {
   if (--world_.batchDepth_ > 0) return;
@@ -171,7 +180,8 @@ World::Batch::~Batch() {
     world_.wake(*root_);
   } else {
     std::vector<Ref<GameObject>> roots;
-    for (auto& r : world_.scene_->roots_) roots.emplace_back(r.get());
+    for (auto& r : world_.scene_->roots_)
+      roots.emplace_back(r.get());
     for (auto& r : roots)
       if (r) world_.wake(*r);
   }
@@ -193,8 +203,10 @@ void World::componentAdded(Component& c) {
 void World::activeChanged(GameObject& object) {
   Screen::requestRedraw();
   if (object.activeInHierarchy()) {
-    if (batchDepth_ > 0) heldWake_.emplace_back(&object);
-    else wake(object);
+    if (batchDepth_ > 0)
+      heldWake_.emplace_back(&object);
+    else
+      wake(object);
   } else {
     sleep(object, true);
   }
@@ -204,8 +216,10 @@ void World::enabledChanged(Component& c) {
   Screen::requestRedraw();
   if (!c.awoken_ || c.destroyRequested_) return;
   if (c.enabled_) {
-    if (batchDepth_ > 0) heldWake_.emplace_back(&c.gameObject());
-    else wake(c.gameObject());
+    if (batchDepth_ > 0)
+      heldWake_.emplace_back(&c.gameObject());
+    else
+      wake(c.gameObject());
   } else if (c.running_) {
     c.running_ = false;
     c.onDisable();
@@ -259,7 +273,8 @@ void World::callDestroyHooks(GameObject& object) {
     Component* c = object.components_[i].get();
     if (c->awoken_) c->onDestroy();
   }
-  for (size_t i = 0; self && i < object.children_.size(); ++i) callDestroyHooks(*object.children_[i]);
+  for (size_t i = 0; self && i < object.children_.size(); ++i)
+    callDestroyHooks(*object.children_[i]);
 }
 
 void World::destroyNow(GameObject& object) {
@@ -310,11 +325,15 @@ const std::vector<Component*>& World::components() {
   if (flatDirty_) {
     flat_.clear();
     auto add = [this](auto&& self, GameObject& g) -> void {
-      for (auto& c : g.components_) flat_.push_back(c.get());
-      for (auto& ch : g.children_) self(self, *ch);
+      for (auto& c : g.components_)
+        flat_.push_back(c.get());
+      for (auto& ch : g.children_)
+        self(self, *ch);
     };
-    for (auto& r : persistent_.roots_) add(add, *r);
-    for (auto& r : scene_->roots_) add(add, *r);
+    for (auto& r : persistent_.roots_)
+      add(add, *r);
+    for (auto& r : scene_->roots_)
+      add(add, *r);
     flatDirty_ = false;
   }
   return flat_;
@@ -347,7 +366,8 @@ void World::frame() {
   // Reports posted since the last frame; what they post in turn waits for the next one.
   auto posted = std::move(posted_);
   posted_.clear();
-  for (auto& fn : posted) fn();
+  for (auto& fn : posted)
+    fn();
   if (inputStep) inputStep();
   // Fixed steps: as many as the frame's time allows.
   fixedAccumulator_ += clock_.deltaTime();

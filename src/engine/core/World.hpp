@@ -133,8 +133,12 @@ class World {
 inline GameObject* instantiate(const Template& tpl, GameObject* parent = nullptr) {
   return World::get().instantiate(tpl, parent);
 }
-inline void destroy(GameObject* object) { World::get().destroy(object); }
-inline void destroy(Component* component) { World::get().destroy(component); }
+inline void destroy(GameObject* object) {
+  World::get().destroy(object);
+}
+inline void destroy(Component* component) {
+  World::get().destroy(component);
+}
 
 struct SceneManager {
   static void LoadScene(std::string_view name) { World::get().loadScene(name); }

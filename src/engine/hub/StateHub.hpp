@@ -27,7 +27,8 @@ class StateHub {
     }
     std::vector<Callback> taken = subscribers_;
     gameState_ = state;
-    for (const Callback& cb : taken) cb();
+    for (const Callback& cb : taken)
+      cb();
   }
 
   void subscribe(const Callback& cb) { subscribers_.push_back(cb); }

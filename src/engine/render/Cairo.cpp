@@ -45,7 +45,9 @@ const Cairo* Cairo::get() {
   static Cairo api{};
   static const bool ok = [] {
     bool loaded = load(api);
-    if (!loaded) DevLog::error(std::string("pictures cannot be drawn: librsvg or cairo is missing (") + SDL_GetError() + ")");
+    if (!loaded)
+      DevLog::error(std::string("pictures cannot be drawn: librsvg or cairo is missing (") + SDL_GetError() +
+                    ")");
     return loaded;
   }();
   return ok ? &api : nullptr;

@@ -15,10 +15,16 @@ std::vector<Camera*>& enabledCameras() {
 }
 }  // namespace
 
-Camera* Camera::main() { return enabledCameras().empty() ? nullptr : enabledCameras().back(); }
+Camera* Camera::main() {
+  return enabledCameras().empty() ? nullptr : enabledCameras().back();
+}
 
-void Camera::onEnable() { enabledCameras().push_back(this); }
-void Camera::onDisable() { std::erase(enabledCameras(), this); }
+void Camera::onEnable() {
+  enabledCameras().push_back(this);
+}
+void Camera::onDisable() {
+  std::erase(enabledCameras(), this);
+}
 
 void Camera::setOrthographicSize(float size) {
   if (size != orthographicSize) Screen::requestRedraw();

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-float CubeRenderer::depth() const { return transform().position().z; }
+float CubeRenderer::depth() const {
+  return transform().position().z;
+}
 
 void CubeRenderer::drawWorld(Renderer& r, const Camera& camera) {
   const Quat rot = transform().rotation();

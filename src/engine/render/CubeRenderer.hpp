@@ -11,10 +11,10 @@ namespace engine {
 class CubeRenderer : public Component, public WorldDrawable {
  public:
   enum Face { PlusY, MinusY, PlusX, MinusX, PlusZ, MinusZ };
-  static constexpr std::array<Vec3, 6> kNormals = {
-      Vec3{0, 1, 0}, Vec3{0, -1, 0}, Vec3{1, 0, 0}, Vec3{-1, 0, 0}, Vec3{0, 0, 1}, Vec3{0, 0, -1}};
+  static constexpr std::array<Vec3, 6> kNormals = {Vec3{0, 1, 0},  Vec3{0, -1, 0}, Vec3{1, 0, 0},
+                                                   Vec3{-1, 0, 0}, Vec3{0, 0, 1},  Vec3{0, 0, -1}};
 
-  float size = 1;                         // edge length in world units, before scale
+  float size = 1;                          // edge length in world units, before scale
   std::array<std::string, 6> faceSprites;  // by Face
   Color color = Color::white();
   Vec3 lightDirection = normalized(Vec3{0.35f, -0.6f, 0.7f});  // the way the light travels

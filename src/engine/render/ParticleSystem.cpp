@@ -12,7 +12,9 @@
 
 namespace engine {
 
-void ParticleSystem::start() { emit(settings_.burst); }
+void ParticleSystem::start() {
+  emit(settings_.burst);
+}
 
 void ParticleSystem::emit(int n) {
   const Settings& s = settings_;
@@ -55,7 +57,9 @@ void ParticleSystem::update() {
   if (particles_.empty() && !emitting && destroyWhenDone) destroy(&gameObject());
 }
 
-float ParticleSystem::depth() const { return transform().position().z; }
+float ParticleSystem::depth() const {
+  return transform().position().z;
+}
 
 void ParticleSystem::drawWorld(Renderer& r, const Camera& camera) {
   float k = camera.pixelsPerUnit();
@@ -114,8 +118,8 @@ Template sparkle() {
 Template confetti() {
   ParticleSystem::Settings s;
   s.sprites = {"confetti"};
-  s.colors = {{1, 0.3f, 0.35f, 1}, {1, 0.85f, 0.2f, 1}, {0.3f, 0.8f, 1, 1}, {0.5f, 1, 0.4f, 1},
-              {0.9f, 0.5f, 1, 1}};
+  s.colors = {
+      {1, 0.3f, 0.35f, 1}, {1, 0.85f, 0.2f, 1}, {0.3f, 0.8f, 1, 1}, {0.5f, 1, 0.4f, 1}, {0.9f, 0.5f, 1, 1}};
   s.burst = 30;
   s.emitPerSecond = 40;
   s.emitFor = 0.4f;

@@ -17,13 +17,13 @@ class ParticleSystem : public Component, public WorldDrawable {
     std::vector<Color> colors{Color::white()};
     int burst = 30;
     float emitPerSecond = 0;
-    float emitFor = 0;        // seconds of steady emission
-    float lifetime = 1.0f;    // seconds, each particle +-lifetimeJitter
+    float emitFor = 0;      // seconds of steady emission
+    float lifetime = 1.0f;  // seconds, each particle +-lifetimeJitter
     float lifetimeJitter = 0.3f;
     float speedMin = 1, speedMax = 3;  // world units per second
     float spreadDegrees = 360;         // around directionDegrees
     float directionDegrees = 90;
-    float gravity = 0;                 // world units per second squared, downwards
+    float gravity = 0;                     // world units per second squared, downwards
     float sizeMin = 0.1f, sizeMax = 0.2f;  // world units
     float spinMax = 0;                     // degrees per second
     bool fadeOut = true;

@@ -31,11 +31,16 @@ Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), text_(std::make_unique<TextRe
 Renderer::~Renderer() {
   if (currentRenderer == this) currentRenderer = nullptr;
   text_.reset();
-  for (auto& [k, e] : textures_) SDL_DestroyTexture(e.texture);
+  for (auto& [k, e] : textures_)
+    SDL_DestroyTexture(e.texture);
 }
 
-Renderer* Renderer::current() { return currentRenderer; }
-void Renderer::setCurrent(Renderer* r) { currentRenderer = r; }
+Renderer* Renderer::current() {
+  return currentRenderer;
+}
+void Renderer::setCurrent(Renderer* r) {
+  currentRenderer = r;
+}
 
 int Renderer::width() const {
   int w = 0, h = 0;
@@ -48,7 +53,9 @@ int Renderer::height() const {
   return h;
 }
 
-TextRenderer& Renderer::text() { return *text_; }
+TextRenderer& Renderer::text() {
+  return *text_;
+}
 
 SDL_Texture* Renderer::insert(const std::string& key, SDL_Surface* surface) {
   if (!surface) return nullptr;
@@ -86,10 +93,13 @@ SDL_Texture* Renderer::sprite(std::string_view name, float width, float height) 
     std::string_view name;
     int w, h;
   } ask{name, w, h};
-  return cached(key, [](const void* a) {
-    auto* q = static_cast<const Ask*>(a);
-    return Sprites::rasterize(q->name, q->w, q->h);
-  }, &ask);
+  return cached(
+      key,
+      [](const void* a) {
+        auto* q = static_cast<const Ask*>(a);
+        return Sprites::rasterize(q->name, q->w, q->h);
+      },
+      &ask);
 }
 
 void Renderer::draw(SDL_Texture* tex, float cx, float cy, float w, float h, float angle, Color tint,
@@ -164,7 +174,8 @@ void Renderer::drawFrame() {
       if (a.depth != b.depth) return a.depth > b.depth;
       return a.index < b.index;
     });
-    for (auto& it : items) it.d->drawWorld(*this, *cam);
+    for (auto& it : items)
+      it.d->drawWorld(*this, *cam);
   }
   drawCanvases(*this);
 }

@@ -16,14 +16,20 @@ State& state() {
 }
 }  // namespace
 
-int Screen::width() { return state().width; }
-int Screen::height() { return state().height; }
+int Screen::width() {
+  return state().width;
+}
+int Screen::height() {
+  return state().height;
+}
 void Screen::setSize(int width, int height) {
   state().width = std::max(1, width);
   state().height = std::max(1, height);
   state().redraw = true;
 }
-void Screen::requestRedraw() { state().redraw = true; }
+void Screen::requestRedraw() {
+  state().redraw = true;
+}
 bool Screen::takeRedraw() {
   bool r = state().redraw;
   state().redraw = false;

@@ -29,10 +29,13 @@ void SpriteRenderer::setSortingOrder(int order) {
 Vec2 SpriteRenderer::extents() const {
   Vec2 n = Sprites::naturalSize(sprite_);
   Vec3 s = transform().lossyScale();
-  return {std::abs(n.x * s.x) / Sprites::kPixelsPerUnit / 2, std::abs(n.y * s.y) / Sprites::kPixelsPerUnit / 2};
+  return {std::abs(n.x * s.x) / Sprites::kPixelsPerUnit / 2,
+          std::abs(n.y * s.y) / Sprites::kPixelsPerUnit / 2};
 }
 
-float SpriteRenderer::depth() const { return transform().position().z; }
+float SpriteRenderer::depth() const {
+  return transform().position().z;
+}
 
 void SpriteRenderer::drawWorld(Renderer& r, const Camera& camera) {
   if (sprite_.empty()) return;

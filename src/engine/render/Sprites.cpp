@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 
 #include "engine/render/Cairo.hpp"
 #include "engine/services/DevLog.hpp"
@@ -96,9 +96,13 @@ void Sprites::setFolder(std::filesystem::path folder) {
   clear();
   state().folder = std::move(folder);
 }
-const std::filesystem::path& Sprites::folder() { return state().folder; }
+const std::filesystem::path& Sprites::folder() {
+  return state().folder;
+}
 
-bool Sprites::exists(std::string_view name) { return load(name) != nullptr; }
+bool Sprites::exists(std::string_view name) {
+  return load(name) != nullptr;
+}
 
 Vec2 Sprites::naturalSize(std::string_view name) {
   auto it = sizes().find(name);

@@ -11,7 +11,9 @@ std::unique_ptr<AdClient>& slot() {
 }
 }  // namespace
 
-AdClient* AdClient::get() { return slot().get(); }
+AdClient* AdClient::get() {
+  return slot().get();
+}
 
 void AdClient::install(std::unique_ptr<AdClient> client) {
   bool first = !slot();

@@ -46,11 +46,21 @@ std::string jsonQuote(std::string_view text) {
   std::string out = "\"";
   for (unsigned char c : text) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (c < 0x20) {
           char buf[8];
@@ -79,13 +89,11 @@ std::string Analytics::describe(const Event& e) {
 }
 
 std::string Analytics::toJson(const Event& e, std::string_view time) {
-  std::string value = std::holds_alternative<int64_t>(e.value)
-                          ? std::to_string(std::get<int64_t>(e.value))
-                          : jsonQuote(std::get<std::string>(e.value));
+  std::string value = std::holds_alternative<int64_t>(e.value) ? std::to_string(std::get<int64_t>(e.value))
+                                                               : jsonQuote(std::get<std::string>(e.value));
   const char* kind = std::holds_alternative<int64_t>(e.value) ? "int" : "text";
   return "{\"time\":" + jsonQuote(time) + ",\"event\":" + jsonQuote(e.name) +
-         ",\"parameter\":" + jsonQuote(e.parameter) + ",\"type\":\"" + kind +
-         "\",\"value\":" + value + "}";
+         ",\"parameter\":" + jsonQuote(e.parameter) + ",\"type\":\"" + kind + "\",\"value\":" + value + "}";
 }
 
 void Analytics::openFile(const std::filesystem::path& folder) {
@@ -100,7 +108,11 @@ void Analytics::closeFile() {
   state().file = nullptr;
 }
 
-const std::vector<Analytics::Event>& Analytics::events() { return state().events; }
-void Analytics::clear() { state().events.clear(); }
+const std::vector<Analytics::Event>& Analytics::events() {
+  return state().events;
+}
+void Analytics::clear() {
+  state().events.clear();
+}
 
 }  // namespace engine

@@ -27,8 +27,12 @@ void write(DevLog::Level level, std::string_view text) {
 }
 }  // namespace
 
-void DevLog::info(std::string_view text) { write(Level::Info, text); }
-void DevLog::error(std::string_view text) { write(Level::Error, text); }
+void DevLog::info(std::string_view text) {
+  write(Level::Info, text);
+}
+void DevLog::error(std::string_view text) {
+  write(Level::Error, text);
+}
 
 std::string DevLog::format(const Line& line) {
   return std::string(line.level == Level::Error ? "[error] " : "[info] ") + line.text;
@@ -46,8 +50,14 @@ void DevLog::closeFile() {
   state().file = nullptr;
 }
 
-void DevLog::setEcho(bool toStderr) { state().echo = toStderr; }
-const std::vector<DevLog::Line>& DevLog::lines() { return state().lines; }
-void DevLog::clear() { state().lines.clear(); }
+void DevLog::setEcho(bool toStderr) {
+  state().echo = toStderr;
+}
+const std::vector<DevLog::Line>& DevLog::lines() {
+  return state().lines;
+}
+void DevLog::clear() {
+  state().lines.clear();
+}
 
 }  // namespace engine

@@ -25,15 +25,16 @@ State& state() {
 // The locale's date and time forms, with a four-digit year and seconds.
 const std::string& pattern() {
   static const std::string p = [] {
-  std::setlocale(LC_TIME, "");
-  std::string date = nl_langinfo(D_FMT);
-  std::string time = nl_langinfo(T_FMT);
-  for (size_t at; (at = date.find("%y")) != std::string::npos;) date.replace(at, 2, "%Y");
-  if (date.empty()) date = "%m/%d/%Y";
-  if (time.find("%S") == std::string::npos && time.find("%T") == std::string::npos &&
-      time.find("%r") == std::string::npos)
-    time = "%H:%M:%S";
-  return date + " " + time;
+    std::setlocale(LC_TIME, "");
+    std::string date = nl_langinfo(D_FMT);
+    std::string time = nl_langinfo(T_FMT);
+    for (size_t at; (at = date.find("%y")) != std::string::npos;)
+      date.replace(at, 2, "%Y");
+    if (date.empty()) date = "%m/%d/%Y";
+    if (time.find("%S") == std::string::npos && time.find("%T") == std::string::npos &&
+        time.find("%r") == std::string::npos)
+      time = "%H:%M:%S";
+    return date + " " + time;
   }();
   return p;
 }
@@ -50,7 +51,9 @@ void LocalTime::startAt(double at) {
   state() = {true, at, Time::time()};
 }
 
-void LocalTime::useSystemClock() { state() = {}; }
+void LocalTime::useSystemClock() {
+  state() = {};
+}
 
 std::string LocalTime::format(double t) {
   std::time_t secs = std::time_t(std::floor(t));
@@ -67,7 +70,8 @@ std::optional<double> LocalTime::parse(std::string_view text) {
   tm.tm_isdst = -1;
   const char* end = strptime(s.c_str(), pattern().c_str(), &tm);
   if (!end) return std::nullopt;
-  while (*end == ' ') ++end;
+  while (*end == ' ')
+    ++end;
   if (*end != '\0') return std::nullopt;
   std::time_t t = std::mktime(&tm);
   if (t == std::time_t(-1)) return std::nullopt;

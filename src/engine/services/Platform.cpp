@@ -29,24 +29,42 @@ void Links::open(std::string_view url) {
     DevLog::info("open link " + u);
   }
 }
-const std::vector<std::string>& Links::opened() { return state().links; }
-void Links::clear() { state().links.clear(); }
+const std::vector<std::string>& Links::opened() {
+  return state().links;
+}
+void Links::clear() {
+  state().links.clear();
+}
 
 void Display::setSleepTimeout(int timeout) {
   state().sleepTimeout = timeout;
   if (state().windowed) {
-    if (timeout == kNeverSleep) SDL_DisableScreenSaver();
-    else SDL_EnableScreenSaver();
+    if (timeout == kNeverSleep)
+      SDL_DisableScreenSaver();
+    else
+      SDL_EnableScreenSaver();
   }
 }
-int Display::sleepTimeout() { return state().sleepTimeout; }
+int Display::sleepTimeout() {
+  return state().sleepTimeout;
+}
 
-const char* AppInfo::version() { return build::kVersion; }
+const char* AppInfo::version() {
+  return build::kVersion;
+}
 
-bool Platform::windowed() { return state().windowed; }
-void Platform::setWindowed(bool windowed) { state().windowed = windowed; }
-const std::filesystem::path& Platform::dataFolder() { return state().dataFolder; }
-void Platform::setDataFolder(std::filesystem::path folder) { state().dataFolder = std::move(folder); }
+bool Platform::windowed() {
+  return state().windowed;
+}
+void Platform::setWindowed(bool windowed) {
+  state().windowed = windowed;
+}
+const std::filesystem::path& Platform::dataFolder() {
+  return state().dataFolder;
+}
+void Platform::setDataFolder(std::filesystem::path folder) {
+  state().dataFolder = std::move(folder);
+}
 
 std::filesystem::path Platform::defaultDataFolder() {
   char* p = SDL_GetPrefPath("SixDice", "SixDice");

@@ -16,12 +16,16 @@ State& state() {
 }
 }  // namespace
 
-void Random::seed(uint64_t seed) { state().gen.seed(seed); }
+void Random::seed(uint64_t seed) {
+  state().gen.seed(seed);
+}
 void Random::seedFromSystem() {
   std::random_device rd;
   state().gen.seed((uint64_t(rd()) << 32) ^ rd());
 }
-std::mt19937_64& Random::generator() { return state().gen; }
+std::mt19937_64& Random::generator() {
+  return state().gen;
+}
 
 int Random::range(int lo, int hi) {
   if (hi <= lo) return lo;
@@ -41,7 +45,9 @@ float Random::range(float lo, float hi) {
   return lo + (hi - lo) * (float(k) / float(1u << 24));
 }
 
-float Random::value() { return range(0.0f, 1.0f); }
+float Random::value() {
+  return range(0.0f, 1.0f);
+}
 
 Vec3 Random::onUnitSphere() {
   std::normal_distribution<float> n(0.0f, 1.0f);
@@ -55,7 +61,9 @@ Vec3 Random::onUnitSphere() {
 void Random::script(std::initializer_list<int> values) {
   state().script.insert(state().script.end(), values.begin(), values.end());
 }
-void Random::clearScript() { state().script.clear(); }
+void Random::clearScript() {
+  state().script.clear();
+}
 
 SystemRandom::SystemRandom() : gen_(Random::generator()()) {}
 
@@ -64,6 +72,8 @@ int SystemRandom::next(int lo, int hi) {
   return std::uniform_int_distribution<int>(lo, hi - 1)(gen_);
 }
 
-double SystemRandom::nextDouble() { return std::uniform_real_distribution<double>(0.0, 1.0)(gen_); }
+double SystemRandom::nextDouble() {
+  return std::uniform_real_distribution<double>(0.0, 1.0)(gen_);
+}
 
 }  // namespace engine

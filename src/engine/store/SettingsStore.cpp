@@ -49,13 +49,17 @@ void SettingsStore::open(const fs::path& folder) {
   slot() = std::make_unique<SettingsStore>(folder);
 }
 
-void SettingsStore::close() { slot().reset(); }
+void SettingsStore::close() {
+  slot().reset();
+}
 
 SettingsStore::SettingsStore(fs::path folder) : folder_(std::move(folder)), file_(folder_ / "settings.db") {
   openDatabase();
 }
 
-SettingsStore::~SettingsStore() { closeDatabase(); }
+SettingsStore::~SettingsStore() {
+  closeDatabase();
+}
 
 bool SettingsStore::tryOpen(std::string* why) {
   std::error_code ec;
@@ -76,8 +80,8 @@ bool SettingsStore::tryOpen(std::string* why) {
     closeDatabase();
     return false;
   }
-  rc = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?, ?, ?)",
-                          -1, &upsert_, nullptr);
+  rc = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?, ?, ?)", -1,
+                          &upsert_, nullptr);
   if (rc != SQLITE_OK) {
     *why = sqlite3_errmsg(db_);
     closeDatabase();
@@ -110,9 +114,9 @@ bool SettingsStore::openDatabase() {
 }
 
 void SettingsStore::moveAside() {
-  auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                   std::chrono::system_clock::now().time_since_epoch())
-                   .count();
+  auto stamp =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
   std::error_code ec;
   fs::path aside;
   for (int n = 0;; ++n) {
@@ -190,7 +194,9 @@ std::string SettingsStore::getString(std::string_view key, std::string_view fall
   return std::string(fallback);
 }
 
-bool SettingsStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool SettingsStore::hasKey(std::string_view key) const {
+  return values_.find(key) != values_.end();
+}
 
 std::optional<SettingsStore::Value> SettingsStore::get(std::string_view key) const {
   auto it = values_.find(key);
@@ -198,7 +204,9 @@ std::optional<SettingsStore::Value> SettingsStore::get(std::string_view key) con
   return it->second;
 }
 
-void SettingsStore::setInt(std::string_view key, int32_t value) { write(key, value); }
+void SettingsStore::setInt(std::string_view key, int32_t value) {
+  write(key, value);
+}
 void SettingsStore::setString(std::string_view key, std::string_view value) {
   write(key, std::string(value));
 }
@@ -230,7 +238,8 @@ void SettingsStore::write(std::string_view k, Value value) {
   values_[key] = value;
   dirty_.insert(key);
   if (!db_ && !openDatabase()) {
-    DevLog::error("settings store write of \"" + key + "\" failed: the store is not open; it is "
+    DevLog::error("settings store write of \"" + key +
+                  "\" failed: the store is not open; it is "
                   "kept in memory and tried again with the next write");
     return;
   }

@@ -27,8 +27,14 @@ void Clock::reset() {
   fixed_ = f;
 }
 
-double Time::time() { return World::get().clock().time(); }
-float Time::deltaTime() { return float(World::get().clock().deltaTime()); }
-int64_t Time::frameCount() { return World::get().clock().frameCount(); }
+double Time::time() {
+  return World::get().clock().time();
+}
+float Time::deltaTime() {
+  return float(World::get().clock().deltaTime());
+}
+int64_t Time::frameCount() {
+  return World::get().clock().frameCount();
+}
 
 }  // namespace engine

@@ -29,7 +29,9 @@ void WaitUntil::await_suspend(Routine::Handle h) const {
   p.until = predicate;
 }
 
-Scheduler::~Scheduler() { clear(); }
+Scheduler::~Scheduler() {
+  clear();
+}
 
 Scheduler::Entry* Scheduler::add(Component* owner) {
   auto e = std::make_unique<Entry>();
@@ -49,8 +51,8 @@ RoutineHandle Scheduler::start(Component* owner, Routine routine) {
   return {id};
 }
 
-RoutineHandle Scheduler::startTimer(Component* owner, std::function<void()> fn, double delay,
-                                    double interval, bool repeat) {
+RoutineHandle Scheduler::startTimer(Component* owner, std::function<void()> fn, double delay, double interval,
+                                    bool repeat) {
   Entry* e = add(owner);
   e->fn = std::move(fn);
   e->nextAt = Time::time() + std::max(0.0, delay);
@@ -110,10 +112,18 @@ void Scheduler::step() {
       auto& p = e.coroutine.promise();
       bool ready = false;
       switch (p.wait) {
-        case Routine::promise_type::Wait::Start: ready = true; break;
-        case Routine::promise_type::Wait::Frame: ready = frame >= p.resumeFrame; break;
-        case Routine::promise_type::Wait::Time: ready = now + kEpsilon >= p.resumeAt; break;
-        case Routine::promise_type::Wait::Until: ready = p.until && p.until(); break;
+        case Routine::promise_type::Wait::Start:
+          ready = true;
+          break;
+        case Routine::promise_type::Wait::Frame:
+          ready = frame >= p.resumeFrame;
+          break;
+        case Routine::promise_type::Wait::Time:
+          ready = now + kEpsilon >= p.resumeAt;
+          break;
+        case Routine::promise_type::Wait::Until:
+          ready = p.until && p.until();
+          break;
       }
       if (ready) resume(e);
     } else if (now + kEpsilon >= e.nextAt) {

@@ -27,9 +27,7 @@ class Routine {
     int64_t resumeFrame = 0;
     std::function<bool()> until;
 
-    Routine get_return_object() {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-    }
+    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
@@ -72,9 +70,15 @@ struct WaitUntil {
 };
 
 // Resumes on the first frame whose time is at or after now + seconds.
-inline WaitSeconds wait(double seconds) { return {seconds}; }
-inline NextFrame nextFrame() { return {}; }
-inline WaitUntil waitUntil(std::function<bool()> predicate) { return {std::move(predicate)}; }
+inline WaitSeconds wait(double seconds) {
+  return {seconds};
+}
+inline NextFrame nextFrame() {
+  return {};
+}
+inline WaitUntil waitUntil(std::function<bool()> predicate) {
+  return {std::move(predicate)};
+}
 
 // Runs routines and timed repeats, each owned by a component.
 class Scheduler {
@@ -84,8 +88,8 @@ class Scheduler {
   ~Scheduler();
 
   RoutineHandle start(Component* owner, Routine routine);
-  RoutineHandle startTimer(Component* owner, std::function<void()> fn, double delay,
-                           double interval, bool repeat);
+  RoutineHandle startTimer(Component* owner, std::function<void()> fn, double delay, double interval,
+                           bool repeat);
   void stop(RoutineHandle handle);
   void stopOwnedBy(const Component* owner);
   bool isRunning(RoutineHandle handle) const;

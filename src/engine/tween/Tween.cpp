@@ -6,9 +6,9 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
-#include "engine/ui/RectTransform.hpp"
 #include "engine/core/World.hpp"
 #include "engine/time/Clock.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 namespace engine {
 
@@ -118,13 +118,14 @@ void Tween::kill(bool complete) {
   killed_ = true;
 }
 
-ValueTween::ValueTween(double duration, std::function<void()> capture,
-                       std::function<void(float)> set)
+ValueTween::ValueTween(double duration, std::function<void()> capture, std::function<void(float)> set)
     : capture_(std::move(capture)), set_(std::move(set)) {
   duration_ = std::max(0.0, duration);
 }
 
-Sequence::Sequence() { ease_ = Ease::Linear; }
+Sequence::Sequence() {
+  ease_ = Ease::Linear;
+}
 
 Sequence& Sequence::add(double at, TweenPtr tween, std::function<void()> callback) {
   Item item;
@@ -139,8 +140,12 @@ Sequence& Sequence::add(double at, TweenPtr tween, std::function<void()> callbac
   return *this;
 }
 
-Sequence& Sequence::append(TweenPtr tween) { return add(duration_, std::move(tween), nullptr); }
-Sequence& Sequence::join(TweenPtr tween) { return add(lastStart_, std::move(tween), nullptr); }
+Sequence& Sequence::append(TweenPtr tween) {
+  return add(duration_, std::move(tween), nullptr);
+}
+Sequence& Sequence::join(TweenPtr tween) {
+  return add(lastStart_, std::move(tween), nullptr);
+}
 Sequence& Sequence::insert(double at, TweenPtr tween) {
   double keep = lastStart_;
   add(at, std::move(tween), nullptr);
@@ -299,8 +304,8 @@ TweenPtr rotateTween(Transform& t, Vec3 toEuler, double duration, RotateMode mod
   }
   auto from = std::make_shared<Quat>();
   Quat to = Quat::euler(toEuler);
-  return transformTween(t, duration, [=] { *from = get(); },
-                        [=](float e) { set(slerp(*from, to, e)); });
+  return transformTween(
+      t, duration, [=] { *from = get(); }, [=](float e) { set(slerp(*from, to, e)); });
 }
 
 }  // namespace
@@ -332,16 +337,21 @@ TweenPtr screenMove(RectTransform& r, Vec2 to, double duration) {
   RectTransform* rt = &r;
   return transformTween(
       r.transform(), duration, [=] { *from = rt->screenPosition(); },
-      [=](float e) { rt->setScreenPosition({lerp(from->x, to.x, e), lerp(from->y, to.y, e)}); });
+      [=](float e) {
+        rt->setScreenPosition({lerp(from->x, to.x, e), lerp(from->y, to.y, e)});
+      });
 }
 
 TweenPtr scale(Transform& t, Vec3 to, double duration) {
   auto from = std::make_shared<Vec3>();
   Transform* tr = &t;
-  return transformTween(t, duration, [=] { *from = tr->localScale(); },
-                        [=](float e) { tr->setLocalScale(lerp(*from, to, e)); });
+  return transformTween(
+      t, duration, [=] { *from = tr->localScale(); },
+      [=](float e) { tr->setLocalScale(lerp(*from, to, e)); });
 }
-TweenPtr scale(Transform& t, float to, double duration) { return scale(t, Vec3{to, to, to}, duration); }
+TweenPtr scale(Transform& t, float to, double duration) {
+  return scale(t, Vec3{to, to, to}, duration);
+}
 
 TweenPtr punchRotation(Transform& t, Vec3 punch, double duration, int vibrato, float elasticity) {
   auto from = std::make_shared<Quat>();
@@ -377,9 +387,13 @@ TweenPtr color(const void* target, std::shared_ptr<const bool> life, std::functi
   return play(TweenPtr(tw));
 }
 
-SequencePtr sequence() { return play(std::make_shared<Sequence>()); }
+SequencePtr sequence() {
+  return play(std::make_shared<Sequence>());
+}
 
-int kill(const void* target, bool complete) { return World::get().tweens().kill(target, complete); }
+int kill(const void* target, bool complete) {
+  return World::get().tweens().kill(target, complete);
+}
 
 }  // namespace tween
 }  // namespace engine

@@ -152,15 +152,13 @@ TweenPtr moveY(Transform& t, float to, double duration);
 TweenPtr localMove(Transform& t, Vec3 to, double duration);
 TweenPtr localMoveY(Transform& t, float to, double duration);
 TweenPtr rotate(Transform& t, Vec3 toEuler, double duration, RotateMode mode = RotateMode::Fast);
-TweenPtr localRotate(Transform& t, Vec3 toEuler, double duration,
-                     RotateMode mode = RotateMode::Fast);
+TweenPtr localRotate(Transform& t, Vec3 toEuler, double duration, RotateMode mode = RotateMode::Fast);
 // An interface element's pivot to a screen point, in pixels.
 TweenPtr screenMove(RectTransform& r, Vec2 to, double duration);
 TweenPtr scale(Transform& t, Vec3 to, double duration);
 TweenPtr scale(Transform& t, float to, double duration);
 // A decaying swing about the start rotation, back at the start when it ends.
-TweenPtr punchRotation(Transform& t, Vec3 punch, double duration, int vibrato = 10,
-                       float elasticity = 1);
+TweenPtr punchRotation(Transform& t, Vec3 punch, double duration, int vibrato = 10, float elasticity = 1);
 // A float of any object: get reads the start, set writes each step.
 TweenPtr value(const void* target, std::shared_ptr<const bool> life, std::function<float()> get,
                std::function<void(float)> set, float to, double duration);
@@ -169,7 +167,9 @@ TweenPtr color(const void* target, std::shared_ptr<const bool> life, std::functi
 SequencePtr sequence();
 // Stops the tweens of a target (a transform, an image...).
 int kill(const void* target, bool complete = false);
-inline int kill(Transform& t, bool complete = false) { return kill(static_cast<const void*>(&t), complete); }
+inline int kill(Transform& t, bool complete = false) {
+  return kill(static_cast<const void*>(&t), complete);
+}
 
 }  // namespace tween
 }  // namespace engine

@@ -20,7 +20,8 @@ bool Button::acceptsTaps() const {
 
 void Button::press() {
   auto listeners = listeners_;  // a listener may change the list
-  for (auto& fn : listeners) fn();
+  for (auto& fn : listeners)
+    fn();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/Ref.hpp"
 
 namespace engine {
 
@@ -13,6 +14,14 @@ class Button : public Component {
   bool interactable() const { return interactable_; }
   void setInteractable(bool on);
   void addListener(std::function<void()> fn) { listeners_.push_back(std::move(fn)); }
+  // Calls target->method(args...) on a press, for as long as the target lives.
+  template <class T, class... Params, class... Args>
+  void addListener(T* target, void (T::*method)(Params...), Args... args) {
+    Ref<T> ref(target);
+    listeners_.push_back([ref, method, args...] {
+      if (T* t = ref.get()) (t->*method)(args...);
+    });
+  }
   void removeAllListeners() { listeners_.clear(); }
   // What a tap does: calls every listener in order.
   void press();

@@ -45,7 +45,9 @@ namespace {
 // Dimmed look of an element that does not take taps.
 constexpr Color kDim{0.55f, 0.55f, 0.55f, 0.8f};
 
-Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color times(Color a, Color b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 void collect(GameObject& g, Color tint, bool blocks, std::vector<UiItem>& out) {
   if (!g.activeSelf()) return;
@@ -53,7 +55,8 @@ void collect(GameObject& g, Color tint, bool blocks, std::vector<UiItem>& out) {
     tint.a *= group->alpha();
     blocks = blocks && group->blocksRaycasts;
   }
-  if (auto* b = g.getComponent<Button>(); b && b->isActiveAndEnabled() && b->dimWhenDisabled && !b->acceptsTaps())
+  if (auto* b = g.getComponent<Button>();
+      b && b->isActiveAndEnabled() && b->dimWhenDisabled && !b->acceptsTaps())
     tint = times(tint, kDim);
   for (auto& c : g.components()) {
     auto* graphic = dynamic_cast<Graphic*>(c.get());
@@ -65,7 +68,8 @@ void collect(GameObject& g, Color tint, bool blocks, std::vector<UiItem>& out) {
     float scale = base.w != 0 ? r.w / base.w : rt->canvasScale();
     out.push_back({graphic, r, rt->screenAngle(), tint, std::abs(scale), blocks && graphic->raycastTarget});
   }
-  for (auto& child : g.children()) collect(*child, tint, blocks, out);
+  for (auto& child : g.children())
+    collect(*child, tint, blocks, out);
 }
 
 }  // namespace
@@ -77,7 +81,8 @@ std::vector<UiItem> collectInterface() {
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   std::vector<UiItem> items;
-  for (Canvas* cv : canvases) collect(cv->gameObject(), Color::white(), true, items);
+  for (Canvas* cv : canvases)
+    collect(cv->gameObject(), Color::white(), true, items);
   return items;
 }
 

@@ -35,7 +35,9 @@ GameObject* EventSystem::hit(Vec2 p) {
   return nullptr;
 }
 
-void EventSystem::pointerDown(Vec2 p) { state().pressed = tappable(hit(p)); }
+void EventSystem::pointerDown(Vec2 p) {
+  state().pressed = tappable(hit(p));
+}
 
 void EventSystem::pointerUp(Vec2 p) {
   GameObject* target = tappable(hit(p));
@@ -59,17 +61,33 @@ void EventSystem::key(Key k) {
   InputField* f = focused();
   if (!f) return;
   switch (k) {
-    case Key::Backspace: f->backspace(); break;
-    case Key::Left: f->moveCaret(-1); break;
-    case Key::Right: f->moveCaret(1); break;
-    case Key::Home: f->moveCaret(-int(f->text().size())); break;
-    case Key::End: f->caretToEnd(); break;
-    case Key::Return: f->endEdit(); break;
+    case Key::Backspace:
+      f->backspace();
+      break;
+    case Key::Left:
+      f->moveCaret(-1);
+      break;
+    case Key::Right:
+      f->moveCaret(1);
+      break;
+    case Key::Home:
+      f->moveCaret(-int(f->text().size()));
+      break;
+    case Key::End:
+      f->caretToEnd();
+      break;
+    case Key::Return:
+      f->endEdit();
+      break;
   }
 }
 
-InputField* EventSystem::focused() { return state().focused.get(); }
-void EventSystem::setFocused(InputField* field) { state().focused = field; }
+InputField* EventSystem::focused() {
+  return state().focused.get();
+}
+void EventSystem::setFocused(InputField* field) {
+  state().focused = field;
+}
 
 std::string EventSystem::whyNotPressable(GameObject& object) {
   if (!object.activeInHierarchy()) return "hidden";
@@ -86,6 +104,8 @@ std::string EventSystem::whyNotPressable(GameObject& object) {
   return "";
 }
 
-void EventSystem::reset() { state() = State{}; }
+void EventSystem::reset() {
+  state() = State{};
+}
 
 }  // namespace engine

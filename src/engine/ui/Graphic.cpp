@@ -16,7 +16,9 @@ void Graphic::setAlpha(float a) {
   Screen::requestRedraw();
 }
 
-RectTransform* Graphic::rectTransform() const { return gameObject().getComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+  return gameObject().getComponent<RectTransform>();
+}
 
 void CanvasGroup::setAlpha(float a) {
   alpha_ = a;

@@ -19,13 +19,15 @@ namespace {
 size_t previousBoundary(const std::string& s, size_t i) {
   if (i == 0) return 0;
   --i;
-  while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
+  while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80)
+    --i;
   return i;
 }
 size_t nextBoundary(const std::string& s, size_t i) {
   if (i >= s.size()) return s.size();
   ++i;
-  while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+  while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80)
+    ++i;
   return i;
 }
 size_t codepoints(const std::string& s) {
@@ -50,9 +52,9 @@ class Caret : public Graphic {
     float px = t->fontSize() * at.scale;
     float before = r.text().width(std::string_view(f->text()).substr(0, f->caret()), px, t->bold);
     float full = r.text().width(f->text(), px, t->bold);
-    float left = t->hAlign == HAlign::Left ? box.x
+    float left = t->hAlign == HAlign::Left    ? box.x
                  : t->hAlign == HAlign::Right ? box.x + box.w - full
-                                               : box.x + (box.w - full) / 2;
+                                              : box.x + (box.w - full) / 2;
     Color c = t->color();
     r.fillRect(left + before, box.y + box.h / 2 - px * 0.6f, std::max(2.0f, px * 0.08f), px * 1.2f,
                {c.r, c.g, c.b, c.a * at.tint.a});
@@ -129,8 +131,10 @@ void InputField::backspace() {
 }
 
 void InputField::moveCaret(int delta) {
-  for (; delta < 0; ++delta) caret_ = previousBoundary(text_, caret_);
-  for (; delta > 0; --delta) caret_ = nextBoundary(text_, caret_);
+  for (; delta < 0; ++delta)
+    caret_ = previousBoundary(text_, caret_);
+  for (; delta > 0; --delta)
+    caret_ = nextBoundary(text_, caret_);
   refresh();
 }
 
@@ -157,6 +161,5 @@ void InputField::update() {
     Screen::requestRedraw();
   }
 }
-
 
 }  // namespace engine

@@ -35,16 +35,21 @@ bool parseSpriteTag(std::string_view s, size_t& length, TextRenderer::Run& run) 
     size_t eq = body.find('=');
     if (eq == std::string_view::npos) return false;
     std::string_view key = body.substr(0, eq);
-    while (!key.empty() && key.front() == ' ') key.remove_prefix(1);
+    while (!key.empty() && key.front() == ' ')
+      key.remove_prefix(1);
     if (eq + 1 >= body.size() || body[eq + 1] != '"') return false;
     size_t close = body.find('"', eq + 2);
     if (close == std::string_view::npos) return false;
     std::string_view value = body.substr(eq + 2, close - eq - 2);
-    if (key == "name") run.sprite = std::string(value);
-    else if (key == "tint") run.tint = value == "1";
-    else return false;
+    if (key == "name")
+      run.sprite = std::string(value);
+    else if (key == "tint")
+      run.tint = value == "1";
+    else
+      return false;
     body = body.substr(close + 1);
-    while (!body.empty() && body.front() == ' ') body.remove_prefix(1);
+    while (!body.empty() && body.front() == ' ')
+      body.remove_prefix(1);
   }
   if (run.sprite.empty()) return false;
   length = end + 1;
@@ -67,10 +72,13 @@ struct LineAsk {
 }  // namespace
 
 TextRenderer::~TextRenderer() {
-  for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+  for (auto& [k, f] : fonts_)
+    TTF_CloseFont(f);
 }
 
-bool TextRenderer::available() { return ttfReady(); }
+bool TextRenderer::available() {
+  return ttfReady();
+}
 
 std::vector<TextRenderer::Run> TextRenderer::parse(std::string_view text, bool rich) {
   std::vector<Run> runs;
@@ -112,8 +120,8 @@ float TextRenderer::width(std::string_view text, float pixels, bool bold) {
   return float(w);
 }
 
-void TextRenderer::draw(std::string_view text, bool rich, const Style& style, const Rect& box,
-                        float angle, Color color) {
+void TextRenderer::draw(std::string_view text, bool rich, const Style& style, const Rect& box, float angle,
+                        Color color) {
   int px = int(std::lround(style.pixels));
   TTF_Font* f = font(px, style.bold);
   if (!f || px < 2) return;
@@ -168,9 +176,15 @@ void TextRenderer::draw(std::string_view text, bool rich, const Style& style, co
   float total = lineHeight * float(lines.size());
   float top;
   switch (style.v) {
-    case VAlign::Top: top = box.y + box.h; break;
-    case VAlign::Bottom: top = box.y + total; break;
-    default: top = box.y + box.h / 2 + total / 2; break;
+    case VAlign::Top:
+      top = box.y + box.h;
+      break;
+    case VAlign::Bottom:
+      top = box.y + total;
+      break;
+    default:
+      top = box.y + box.h / 2 + total / 2;
+      break;
   }
   Vec2 pivot = box.centre();
   float rad = angle * kDegToRad, ca = std::cos(rad), sa = std::sin(rad);
@@ -181,9 +195,15 @@ void TextRenderer::draw(std::string_view text, bool rich, const Style& style, co
   for (size_t i = 0; i < lines.size(); ++i) {
     float x;
     switch (style.h) {
-      case HAlign::Left: x = box.x; break;
-      case HAlign::Right: x = box.x + box.w - widths[i]; break;
-      default: x = box.x + (box.w - widths[i]) / 2; break;
+      case HAlign::Left:
+        x = box.x;
+        break;
+      case HAlign::Right:
+        x = box.x + box.w - widths[i];
+        break;
+      default:
+        x = box.x + (box.w - widths[i]) / 2;
+        break;
     }
     float midY = top - lineHeight * (float(i) + 0.5f);
     // Neighbouring words are drawn as one picture.
@@ -193,10 +213,13 @@ void TextRenderer::draw(std::string_view text, bool rich, const Style& style, co
       if (segment.empty()) return;
       LineAsk ask{f, &segment};
       std::string key = "t:" + std::to_string(px) + (style.bold ? "b:" : ":") + segment;
-      SDL_Texture* tex = renderer_.cached(key, [](const void* a) {
-        auto* q = static_cast<const LineAsk*>(a);
-        return TTF_RenderUTF8_Blended(q->font, q->text->c_str(), SDL_Color{255, 255, 255, 255});
-      }, &ask);
+      SDL_Texture* tex = renderer_.cached(
+          key,
+          [](const void* a) {
+            auto* q = static_cast<const LineAsk*>(a);
+            return TTF_RenderUTF8_Blended(q->font, q->text->c_str(), SDL_Color{255, 255, 255, 255});
+          },
+          &ask);
       int tw = 0, th = 0;
       if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
       place(segStart + float(tw) / 2, midY, float(tw), float(th), tex, color);

@@ -61,8 +61,8 @@ InputField* inputField(GameObject* parent, std::string name, const Place& at, st
   text->wrap = false;
   text->richText = false;
   text->raycastTarget = false;
-  auto* hint = filler(g, "Placeholder", 24)->addComponent<Text>(std::move(placeholder), fontSize,
-                                                                Color{0.45f, 0.42f, 0.38f, 1});
+  auto* hint = filler(g, "Placeholder", 24)
+                   ->addComponent<Text>(std::move(placeholder), fontSize, Color{0.45f, 0.42f, 0.38f, 1});
   hint->hAlign = HAlign::Left;
   hint->raycastTarget = false;
   auto* f = g->addComponent<InputField>();

@@ -23,7 +23,8 @@ GameObject* canvas(std::string name, int sortingOrder = 0);
 GameObject* element(GameObject* parent, std::string name, const Place& at);
 // An element filling its parent, less an inset.
 GameObject* filler(GameObject* parent, std::string name, float inset = 0);
-Image* image(GameObject* parent, std::string name, const Place& at, std::string sprite, Color c = Color::white());
+Image* image(GameObject* parent, std::string name, const Place& at, std::string sprite,
+             Color c = Color::white());
 Text* label(GameObject* parent, std::string name, const Place& at, std::string text, float size,
             Color c = Color::white(), HAlign h = HAlign::Center);
 // A button with its picture and a "Label" child.

@@ -48,21 +48,22 @@ void AdManager::LoadInterstitialAd() {
     return;
   }
   engine::Ref<AdManager> self(this);
-  client->loadInterstitial(StaticVar_Global::adUnitInterstitalId(),
-                           [self](std::shared_ptr<engine::InterstitialAd> ad, std::optional<engine::AdError> error) {
-                             if (!ad || error) {
-                               DevLog::error("interstitial ad failed to load an ad with error : " +
-                                             (error ? error->message : std::string("no ad")));
-                               return;
-                             }
-                             AdManager* m = self.get();
-                             if (!m) {
-                               ad->destroy();
-                               return;
-                             }
-                             DevLog::info("Interstitial ad loaded with response : " + ad->responseInfo());
-                             m->_interstitialAd = std::move(ad);
-                           });
+  client->loadInterstitial(
+      StaticVar_Global::adUnitInterstitalId(),
+      [self](std::shared_ptr<engine::InterstitialAd> ad, std::optional<engine::AdError> error) {
+        if (!ad || error) {
+          DevLog::error("interstitial ad failed to load an ad with error : " +
+                        (error ? error->message : std::string("no ad")));
+          return;
+        }
+        AdManager* m = self.get();
+        if (!m) {
+          ad->destroy();
+          return;
+        }
+        DevLog::info("Interstitial ad loaded with response : " + ad->responseInfo());
+        m->_interstitialAd = std::move(ad);
+      });
 }
 
 void AdManager::ShowInterstitialAd() {

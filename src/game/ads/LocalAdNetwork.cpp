@@ -1,5 +1,4 @@
 #include "game/ads/LocalAdNetwork.hpp"
-#include "game/global/Palette.hpp"
 
 #include <algorithm>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "engine/time/Clock.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Widgets.hpp"
+#include "game/global/Palette.hpp"
 
 namespace game {
 
@@ -17,7 +17,6 @@ using engine::Color;
 using engine::GameObject;
 
 namespace {
-
 
 // Runs the network's timers in game time; lives across scene loads.
 class AdNetworkClock : public engine::Component {
@@ -38,7 +37,8 @@ class AdNetworkClock : public engine::Component {
       return true;
     });
     // Reports reach the game at the next frame boundary.
-    for (auto& fn : due) engine::World::get().post(std::move(fn));
+    for (auto& fn : due)
+      engine::World::get().post(std::move(fn));
   }
 };
 
@@ -69,13 +69,15 @@ class AdOverlay : public engine::Component {
   static AdOverlay* open(const std::string& headline, const std::string& body, bool video) {
     GameObject* root = w::canvas("AdOverlay", 1000);
     engine::World::get().dontDestroyOnLoad(root);
-    auto* shade = w::filler(root, "Backdrop")->addComponent<engine::Image>("", Color{0.02f, 0.03f, 0.05f, 0.96f});
+    auto* shade =
+        w::filler(root, "Backdrop")->addComponent<engine::Image>("", Color{0.02f, 0.03f, 0.05f, 0.96f});
     (void)shade;
     GameObject* card = w::element(root, "Card", {{0.5f, 0.5f}, {}, {920, 1300}});
     card->addComponent<engine::Image>("card");
     GameObject* tagBack = w::element(root, "AdTag", {{0, 1}, {24, -24}, {400, 84}, {0, 1}});
     tagBack->addComponent<engine::Image>("button", kGold);
-    auto* tag = w::filler(tagBack, "Label", 6)->addComponent<engine::Text>("Advertisement", 40, Color{0.15f, 0.1f, 0, 1});
+    auto* tag = w::filler(tagBack, "Label", 6)
+                    ->addComponent<engine::Text>("Advertisement", 40, Color{0.15f, 0.1f, 0, 1});
     tag->bold = true;
     auto* title = w::label(card, "Headline", {{0.5f, 1}, {0, -150}, {840, 120}}, headline, 76, kGold);
     title->bold = true;
@@ -144,8 +146,10 @@ class HouseInterstitial : public engine::InterstitialAd {
   void show() override {
     if (!canShowAd()) return;
     shown_ = true;
-    AdOverlay* o = AdOverlay::open("Six Dice", "Bank against five players at the big table, or spin the dice "
-                                   "slot machine for five lines of wins!", false);
+    AdOverlay* o = AdOverlay::open("Six Dice",
+                                   "Bank against five players at the big table, or spin the dice "
+                                   "slot machine for five lines of wins!",
+                                   false);
     o->closeAfter = LocalAdNetwork::kInterstitialCloseAfter;
   }
   void destroy() override { destroyed_ = true; }
@@ -215,8 +219,10 @@ void LocalAdNetwork::loadInterstitial(const std::string&, InterstitialLoaded don
   bool fill = fills();
   after(settings_.delay, [done, n, fill] {
     if (!done) return;
-    if (fill) done(std::make_shared<HouseInterstitial>(n), std::nullopt);
-    else done(nullptr, engine::AdError{"No fill"});
+    if (fill)
+      done(std::make_shared<HouseInterstitial>(n), std::nullopt);
+    else
+      done(nullptr, engine::AdError{"No fill"});
   });
 }
 
@@ -225,8 +231,10 @@ void LocalAdNetwork::loadRewarded(const std::string&, RewardedLoaded done) {
   bool fill = fills();
   after(settings_.delay, [done, n, fill] {
     if (!done) return;
-    if (fill) done(std::make_shared<HouseRewarded>(n), std::nullopt);
-    else done(nullptr, engine::AdError{"No fill"});
+    if (fill)
+      done(std::make_shared<HouseRewarded>(n), std::nullopt);
+    else
+      done(nullptr, engine::AdError{"No fill"});
   });
 }
 

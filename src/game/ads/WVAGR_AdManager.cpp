@@ -10,8 +10,8 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/UiTweens.hpp"
 #include "engine/ui/Widgets.hpp"
-#include "game/global/Palette.hpp"
 #include "game/global/GameSounds.hpp"
+#include "game/global/Palette.hpp"
 #include "game/global/StaticVar_Global.hpp"
 
 namespace game {
@@ -37,18 +37,20 @@ engine::Template WVAGR_AdManager::windowTemplate() {
             card->addComponent<engine::Image>("card");
             GameObject* ribbon = w::element(card, "TitleRibbon", {{0.5f, 1}, {0, -10}, {720, 160}});
             ribbon->addComponent<engine::Image>("button", kGold);
-            auto* title = w::filler(ribbon, "Label", 10)->addComponent<engine::Text>("Free coins!", 72,
-                                                                                     engine::Color{0.25f, 0.12f, 0, 1});
+            auto* title =
+                w::filler(ribbon, "Label", 10)
+                    ->addComponent<engine::Text>("Free coins!", 72, engine::Color{0.25f, 0.12f, 0, 1});
             title->bold = true;
             w::image(card, "Coin", {{0.5f, 0.5f}, {0, 230}, {250, 250}}, "gold_coin");
-            auto* amount = w::label(card, "RewardAmount", {{0.5f, 0.5f}, {0, 20}, {720, 150}}, "$1000", 120, kGold);
+            auto* amount =
+                w::label(card, "RewardAmount", {{0.5f, 0.5f}, {0, 20}, {720, 150}}, "$1000", 120, kGold);
             amount->bold = true;
-            w::label(card, "Subtitle", {{0.5f, 0.5f}, {0, -90}, {760, 70}}, "Watch a short video to collect", 44,
-                     engine::Color{0.9f, 0.92f, 0.88f, 1});
+            w::label(card, "Subtitle", {{0.5f, 0.5f}, {0, -90}, {760, 70}}, "Watch a short video to collect",
+                     44, engine::Color{0.9f, 0.92f, 0.88f, 1});
             auto* collect = w::button(card, "CollectRewardButton", {{0.5f, 0.5f}, {0, -230}, {580, 150}},
                                       "Watch video", kGold, engine::Color{0.25f, 0.12f, 0, 1});
-            auto* loading = w::label(card, "Loading", {{0.5f, 0.5f}, {0, -340}, {580, 60}}, "Loading video...", 40,
-                                     engine::Color{0.8f, 0.85f, 0.9f, 1});
+            auto* loading = w::label(card, "Loading", {{0.5f, 0.5f}, {0, -340}, {580, 60}},
+                                     "Loading video...", 40, engine::Color{0.8f, 0.85f, 0.9f, 1});
             auto* noThanks = w::button(card, "NoThanksButton", {{0.5f, 0}, {0, 90}, {400, 110}}, "No thanks",
                                        engine::Color{0.75f, 0.75f, 0.78f, 1});
 
@@ -74,13 +76,8 @@ engine::Template WVAGR_AdManager::windowTemplate() {
             m->coinFinalLocationTransform = &amount->gameObject();  // the scene points it at its wallet
             m->pileOfCoinParent = pile;
             m->canvasGroup = group;
-            engine::Ref<WVAGR_AdManager> self(m);
-            collect->addListener([self] {
-              if (auto* s = self.get()) s->ShowRewardedAd();
-            });
-            noThanks->addListener([self] {
-              if (auto* s = self.get()) s->OnCloseAllPanel();
-            });
+            collect->addListener(m, &WVAGR_AdManager::ShowRewardedAd);
+            noThanks->addListener(m, &WVAGR_AdManager::OnCloseAllPanel);
           }};
 }
 
@@ -130,9 +127,15 @@ void WVAGR_AdManager::enableWatchRewardButton(bool what) {
   }
 }
 
-void WVAGR_AdManager::ON_LOADING_AD() { enableWatchRewardButton(false); }
-void WVAGR_AdManager::ON_AD_LOADED() { enableWatchRewardButton(true); }
-void WVAGR_AdManager::REWARD_USER() { guiAfterReward(); }
+void WVAGR_AdManager::ON_LOADING_AD() {
+  enableWatchRewardButton(false);
+}
+void WVAGR_AdManager::ON_AD_LOADED() {
+  enableWatchRewardButton(true);
+}
+void WVAGR_AdManager::REWARD_USER() {
+  guiAfterReward();
+}
 void WVAGR_AdManager::ON_AD_CLOSED() {
   guiAfterReward();
   rewardPileOfCoin();
@@ -290,10 +293,12 @@ void WVAGR_AdManager::payCutShortFlight() {
   if (remaining <= 0) return;
   numberOfCoinsAnimationCompleted = numberOfCoins_;
   if (GameObject* pile = pileOfCoinParent.get())
-    for (auto& c : pile->children()) engine::tween::kill(c->transform());
+    for (auto& c : pile->children())
+      engine::tween::kill(c->transform());
   if (wVAGR_GameStateManager->subscriberCount() > 0) {
     // The scene's adapter still listens: it pays each coin as if it had landed.
-    for (int i = 0; i < remaining; ++i) wVAGR_GameStateManager->SetGameState(RewardVideoGameState::ADD_BALANCE);
+    for (int i = 0; i < remaining; ++i)
+      wVAGR_GameStateManager->SetGameState(RewardVideoGameState::ADD_BALANCE);
   } else {
     StaticVar_Global::addToBalance(int64_t(remaining) * kCoinValue);
     StaticVar_Global::saveCurrentBalance();
@@ -311,8 +316,8 @@ void WVAGR_AdManager::OnCloseAllPanel() {
   if (!g) return;
   engine::Ref<engine::GameObject> panel = panelContainer;
   engine::tween::fade(*g, 0, 0.3)->onComplete([panel] {
-        if (auto* p = panel.get()) p->setActive(false);
-      });
+    if (auto* p = panel.get()) p->setActive(false);
+  });
 }
 
 }  // namespace game

@@ -12,10 +12,10 @@
 #include "engine/ui/Widgets.hpp"
 #include "game/ads/WVAGR_AdManager.hpp"
 #include "game/gallery/Gallery_CameraFixer.hpp"
-#include "game/global/StaticVar_Global.hpp"
 #include "game/global/FaceIndex.hpp"
 #include "game/global/GameSounds.hpp"
 #include "game/global/Palette.hpp"
+#include "game/global/StaticVar_Global.hpp"
 
 namespace game {
 
@@ -27,7 +27,6 @@ using engine::Vec3;
 
 namespace {
 
-
 // Plays the opening sound and a burst when the gallery opens.
 class GalleryOpening : public engine::Component {
  protected:
@@ -38,7 +37,9 @@ class GalleryOpening : public engine::Component {
   }
 };
 
-w::Place at(float x, float y, float wdt, float h) { return {{0.5f, 0.5f}, {x, y}, {wdt, h}}; }
+w::Place at(float x, float y, float wdt, float h) {
+  return {{0.5f, 0.5f}, {x, y}, {wdt, h}};
+}
 
 // Pays the reward window's coins into the wallet and shows it on the coin label, as each
 // betting scene's adapter does.
@@ -54,7 +55,8 @@ class Gallery_RewardAdapter : public engine::Component {
   }
   void show() {
     if (auto* t = balanceLabel.get())
-      t->setText("Balance <sprite tint=\"1\" name=\"coin\"> " + std::to_string(StaticVar_Global::currentBalance()));
+      t->setText("Balance <sprite tint=\"1\" name=\"coin\"> " +
+                 std::to_string(StaticVar_Global::currentBalance()));
   }
 
  protected:
@@ -169,8 +171,8 @@ void registerGalleryScene() {
                               "anchored to the board", 30, {1, 0.95f, 0.8f, 0.9f});
 
     // The reward window, opened by its button, paid by the adapter; over everything else.
-    auto* freeCoins = w::button(canvas, "FreeCoinsButton", {{1, 1}, {-40, -40}, {300, 100}, {1, 1}}, "Free coins",
-                                kGold);
+    auto* freeCoins =
+        w::button(canvas, "FreeCoinsButton", {{1, 1}, {-40, -40}, {300, 100}, {1, 1}}, "Free coins", kGold);
     GameObject* window = engine::instantiate(WVAGR_AdManager::windowTemplate(), canvas);
     auto* rewardWindow = window->getComponent<WVAGR_AdManager>();
     rewardWindow->coinFinalLocationTransform = &coinLabel->gameObject();

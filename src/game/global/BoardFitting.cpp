@@ -29,7 +29,8 @@ void fixWorldPointsToScreenPoints(engine::Camera& camera, const std::vector<Anch
     engine::GameObject* w = pair.world.get();
     engine::GameObject* e = pair.element.get();
     if (!w || !e) continue;
-    if (auto* rt = e->getComponent<engine::RectTransform>()) fixWorldPointToScreenPoint(camera, w->transform(), *rt);
+    if (auto* rt = e->getComponent<engine::RectTransform>())
+      fixWorldPointToScreenPoint(camera, w->transform(), *rt);
   }
 }
 

@@ -46,7 +46,8 @@ engine::AudioClipPtr GameSounds::win() {
   static auto clip = [] {
     std::vector<float> s;
     const float notes[] = {523.25f, 659.25f, 783.99f, 1046.5f};
-    for (int i = 0; i < 4; ++i) mixInto(s, tone(notes[i], notes[i], 0.45f, 0.6f, Wave::Triangle, 5), 0.11f * float(i));
+    for (int i = 0; i < 4; ++i)
+      mixInto(s, tone(notes[i], notes[i], 0.45f, 0.6f, Wave::Triangle, 5), 0.11f * float(i));
     return make("win", s);
   }();
   return clip;

@@ -32,12 +32,12 @@ Members& members() {
     m->adUnitRewardId = build::kAdUnitRewarded;
     m->IS_PRODUCTION_MODE = build::kProductionMode;
     m->diceBorderColors = {{
-        {0, 1, 1, 1},                        // chidi: cyan
-        {1, 0, 0, 1},                        // burja: red
-        {1, 0.64f, 0, 1},                    // hukkum: orange
-        {0, 1, 0, 1},                        // itta: green
-        {1, 235 / 255.0f, 4 / 255.0f, 1},    // jhanda: yellow
-        {1, 0, 1, 1},                        // paan: magenta
+        {0, 1, 1, 1},                      // chidi: cyan
+        {1, 0, 0, 1},                      // burja: red
+        {1, 0.64f, 0, 1},                  // hukkum: orange
+        {0, 1, 0, 1},                      // itta: green
+        {1, 235 / 255.0f, 4 / 255.0f, 1},  // jhanda: yellow
+        {1, 0, 1, 1},                      // paan: magenta
     }};
     m->currentBalance = StaticVar_Global::getSavedBalance();
     engine::ProcessState::onReset([] { slot().reset(); });
@@ -45,16 +45,26 @@ Members& members() {
   return *m;
 }
 
-engine::SettingsStore& store() { return engine::SettingsStore::instance(); }
+engine::SettingsStore& store() {
+  return engine::SettingsStore::instance();
+}
 }  // namespace
 
-std::string& StaticVar_Global::adUnitInterstitalId() { return members().adUnitInterstitalId; }
-std::string& StaticVar_Global::adUnitRewardId() { return members().adUnitRewardId; }
-bool& StaticVar_Global::IS_PRODUCTION_MODE() { return members().IS_PRODUCTION_MODE; }
+std::string& StaticVar_Global::adUnitInterstitalId() {
+  return members().adUnitInterstitalId;
+}
+std::string& StaticVar_Global::adUnitRewardId() {
+  return members().adUnitRewardId;
+}
+bool& StaticVar_Global::IS_PRODUCTION_MODE() {
+  return members().IS_PRODUCTION_MODE;
+}
 std::array<engine::Color, kFaceCount>& StaticVar_Global::diceBorderColors() {
   return members().diceBorderColors;
 }
-int32_t& StaticVar_Global::currentBalance() { return members().currentBalance; }
+int32_t& StaticVar_Global::currentBalance() {
+  return members().currentBalance;
+}
 
 int StaticVar_Global::getSavedBalance() {
   return store().getInt(SettingsKeys::savedBalance, SettingsKeys::savedBalanceDefault);
@@ -71,7 +81,9 @@ void StaticVar_Global::setPlayersName(const std::string& n) {
 int StaticVar_Global::getPlayersCountry() {
   return store().getInt(SettingsKeys::playersCountry, SettingsKeys::playersCountryDefault);
 }
-void StaticVar_Global::setPlayersCountry(int i) { store().setInt(SettingsKeys::playersCountry, i); }
+void StaticVar_Global::setPlayersCountry(int i) {
+  store().setInt(SettingsKeys::playersCountry, i);
+}
 
 int32_t StaticVar_Global::saturate(int64_t value) {
   return int32_t(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));

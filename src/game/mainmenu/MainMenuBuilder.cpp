@@ -9,12 +9,12 @@
 #include "engine/ui/Widgets.hpp"
 #include "game/ads/AdManager.hpp"
 #include "game/global/GameSounds.hpp"
+#include "game/global/Palette.hpp"
 #include "game/mainmenu/MainMenu_BalanceUpdate.hpp"
 #include "game/mainmenu/MainMenu_CameraFixer.hpp"
 #include "game/mainmenu/MainMenu_DailyReward.hpp"
 #include "game/mainmenu/MainMenu_GameStartFadeAnimation.hpp"
 #include "game/mainmenu/MainMenu_Manager.hpp"
-#include "game/global/Palette.hpp"
 
 namespace game {
 
@@ -26,7 +26,9 @@ namespace {
 
 constexpr Color kPaper{0.92f, 0.93f, 0.9f, 1};
 
-w::Place at(float x, float y, float width, float height) { return {{0.5f, 0.5f}, {x, y}, {width, height}}; }
+w::Place at(float x, float y, float width, float height) {
+  return {{0.5f, 0.5f}, {x, y}, {width, height}};
+}
 
 constexpr const char* kHelp =
     "Classic Table\n"
@@ -46,13 +48,10 @@ constexpr const char* kHelp =
     "Dice Roller\n"
     "Throw six real dice and watch them settle, sorted, with the doubles framed. No coins.";
 
-engine::Button* gameButton(GameObject* canvas, const char* name, float y, const char* caption, const char* scene,
-                           void (MainMenu_Manager::*go)(), MainMenu_Manager* manager) {
+engine::Button* gameButton(GameObject* canvas, const char* name, float y, const char* caption,
+                           const char* scene, void (MainMenu_Manager::*go)(), MainMenu_Manager* manager) {
   auto* b = w::button(canvas, name, at(0, y, 660, 130), caption, kGold, kInk);
-  engine::Ref<MainMenu_Manager> m(manager);
-  b->addListener([m, go] {
-    if (auto* mm = m.get()) (mm->*go)();
-  });
+  b->addListener(manager, go);
   // A table that is not in the game yet is shown, but takes no taps.
   b->setInteractable(engine::World::get().hasScene(scene));
   return b;
@@ -83,12 +82,12 @@ void build(engine::Scene& s) {
   cam->transform().setPosition({0, 0, -10});
   cam->addComponent<engine::Camera>()->backgroundColor = {0.02f, 0.15f, 0.08f, 1};
   GameObject* backdrop = s.create("Backdrop");
-  cam->addComponent<MainMenu_CameraFixer>()->rink = backdrop->addComponent<engine::SpriteRenderer>("menu_backdrop", -10);
+  cam->addComponent<MainMenu_CameraFixer>()->rink =
+      backdrop->addComponent<engine::SpriteRenderer>("menu_backdrop", -10);
 
   auto* manager = s.create("MainMenu_Manager")->addComponent<MainMenu_Manager>();
   manager->countryFlags = {"flag0", "flag1", "flag2", "flag3"};
   manager->logos = {"logo", "logo_alt"};
-  engine::Ref<MainMenu_Manager> m(manager);
 
   GameObject* canvas = w::canvas("Canvas");
 
@@ -97,8 +96,8 @@ void build(engine::Scene& s) {
   wallet->addComponent<engine::Image>("pill");
   auto* coin = w::image(wallet, "Coin", {{0, 0.5f}, {60, 0}, {86, 86}}, "gold_coin");
   coin->raycastTarget = false;
-  auto* balanceText = w::label(wallet, "Value", {{0, 0.5f}, {120, 0}, {260, 90}, {0, 0.5f}}, "", 58, Color::white(),
-                               engine::HAlign::Left);
+  auto* balanceText = w::label(wallet, "Value", {{0, 0.5f}, {120, 0}, {260, 90}, {0, 0.5f}}, "", 58,
+                               Color::white(), engine::HAlign::Left);
   balanceText->bold = true;
   auto* balance = wallet->addComponent<MainMenu_BalanceUpdate>();
   balance->coin = &coin->gameObject();
@@ -109,14 +108,12 @@ void build(engine::Scene& s) {
                                Color{0.95f, 0.95f, 0.95f, 1}, kInk);
   auto* flag = w::image(&nameButton->gameObject(), "Flag", {{0, 0.5f}, {75, 0}, {96, 64}}, "flag0");
   flag->raycastTarget = false;
-  auto* nameText = w::label(&nameButton->gameObject(), "Name", {{0, 0.5f}, {140, 0}, {280, 80}, {0, 0.5f}}, "", 44,
-                            kInk, engine::HAlign::Left);
+  auto* nameText = w::label(&nameButton->gameObject(), "Name", {{0, 0.5f}, {140, 0}, {280, 80}, {0, 0.5f}},
+                            "", 44, kInk, engine::HAlign::Left);
   nameText->raycastTarget = false;
   nameText->wrap = false;
   nameText->richText = false;  // the name is shown as typed
-  nameButton->addListener([m] {
-    if (auto* mm = m.get()) mm->onClick_nameFlag_Button();
-  });
+  nameButton->addListener(manager, &MainMenu_Manager::onClick_nameFlag_Button);
   manager->playersCountryImage = flag;
   manager->playerNameButtonText = nameText;
 
@@ -126,32 +123,35 @@ void build(engine::Scene& s) {
   manager->versionText = w::label(canvas, "Version", at(0, 410, 400, 50), "", 34, {0.85f, 0.9f, 0.85f, 0.8f});
 
   // The tables.
-  gameButton(canvas, "PlayButton", 250, "Classic Table", "playscene", &MainMenu_Manager::goToPlayScene, manager);
-  gameButton(canvas, "MultiPlayerButton", 95, "Five Players", "multiplayerscene", &MainMenu_Manager::goToMultiPlayerScene,
+  gameButton(canvas, "PlayButton", 250, "Classic Table", "playscene", &MainMenu_Manager::goToPlayScene,
              manager);
+  gameButton(canvas, "MultiPlayerButton", 95, "Five Players", "multiplayerscene",
+             &MainMenu_Manager::goToMultiPlayerScene, manager);
   gameButton(canvas, "SlotMachineButton", -60, "Dice Slot Machine", "slotmachinescene",
              &MainMenu_Manager::goToSlotMachineScene, manager);
-  gameButton(canvas, "SimulateButton", -215, "Dice Roller", "simulatescene", &MainMenu_Manager::goToSimulateScene,
-             manager);
+  gameButton(canvas, "SimulateButton", -215, "Dice Roller", "simulatescene",
+             &MainMenu_Manager::goToSimulateScene, manager);
 
   // The timed reward: its button, the two text groups and the pile of coins.
   GameObject* rewardRoot = s.create("DailyReward");
   rewardRoot->addComponent<engine::AudioSource>()->clip = GameSounds::coin();
-  auto* rewardButton = w::button(canvas, "RewardButton", at(0, -440, 460, 160), "", {0.45f, 0.85f, 0.5f, 1}, kInk);
+  auto* rewardButton =
+      w::button(canvas, "RewardButton", at(0, -440, 460, 160), "", {0.45f, 0.85f, 0.5f, 1}, kInk);
   GameObject* eligible = w::filler(&rewardButton->gameObject(), "Eligible");
   auto* free = w::filler(eligible, "Label", 10)->addComponent<engine::Text>("Free coins!", 64, kInk);
   free->bold = true;
   free->raycastTarget = false;
   GameObject* waiting = w::filler(&rewardButton->gameObject(), "NotEligible");
-  w::label(waiting, "Caption", {{0.5f, 1}, {0, -42}, {420, 50}}, "Next free coins in", 36, kInk)->raycastTarget = false;
+  w::label(waiting, "Caption", {{0.5f, 1}, {0, -42}, {420, 50}}, "Next free coins in", 36, kInk)
+      ->raycastTarget = false;
   auto* remaining = w::label(waiting, "TimeRemaining", {{0.5f, 0}, {0, 50}, {420, 70}}, "", 58, kInk);
   remaining->bold = true;
   remaining->raycastTarget = false;
   GameObject* pile = w::element(canvas, "PileOfCoins", at(0, -440, 10, 10));
   const float spots[5][2] = {{-250, 40}, {-200, -70}, {230, 60}, {260, -50}, {0, 110}};
   for (int i = 0; i < 5; ++i) {
-    auto* c = w::image(pile, "Coin" + std::to_string(i), {{0.5f, 0.5f}, {spots[i][0], spots[i][1]}, {100, 100}},
-                       "gold_coin");
+    auto* c = w::image(pile, "Coin" + std::to_string(i),
+                       {{0.5f, 0.5f}, {spots[i][0], spots[i][1]}, {100, 100}}, "gold_coin");
     c->raycastTarget = false;
     c->transform().setLocalEulerAngles({0, 0, float(i * 23 % 50 - 25)});
     c->transform().setLocalScale({0, 0, 0});
@@ -164,21 +164,15 @@ void build(engine::Scene& s) {
   reward->eligibleTextParent = eligible;
   reward->timeRemainingText = remaining;
   reward->pileOfCoinParent = pile;
-  engine::Ref<MainMenu_DailyReward> r(reward);
-  rewardButton->addListener([r] {
-    if (auto* rr = r.get()) rr->onClick_TakeRewardButton();
-  });
+  rewardButton->addListener(reward, &MainMenu_DailyReward::onClick_TakeRewardButton);
 
   // Help, rating and the website.
-  iconButton(canvas, "HelpButton", -220, -660, "help")->addListener([m] {
-    if (auto* mm = m.get()) mm->goToHelpScene();
-  });
-  iconButton(canvas, "RateButton", 0, -660, "star_icon")->addListener([m] {
-    if (auto* mm = m.get()) mm->goToRateScene();
-  });
-  iconButton(canvas, "WebsiteButton", 220, -660, "globe")->addListener([m] {
-    if (auto* mm = m.get()) mm->onClick_WebsiteButton();
-  });
+  iconButton(canvas, "HelpButton", -220, -660, "help")
+      ->addListener(manager, &MainMenu_Manager::goToHelpScene);
+  iconButton(canvas, "RateButton", 0, -660, "star_icon")
+      ->addListener(manager, &MainMenu_Manager::goToRateScene);
+  iconButton(canvas, "WebsiteButton", 220, -660, "globe")
+      ->addListener(manager, &MainMenu_Manager::onClick_WebsiteButton);
 
   // The name and country panel.
   GameObject* profile = panel(canvas, "NameCountryPanel", 880, 860, "Your name and flag");
@@ -189,26 +183,23 @@ void build(engine::Scene& s) {
   for (int i = 0; i < 4; ++i) {
     auto* b = w::button(profileCard, "Flag" + std::to_string(i), at(-270 + 180 * float(i), -20, 160, 110), "",
                         Color::white(), kInk, "flag" + std::to_string(i));
-    b->addListener([m, i] {
-      if (auto* mm = m.get()) mm->onClick_countryFlag_Panel(i);
-    });
+    b->addListener(manager, &MainMenu_Manager::onClick_countryFlag_Panel, i);
     manager->countryFlagsButton[size_t(i)] = b;
   }
   w::label(profileCard, "Hint", at(0, -120, 760, 50), "Your flag is the one that is greyed out", 34, kPaper);
-  w::button(profileCard, "OkButton", {{0.5f, 0}, {0, 110}, {320, 130}}, "OK", kGold, kInk)->addListener([m] {
-    if (auto* mm = m.get()) mm->onClick_okButton_PanelNameAvatar();
-  });
+  w::button(profileCard, "OkButton", {{0.5f, 0}, {0, 110}, {320, 130}}, "OK", kGold, kInk)
+      ->addListener(manager, &MainMenu_Manager::onClick_okButton_PanelNameAvatar);
   manager->panel_nameCountry = profile;
 
   // The help panel.
   GameObject* help = panel(canvas, "HelpPanel", 960, 1640, "How to play");
   GameObject* helpCard = help->child("Card");
-  auto* body = w::label(helpCard, "Body", {{0.5f, 0.5f}, {0, 20}, {860, 1300}}, kHelp, 34, kPaper, engine::HAlign::Left);
+  auto* body = w::label(helpCard, "Body", {{0.5f, 0.5f}, {0, 20}, {860, 1300}}, kHelp, 34, kPaper,
+                        engine::HAlign::Left);
   body->vAlign = engine::VAlign::Top;
   body->lineSpacing = 1.25f;
-  w::button(helpCard, "CloseButton", {{0.5f, 0}, {0, 95}, {320, 120}}, "Close", kGold, kInk)->addListener([m] {
-    if (auto* mm = m.get()) mm->onClick_CloseButton_PanelHelp();
-  });
+  w::button(helpCard, "CloseButton", {{0.5f, 0}, {0, 95}, {320, 120}}, "Close", kGold, kInk)
+      ->addListener(manager, &MainMenu_Manager::onClick_CloseButton_PanelHelp);
   manager->panel_Help = help;
 
   // The fade over everything as the menu opens.
@@ -219,6 +210,8 @@ void build(engine::Scene& s) {
 
 }  // namespace
 
-void registerMainMenuScene() { engine::World::get().registerScene("mainmenuscene", build); }
+void registerMainMenuScene() {
+  engine::World::get().registerScene("mainmenuscene", build);
+}
 
 }  // namespace game

@@ -51,8 +51,8 @@ std::string MainMenu_DailyReward::hms(double seconds) {
 }
 
 void MainMenu_DailyReward::isEligibleForReward() {
-  std::string stored = engine::SettingsStore::instance().getString(SettingsKeys::nextRewardDateAndTime,
-                                                                   SettingsKeys::nextRewardDateAndTimeDefault);
+  std::string stored = engine::SettingsStore::instance().getString(
+      SettingsKeys::nextRewardDateAndTime, SettingsKeys::nextRewardDateAndTimeDefault);
   double now = engine::LocalTime::now();
   double next = now;
   if (stored != "0") {
@@ -98,7 +98,8 @@ void MainMenu_DailyReward::onClick_TakeRewardButton() {
   engine::Analytics::logEvent("MainMenu", "rewardButtonClicked", "PlayerRewarded");
   disableRewardButton();
   double next = engine::LocalTime::now() + rewardIntervalHours * 3600.0;
-  engine::SettingsStore::instance().setString(SettingsKeys::nextRewardDateAndTime, engine::LocalTime::format(next));
+  engine::SettingsStore::instance().setString(SettingsKeys::nextRewardDateAndTime,
+                                              engine::LocalTime::format(next));
   rewardPileOfCoin();
 }
 
@@ -140,7 +141,10 @@ void MainMenu_DailyReward::rewardPileOfCoin() {
     turn->setEase(engine::Ease::Flash);
     auto seq = tw::sequence();
     seq->setTarget(&c.transform(), c.lifeToken());
-    seq->insert(d, tw::scale(c.transform(), 1, 0)).insert(d, move).insert(d, turn).insert(d + 0.6, tw::scale(c.transform(), 0, 0));
+    seq->insert(d, tw::scale(c.transform(), 1, 0))
+        .insert(d, move)
+        .insert(d, turn)
+        .insert(d + 0.6, tw::scale(c.transform(), 0, 0));
     seq->onComplete([self] {
       if (auto* r = self.get()) r->onCoinAnimationCompleted();
     });
@@ -159,7 +163,8 @@ void MainMenu_DailyReward::payCutShortFlight() {
   landed_ = numberOfCoins;
   if (remaining <= 0) return;
   if (GameObject* pile = pileOfCoinParent.get())
-    for (auto& c : pile->children()) tw::kill(c->transform());
+    for (auto& c : pile->children())
+      tw::kill(c->transform());
   int64_t coins = int64_t(remaining) * kCoinValue;
   if (auto* b = mainMenu_BalanceUpdate.get()) {
     b->addBalance(int(coins));

@@ -15,8 +15,8 @@ void MainMenu_GameStartFadeAnimation::start() {
   if (!i) return;
   engine::Ref<engine::Image> image = fadeImage;
   engine::tween::fade(*i, 0, 0.4)->onComplete([image] {
-        if (auto* im = image.get()) im->setEnabled(false);
-      });
+    if (auto* im = image.get()) im->setEnabled(false);
+  });
 }
 
 }  // namespace game

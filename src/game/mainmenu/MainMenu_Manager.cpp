@@ -68,10 +68,18 @@ void MainMenu_Manager::play(const char* mode, const char* scene) {
   engine::SceneManager::LoadScene(scene);
 }
 
-void MainMenu_Manager::goToSimulateScene() { play("Simulate", "simulatescene"); }
-void MainMenu_Manager::goToPlayScene() { play("Play", "playscene"); }
-void MainMenu_Manager::goToMultiPlayerScene() { play("MultiPlayer", "multiplayerscene"); }
-void MainMenu_Manager::goToSlotMachineScene() { play("SlotMachine", "slotmachinescene"); }
+void MainMenu_Manager::goToSimulateScene() {
+  play("Simulate", "simulatescene");
+}
+void MainMenu_Manager::goToPlayScene() {
+  play("Play", "playscene");
+}
+void MainMenu_Manager::goToMultiPlayerScene() {
+  play("MultiPlayer", "multiplayerscene");
+}
+void MainMenu_Manager::goToSlotMachineScene() {
+  play("SlotMachine", "slotmachinescene");
+}
 
 void MainMenu_Manager::goToHelpScene() {
   Analytics::logEvent("MainMenu", "buttonClicked", "HelpButton");
@@ -90,6 +98,8 @@ void MainMenu_Manager::goToRateScene() {
   engine::Links::open(build::kRateUrl);
 }
 
-void MainMenu_Manager::onClick_WebsiteButton() { engine::Links::open(build::kWebsiteUrl); }
+void MainMenu_Manager::onClick_WebsiteButton() {
+  engine::Links::open(build::kWebsiteUrl);
+}
 
 }  // namespace game

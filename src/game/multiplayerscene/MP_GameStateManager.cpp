@@ -5,7 +5,8 @@
 namespace game {
 
 std::string_view stateName(MPGameState state) {
-  static constexpr std::array<std::string_view, 6> kNames = {"START", "SETPLAYERS", "BETTING", "ALLOW_SPIN", "SPINNING", "GAMEOVER"};
+  static constexpr std::array<std::string_view, 6> kNames = {"START",      "SETPLAYERS", "BETTING",
+                                                             "ALLOW_SPIN", "SPINNING",   "GAMEOVER"};
   auto i = size_t(state);
   return i < kNames.size() ? kNames[i] : std::string_view("?");
 }

@@ -15,6 +15,7 @@
 #include "game/global/FaceIndex.hpp"
 #include "game/global/GameSetup.hpp"
 #include "game/global/GameSounds.hpp"
+#include "game/global/Palette.hpp"
 #include "game/playscene/PlayScene_AudioPlayer.hpp"
 #include "game/playscene/PlayScene_CUSTOM_WVGAR.hpp"
 #include "game/playscene/PlayScene_CalculateResult.hpp"
@@ -36,7 +37,6 @@
 #include "game/playscene/coinpile/PlayScene_TotalWin.hpp"
 #include "game/playscene/dice/PlayScene_DiceBorder.hpp"
 #include "game/playscene/dice/PlayScene_DiceScript.hpp"
-#include "game/global/Palette.hpp"
 
 namespace game {
 
@@ -59,7 +59,8 @@ constexpr float kDiceY = -1.78f, kTotalWinY = -2.95f, kButtonsY = -4.1f;
 
 std::array<std::string, 6> faceSprites() {
   std::array<std::string, 6> s;
-  for (size_t i = 0; i < 6; ++i) s[i] = std::string(kFaceNames[i]);
+  for (size_t i = 0; i < 6; ++i)
+    s[i] = std::string(kFaceNames[i]);
   return s;
 }
 
@@ -77,7 +78,8 @@ engine::Template faceButtonTemplate() {
             g.addComponent<engine::Image>("chidi");
             auto* button = g.addComponent<engine::Button>();
             button->dimWhenDisabled = false;  // the face button greys itself by its stake
-            auto* frame = w::element(&g, "Frame", {{0.5f, 0.5f}, {}, {262, 262}})->addComponent<engine::Image>("tile_frame");
+            auto* frame = w::element(&g, "Frame", {{0.5f, 0.5f}, {}, {262, 262}})
+                              ->addComponent<engine::Image>("tile_frame");
             frame->raycastTarget = false;
             frame->gameObject().setActive(false);
             GameObject* stake = w::element(&g, "Stake", {{0.5f, 0}, {0, -42}, {250, 72}});
@@ -140,25 +142,21 @@ PlayScene_PlaceYourBetDialogBox* stakeDialog(GameObject* canvas) {
   auto* title = w::label(card, "Title", {{0.5f, 1}, {0, -85}, {800, 100}}, "Place your bet", 64, kGold);
   title->bold = true;
   auto* box = dialog->addComponent<PlayScene_PlaceYourBetDialogBox>();
-  engine::Ref<PlayScene_PlaceYourBetDialogBox> boxRef(box);
   for (size_t i = 0; i < 8; ++i) {
     int value = PlayScene_PlaceYourBetDialogBox::betButtonValues[i];
     float x = -300 + 200 * float(i % 4), y = 170 - 150 * float(i / 4);
     auto* b = w::button(card, "Bet" + std::to_string(value), {{0.5f, 0.5f}, {x, y}, {180, 120}},
                         std::to_string(value), kGold, kInk);
-    b->addListener([boxRef, value] {
-      if (auto* d = boxRef.get()) d->betValueButtonClicked(value);
-    });
+    b->addListener(box, &PlayScene_PlaceYourBetDialogBox::betValueButtonClicked, value);
     box->betButtons[i] = b;
   }
-  w::label(card, "CustomLabel", {{0.5f, 0.5f}, {0, -90}, {760, 60}}, "or type an amount", 40, {0.85f, 0.88f, 0.9f, 1});
+  w::label(card, "CustomLabel", {{0.5f, 0.5f}, {0, -90}, {760, 60}}, "or type an amount", 40,
+           {0.85f, 0.88f, 0.9f, 1});
   auto* field = w::inputField(card, "CustomAmount", {{0.5f, 0.5f}, {-110, -190}, {520, 120}}, "Amount", 52);
   field->characterLimit = 12;
   box->customBalanceInputField = field;
   auto* ok = w::button(card, "OkButton", {{0.5f, 0.5f}, {270, -190}, {200, 120}}, "OK", kGold, kInk);
-  ok->addListener([boxRef] {
-    if (auto* d = boxRef.get()) d->onClick_OkButton_customBetAmount();
-  });
+  ok->addListener(box, &PlayScene_PlaceYourBetDialogBox::onClick_OkButton_customBetAmount);
   auto* error = w::label(card, "ErrorMessage", {{0.5f, 0}, {0, 90}, {820, 70}}, "", 40, {1, 0.42f, 0.4f, 1});
   error->gameObject().setActive(false);
   box->errorMessage = &error->gameObject();
@@ -197,7 +195,8 @@ void build(engine::Scene& s) {
   GameObject* board = s.create("Board");
   auto* rink = board->addComponent<engine::SpriteRenderer>("felt", -10);
   fixer->rink = rink;
-  for (int i = 0; i < 6; ++i) die(board, i, manager);
+  for (int i = 0; i < 6; ++i)
+    die(board, i, manager);
 
   // The interface follows the board: the board's width is the reference width, so the table
   // reads the same on every screen.
@@ -214,13 +213,14 @@ void build(engine::Scene& s) {
   buttons->canvas = faces;
   buttons->playScene_CoinPileManager = piles;
   for (size_t i = 0; i < 6; ++i)
-    buttons->betAmountPositions[i] = point(board, "FaceSpot" + std::to_string(i), {kFaceColumns[i % 3], kFaceRows[i / 3], 0});
+    buttons->betAmountPositions[i] =
+        point(board, "FaceSpot" + std::to_string(i), {kFaceColumns[i % 3], kFaceRows[i / 3], 0});
 
   // Total win, then the coin piles that fly to it.
   GameObject* totalWin = w::element(canvas, "TotalWin", {{0.5f, 0.5f}, {}, {640, 96}});
   totalWin->addComponent<engine::Image>("pill");
-  w::label(totalWin, "Caption", {{0, 0.5f}, {40, 0}, {260, 70}, {0, 0.5f}}, "TOTAL WIN", 36, {0.9f, 0.85f, 0.7f, 1},
-           engine::HAlign::Left);
+  w::label(totalWin, "Caption", {{0, 0.5f}, {40, 0}, {260, 70}, {0, 0.5f}}, "TOTAL WIN", 36,
+           {0.9f, 0.85f, 0.7f, 1}, engine::HAlign::Left);
   auto* totalText = w::label(totalWin, "Value", {{1, 0.5f}, {-40, 0}, {320, 80}, {1, 0.5f}}, "$0", 56, kGold,
                              engine::HAlign::Right);
   totalText->bold = true;
@@ -235,7 +235,8 @@ void build(engine::Scene& s) {
     GameObject* pileObject = w::element(canvas, "CoinPile" + std::to_string(p), {{0.5f, 0.5f}, {}, {10, 10}});
     auto* pile = pileObject->addComponent<PlayScene_CoinPile>();
     for (int c = 0; c < 5; ++c) {
-      auto* coin = w::image(pileObject, "Coin" + std::to_string(c), {{0.5f, 0.5f}, {}, {90, 90}}, "gold_coin");
+      auto* coin =
+          w::image(pileObject, "Coin" + std::to_string(c), {{0.5f, 0.5f}, {}, {90, 90}}, "gold_coin");
       coin->raycastTarget = false;
       coin->transform().setLocalScale({0, 0, 0});
       pile->coins.push_back(&coin->gameObject());
@@ -246,28 +247,21 @@ void build(engine::Scene& s) {
   }
 
   // The buttons along the bottom and the top.
-  auto* reset = w::button(canvas, "ResetButton", {{0.5f, 0.5f}, {}, {290, 120}}, "Reset", {0.85f, 0.85f, 0.88f, 1}, kInk);
+  auto* reset = w::button(canvas, "ResetButton", {{0.5f, 0.5f}, {}, {290, 120}}, "Reset",
+                          {0.85f, 0.85f, 0.88f, 1}, kInk);
   auto* resetScript = reset->gameObject().addComponent<PlayScene_ResetButton>();
   resetScript->resetButton = reset;
   resetScript->buttonText = reset->gameObject().child("Label")->getComponent<engine::Text>();
-  engine::Ref<PlayScene_ResetButton> resetRef(resetScript);
-  reset->addListener([resetRef] {
-    if (auto* r = resetRef.get()) r->onResetButtonClicked();
-  });
+  reset->addListener(resetScript, &PlayScene_ResetButton::onResetButtonClicked);
   auto* spin = w::button(canvas, "SpinButton", {{0.5f, 0.5f}, {}, {360, 140}}, "Spin", kGold, kInk);
   auto* spinScript = spin->gameObject().addComponent<PlayScene_SpinButton>();
   spinScript->spinButton = spin;
   spinScript->buttonText = spin->gameObject().child("Label")->getComponent<engine::Text>();
-  engine::Ref<PlayScene_SpinButton> spinRef(spinScript);
-  spin->addListener([spinRef] {
-    if (auto* r = spinRef.get()) r->spinButton_OnClick();
-  });
-  auto* doubleX = w::button(canvas, "Bet2XButton", {{0.5f, 0.5f}, {}, {290, 120}}, "2X", {1, 0.62f, 0.35f, 1}, kInk);
+  spin->addListener(spinScript, &PlayScene_SpinButton::spinButton_OnClick);
+  auto* doubleX =
+      w::button(canvas, "Bet2XButton", {{0.5f, 0.5f}, {}, {290, 120}}, "2X", {1, 0.62f, 0.35f, 1}, kInk);
   auto* doubleScript = doubleX->gameObject().addComponent<PlayScene_Bet2XButton>();
-  engine::Ref<PlayScene_Bet2XButton> doubleRef(doubleScript);
-  doubleX->addListener([doubleRef] {
-    if (auto* r = doubleRef.get()) r->doubleButton_OnClick();
-  });
+  doubleX->addListener(doubleScript, &PlayScene_Bet2XButton::doubleButton_OnClick);
   fixer->world_ResetBetButton = point(board, "ResetSpot", {-2.45f, kButtonsY, 0});
   fixer->GO_ResetBetButton = &reset->gameObject();
   fixer->world_SpinButton = point(board, "SpinSpot", {0, kButtonsY, 0});
@@ -275,14 +269,10 @@ void build(engine::Scene& s) {
   fixer->world_2XBetButton = point(board, "DoubleSpot", {2.45f, kButtonsY, 0});
   fixer->GO_2XBetButton = &doubleX->gameObject();
 
-  engine::Ref<PlayScene_Manager> managerRef(manager);
-  auto home = [managerRef] {
-    if (auto* m = managerRef.get()) m->backButtonPressed();
-  };
   auto* homeMain = roundButton(canvas, "HomeButton", "home");
-  homeMain->addListener(home);
+  homeMain->addListener(manager, &PlayScene_Manager::backButtonPressed);
   auto* homeSub = roundButton(canvas, "HomeButtonSub", "exit");
-  homeSub->addListener(home);
+  homeSub->addListener(manager, &PlayScene_Manager::backButtonPressed);
   manager->homeButtonMain = homeMain;
   manager->homeButtonSub = homeSub;
   fixer->world_HomeButton = point(board, "HomeSpot", kHomeAt);
@@ -295,7 +285,8 @@ void build(engine::Scene& s) {
   w::image(wallet, "Coin", {{0, 0.5f}, {60, 0}, {84, 84}}, "gold_coin")->raycastTarget = false;
   auto* value = w::label(wallet, "Value", {{0.5f, 0.5f}, {-10, 0}, {300, 90}}, "0", 60, Color::white());
   value->bold = true;
-  auto* plus = w::button(wallet, "PlusButton", {{1, 0.5f}, {-55, 0}, {90, 90}}, "", Color::white(), kInk, "plus");
+  auto* plus =
+      w::button(wallet, "PlusButton", {{1, 0.5f}, {-55, 0}, {90, 90}}, "", Color::white(), kInk, "plus");
   auto* gained = w::label(wallet, "Gained", {{0.5f, 0}, {0, -40}, {300, 70}}, "", 52, {0.45f, 1, 0.5f, 1});
   gained->transform().setLocalPosition({0, -60, 0});
   gained->raycastTarget = false;
@@ -307,10 +298,7 @@ void build(engine::Scene& s) {
   balance->plusButton = plus;
   balance->gainedText = gained;
   balance->lostText = lost;
-  engine::Ref<PlayScene_Balance> balanceRef(balance);
-  plus->addListener([balanceRef] {
-    if (auto* b = balanceRef.get()) b->onPlusButonClicked();
-  });
+  plus->addListener(balance, &PlayScene_Balance::onPlusButonClicked);
   fixer->world_BalanceText = point(board, "BalanceSpot", kBalanceAt);
   fixer->GO_BalanceText = wallet;
   buttons->playSceneBalance = wallet->getComponent<engine::RectTransform>();
@@ -319,8 +307,8 @@ void build(engine::Scene& s) {
   buttons->placeYourBet = &dialog->gameObject();
 
   // The developer overlay, only with --debug.
-  auto* debugText = w::label(canvas, "Debug", {{0, 1}, {20, -170}, {760, 420}, {0, 1}}, "", 28, {0.8f, 1, 0.8f, 1},
-                             engine::HAlign::Left);
+  auto* debugText = w::label(canvas, "Debug", {{0, 1}, {20, -170}, {760, 420}, {0, 1}}, "", 28,
+                             {0.8f, 1, 0.8f, 1}, engine::HAlign::Left);
   debugText->vAlign = engine::VAlign::Top;
   debugText->raycastTarget = false;
   debugText->gameObject().addComponent<PlayScene_DebugScript>()->debugText = debugText;
@@ -330,11 +318,12 @@ void build(engine::Scene& s) {
   GameObject* window = engine::instantiate(WVAGR_AdManager::windowTemplate(), canvas);
   window->getComponent<WVAGR_AdManager>()->coinFinalLocationTransform = &value->gameObject();
   s.create("RewardAdapter")->addComponent<PlayScene_CUSTOM_WVGAR>()->playScene_Balance = balance;
-
 }
 
 }  // namespace
 
-void registerPlayScene() { engine::World::get().registerScene("playscene", build); }
+void registerPlayScene() {
+  engine::World::get().registerScene("playscene", build);
+}
 
 }  // namespace game

@@ -15,7 +15,9 @@ void PlayScene_Manager::awake() {
   assignDiceValues();
 }
 
-void PlayScene_Manager::start() { playScene_GameStateManager->SetGameState(PlaySceneGameState::START); }
+void PlayScene_Manager::start() {
+  playScene_GameStateManager->SetGameState(PlaySceneGameState::START);
+}
 
 void PlayScene_Manager::assignDiceValues() {
   for (size_t i = 0; i < dices.size(); ++i) {

@@ -6,7 +6,8 @@ namespace game {
 
 int32_t PlayScene_StaticVar::getTotalBetAmount() {
   int64_t total = 0;
-  for (int32_t b : betAmount) total += b;
+  for (int32_t b : betAmount)
+    total += b;
   return StaticVar_Global::saturate(total);
 }
 

@@ -12,7 +12,9 @@ class PlayScene_Subscriber : public engine::Component {
 
  protected:
   PlayScene_Subscriber() : playScene_GameStateManager(&PlayScene_GameStateManager::Instance()) {}
-  void onEnable() override { playScene_GameStateManager->subscribe({this, &PlayScene_Subscriber::HandleOnPlayStateChange}); }
+  void onEnable() override {
+    playScene_GameStateManager->subscribe({this, &PlayScene_Subscriber::HandleOnPlayStateChange});
+  }
   void onDisable() override {
     playScene_GameStateManager->unsubscribe({this, &PlayScene_Subscriber::HandleOnPlayStateChange});
   }

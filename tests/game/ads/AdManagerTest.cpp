@@ -15,13 +15,15 @@ class AdManagerTest : public testing_support::EngineTest {
  protected:
   testing_support::ScriptedAdClient& ads = testing_support::installScriptedAds();
   void SetUp() override {
-    engine::World::get().registerScene("withads", [](engine::Scene& s) { s.create("AdManager")->addComponent<AdManager>(); });
+    engine::World::get().registerScene(
+        "withads", [](engine::Scene& s) { s.create("AdManager")->addComponent<AdManager>(); });
     load("withads");
   }
   std::vector<std::string> infoSince(size_t from) {
     std::vector<std::string> out;
     const auto& lines = engine::DevLog::lines();
-    for (size_t i = from; i < lines.size(); ++i) out.push_back(engine::DevLog::format(lines[i]));
+    for (size_t i = from; i < lines.size(); ++i)
+      out.push_back(engine::DevLog::format(lines[i]));
     return out;
   }
   // One turn: a load request where it begins, a show attempt where it ends.
@@ -34,16 +36,18 @@ class AdManagerTest : public testing_support::EngineTest {
   }
   int shows() {
     int n = 0;
-    for (auto& i : ads.interstitials) n += i->shows;
+    for (auto& i : ads.interstitials)
+      n += i->shows;
     return n;
   }
 };
 
 TEST_F(AdManagerTest, PaceOverFourTurns) {
   ASSERT_NE(AdManager::Instance(), nullptr);
-  EXPECT_EQ(turn(), (std::vector<std::string>{"[info] Loading the interstitial ad.",
-                                              "[info] Interstitial ad loaded with response : scripted interstitial",
-                                              "[info] Showing interstitial ad."}));
+  EXPECT_EQ(turn(),
+            (std::vector<std::string>{"[info] Loading the interstitial ad.",
+                                      "[info] Interstitial ad loaded with response : scripted interstitial",
+                                      "[info] Showing interstitial ad."}));
   EXPECT_EQ(AdManager::counterAdOnModX, 1);
   EXPECT_EQ(turn(), std::vector<std::string>{"[info] Interstitial ad is not ready yet."});
   EXPECT_EQ(turn(), std::vector<std::string>{"[info] Interstitial ad is not ready yet."});
@@ -72,7 +76,8 @@ TEST_F(AdManagerTest, ReenteringTheSceneKeepsOneControllerAndThePace) {
 
 TEST_F(AdManagerTest, OutsideProductionModeNothingShowsAndNothingCounts) {
   game::StaticVar_Global::IS_PRODUCTION_MODE() = false;
-  for (int i = 0; i < 4; ++i) turn();
+  for (int i = 0; i < 4; ++i)
+    turn();
   EXPECT_EQ(shows(), 0);
   EXPECT_EQ(AdManager::counterAdOnModX, 0);
   EXPECT_EQ(ads.loadRequests, 4) << "each request replaces the last while the counter stays 0";
@@ -91,7 +96,8 @@ TEST_F(AdManagerTest, ALoadErrorThenAShowAttempt) {
 TEST_F(AdManagerTest, TwoShowAttemptsAfterOneLoadShowOnce) {
   turn();
   AdManager::Instance()->ShowInterstitialAd();
-  EXPECT_EQ(engine::DevLog::format(engine::DevLog::lines().back()), "[info] Interstitial ad is not ready yet.");
+  EXPECT_EQ(engine::DevLog::format(engine::DevLog::lines().back()),
+            "[info] Interstitial ad is not ready yet.");
   EXPECT_EQ(shows(), 1);
   EXPECT_EQ(AdManager::counterAdOnModX, 2);
 }

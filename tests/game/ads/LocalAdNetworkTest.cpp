@@ -51,11 +51,12 @@ class LocalAdNetworkTest : public testing_support::EngineTest {
 TEST_F(LocalAdNetworkTest, AnInterstitialLoadsAfterItsDelayAndClosesAfterTwoSeconds) {
   std::shared_ptr<engine::InterstitialAd> ad;
   double asked = engine::Time::time(), answered = -1;
-  network.loadInterstitial("unit", [&](std::shared_ptr<engine::InterstitialAd> a, std::optional<engine::AdError> e) {
-    EXPECT_FALSE(e);
-    ad = a;
-    answered = engine::Time::time();
-  });
+  network.loadInterstitial("unit",
+                           [&](std::shared_ptr<engine::InterstitialAd> a, std::optional<engine::AdError> e) {
+                             EXPECT_FALSE(e);
+                             ad = a;
+                             answered = engine::Time::time();
+                           });
   frames(1);
   EXPECT_FALSE(ad) << "never inside the call, nor before its delay";
   waitSeconds(0.6);
@@ -85,7 +86,8 @@ TEST_F(LocalAdNetworkTest, AnInterstitialLoadsAfterItsDelayAndClosesAfterTwoSeco
 
 TEST_F(LocalAdNetworkTest, ARewardedVideoCountsDownEarnsAndCloses) {
   std::shared_ptr<engine::RewardedAd> video;
-  network.loadRewarded("unit", [&](std::shared_ptr<engine::RewardedAd> v, std::optional<engine::AdError>) { video = v; });
+  network.loadRewarded(
+      "unit", [&](std::shared_ptr<engine::RewardedAd> v, std::optional<engine::AdError>) { video = v; });
   waitSeconds(0.6);
   ASSERT_TRUE(video);
   std::vector<std::string> events;
@@ -98,7 +100,8 @@ TEST_F(LocalAdNetworkTest, ARewardedVideoCountsDownEarnsAndCloses) {
   frames(1);
   EXPECT_EQ(events, (std::vector<std::string>{"opened", "impression"}));
   waitSeconds(2.5);
-  EXPECT_EQ(World::get().find("AdOverlay/Card/Countdown")->getComponent<engine::Text>()->text(), "Reward in 3 s");
+  EXPECT_EQ(World::get().find("AdOverlay/Card/Countdown")->getComponent<engine::Text>()->text(),
+            "Reward in 3 s");
   shot("house-video-1080x1920.png");
   EXPECT_FALSE(reward);
   waitSeconds(2.6);

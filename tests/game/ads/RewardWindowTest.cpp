@@ -61,17 +61,18 @@ class RewardWindowTest : public testing_support::EngineTest {
     TestAdapter::payments = &payments;
     engine::Screen::setSize(1080, 1920);
     for (bool adapterFirst : {true, false}) {
-      World::get().registerScene(adapterFirst ? "reward-adapter-first" : "reward-window-first", [adapterFirst](engine::Scene& s) {
-        GameObject* canvas = engine::widgets::canvas("Canvas");
-        engine::widgets::label(canvas, "Balance", {{0.5f, 1}, {0, -120}, {500, 100}}, "$1000", 60);
-        GameObject* adapter = nullptr;
-        if (adapterFirst) adapter = s.create("Adapter");
-        GameObject* win = engine::instantiate(WVAGR_AdManager::windowTemplate(), canvas);
-        auto* w = win->getComponent<WVAGR_AdManager>();
-        w->coinFinalLocationTransform = World::get().find("Canvas/Balance");
-        if (!adapter) adapter = s.create("Adapter");
-        adapter->addComponent<TestAdapter>()->window = w;
-      });
+      World::get().registerScene(
+          adapterFirst ? "reward-adapter-first" : "reward-window-first", [adapterFirst](engine::Scene& s) {
+            GameObject* canvas = engine::widgets::canvas("Canvas");
+            engine::widgets::label(canvas, "Balance", {{0.5f, 1}, {0, -120}, {500, 100}}, "$1000", 60);
+            GameObject* adapter = nullptr;
+            if (adapterFirst) adapter = s.create("Adapter");
+            GameObject* win = engine::instantiate(WVAGR_AdManager::windowTemplate(), canvas);
+            auto* w = win->getComponent<WVAGR_AdManager>();
+            w->coinFinalLocationTransform = World::get().find("Canvas/Balance");
+            if (!adapter) adapter = s.create("Adapter");
+            adapter->addComponent<TestAdapter>()->window = w;
+          });
     }
     load("reward-adapter-first");
   }
@@ -112,7 +113,8 @@ TEST_F(RewardWindowTest, OpeningLogsSetsIdleAndThenAsksForAVideo) {
   ads.onLoadRequested = [&] { stateAtRequest = game::WVAGR_GameStateManager::Instance().gameState(); };
   window().showWatchAndGetRewardWindow("Slot");
   ASSERT_FALSE(engine::Analytics::events().empty());
-  EXPECT_EQ(engine::Analytics::describe(engine::Analytics::events().back()), "WatchVideoAndGetReward/showAd=Slot");
+  EXPECT_EQ(engine::Analytics::describe(engine::Analytics::events().back()),
+            "WatchVideoAndGetReward/showAd=Slot");
   EXPECT_EQ(stateAtRequest, RewardVideoGameState::IDLE);
   EXPECT_TRUE(part("Panel")->activeSelf());
   EXPECT_TRUE(part("Panel/Card/Loading")->activeSelf());
@@ -136,7 +138,8 @@ TEST_F(RewardWindowTest, TenCoinsPayAHundredEachOnTime) {
     EXPECT_NEAR(payments[i].time - closed, frame, 1e-6) << "coin " << i;
     EXPECT_EQ(payments[i].wallet, before + 100 * int32_t(i + 1));
     EXPECT_EQ(payments[i].stored, payments[i].wallet) << "saved with each coin";
-    EXPECT_EQ(payments[i].shown, "$" + std::to_string(1000 - 100 * int(i))) << "the amount drops after the hub";
+    EXPECT_EQ(payments[i].shown, "$" + std::to_string(1000 - 100 * int(i)))
+        << "the amount drops after the hub";
   }
   EXPECT_EQ(window().rewardAmountText->text(), "$0");
   EXPECT_EQ(StaticVar_Global::currentBalance(), before + 1000);
@@ -219,8 +222,10 @@ TEST_F(RewardWindowTest, AFlightCutShortStillPaysEveryCoinOnce) {
     watch();
     waitSeconds(0.75);  // two coins have landed
     ASSERT_EQ(payments.size(), 2u);
-    if (c.closeGame) World::get().shutdown();
-    else load("emptyscene");
+    if (c.closeGame)
+      World::get().shutdown();
+    else
+      load("emptyscene");
     EXPECT_EQ(StaticVar_Global::currentBalance(), before + 1000);
     EXPECT_EQ(engine::SettingsStore::instance().getInt("savedBalance", 0), before + 1000);
     waitSeconds(2);

@@ -7,15 +7,15 @@
 #include "engine/render/Screen.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/TextRenderer.hpp"
-#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Widgets.hpp"
+#include "game/global/GameSounds.hpp"
 #include "support/Fixture.hpp"
 #include "support/Png.hpp"
-#include "game/global/GameSounds.hpp"
 
 using engine::EventSystem;
 using engine::GameObject;
@@ -58,7 +58,9 @@ TEST_F(GalleryTest, BoardIsFittedAndAnchorsFollowAResize) {
   engine::Camera* cam = engine::Camera::main();
   ASSERT_NE(cam, nullptr);
   EXPECT_NEAR(cam->orthographicSize, 6.667f, 1e-3);
-  auto anchored = [&] { return at("Canvas/AnchoredLabel").getComponent<engine::RectTransform>()->screenPosition(); };
+  auto anchored = [&] {
+    return at("Canvas/AnchoredLabel").getComponent<engine::RectTransform>()->screenPosition();
+  };
   auto corner = [&] { return cam->worldToScreenPoint(at("Board/CornerAnchor").transform().position()); };
   EXPECT_NEAR(anchored().x, corner().x, 0.01);
   EXPECT_NEAR(anchored().y, corner().y, 0.01);

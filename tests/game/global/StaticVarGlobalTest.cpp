@@ -62,9 +62,9 @@ TEST_F(StaticVarGlobalTest, WalletArithmeticSaturatesInsteadOfWrapping) {
     int64_t delta;
     int32_t expected;
   };
-  for (const Case& c : {Case{1000, 500, 1500}, Case{1000, -1500, -500},
-                        Case{INT32_MAX - 5, 100, INT32_MAX}, Case{INT32_MIN + 5, -100, INT32_MIN},
-                        Case{10, INT64_MAX, INT32_MAX}, Case{10, INT64_MIN, INT32_MIN}}) {
+  for (const Case& c : {Case{1000, 500, 1500}, Case{1000, -1500, -500}, Case{INT32_MAX - 5, 100, INT32_MAX},
+                        Case{INT32_MIN + 5, -100, INT32_MIN}, Case{10, INT64_MAX, INT32_MAX},
+                        Case{10, INT64_MIN, INT32_MIN}}) {
     StaticVar_Global::currentBalance() = c.start;
     StaticVar_Global::addToBalance(c.delta);
     EXPECT_EQ(StaticVar_Global::currentBalance(), c.expected) << c.start << " + " << c.delta;
@@ -86,9 +86,10 @@ TEST_F(StaticVarGlobalTest, BorderAndHighlightColours) {
 
 TEST(FaceIndex, SpriteNamesMapExactlyAndCaseSensitively) {
   const std::vector<std::pair<std::string, int>> cases = {
-      {"chidi", 0}, {"burja", 1}, {"hukkum", 2}, {"itta", 3}, {"jhanda", 4}, {"paan", 5},
-      {"Chidi", -1}, {"PAAN", -1}, {"", -1}, {"paan ", -1}, {"coin", -1}};
-  for (auto& [name, index] : cases) EXPECT_EQ(game::faceIndexFromSpriteName(name), index) << name;
+      {"chidi", 0},  {"burja", 1}, {"hukkum", 2}, {"itta", 3},   {"jhanda", 4}, {"paan", 5},
+      {"Chidi", -1}, {"PAAN", -1}, {"", -1},      {"paan ", -1}, {"coin", -1}};
+  for (auto& [name, index] : cases)
+    EXPECT_EQ(game::faceIndexFromSpriteName(name), index) << name;
 }
 
 }  // namespace

@@ -60,7 +60,9 @@ class MainMenuTest : public testing_support::EngineTest {
   std::string text(const std::string& p) { return at(p).getComponent<engine::Text>()->text(); }
   std::string sprite(const std::string& p) { return at(p).getComponent<engine::Image>()->sprite(); }
   std::string countdown() { return text("Canvas/RewardButton/NotEligible/TimeRemaining"); }
-  bool rewardDue() { return why("Canvas/RewardButton") == "" && at("Canvas/RewardButton/Eligible").activeSelf(); }
+  bool rewardDue() {
+    return why("Canvas/RewardButton") == "" && at("Canvas/RewardButton/Eligible").activeSelf();
+  }
   void storeRewardAt(double t) {
     engine::SettingsStore::instance().setString("nextRewardDateAndTime", engine::LocalTime::format(t));
   }
@@ -82,7 +84,8 @@ TEST_F(MainMenuTest, FirstStart) {
   press("Canvas/NameFlagButton");
   EXPECT_EQ(lastEvent(), "MainMenu/chooseFlagButtonClicked=OpenPanel");
   EXPECT_EQ(why("Canvas/NameCountryPanel/Card/Flag0"), "not interactable");
-  for (int i = 1; i < 4; ++i) EXPECT_EQ(why("Canvas/NameCountryPanel/Card/Flag" + std::to_string(i)), "");
+  for (int i = 1; i < 4; ++i)
+    EXPECT_EQ(why("Canvas/NameCountryPanel/Card/Flag" + std::to_string(i)), "");
 }
 
 TEST_F(MainMenuTest, TheLogoFollowsTheCountryOnlyAfterOk) {
@@ -154,7 +157,8 @@ TEST_F(MainMenuTest, LinksHelpAndTables) {
   EXPECT_EQ(engine::Links::opened().size(), 2u);
   press("Canvas/HelpButton");
   EXPECT_EQ(lastEvent(), "MainMenu/buttonClicked=HelpButton");
-  EXPECT_NE(text("Canvas/HelpPanel/Card/Body").find("pays its stake times the number of dice"), std::string::npos);
+  EXPECT_NE(text("Canvas/HelpPanel/Card/Body").find("pays its stake times the number of dice"),
+            std::string::npos);
   press("Canvas/HelpPanel/Card/CloseButton");
   EXPECT_FALSE(at("Canvas/HelpPanel").activeSelf());
   for (const char* table : {"Canvas/MultiPlayerButton", "Canvas/SlotMachineButton", "Canvas/SimulateButton"})
@@ -208,7 +212,8 @@ TEST_F(MainMenuTest, AStoredTimeThatCannotBeReadCountsAsDueAndIsLoggedOnce) {
   waitSeconds(3);
   EXPECT_TRUE(rewardDue());
   int lines = 0;
-  for (auto& e : errorLines()) lines += e.find("cannot be read") != std::string::npos;
+  for (auto& e : errorLines())
+    lines += e.find("cannot be read") != std::string::npos;
   EXPECT_EQ(lines, 1);
 }
 
@@ -226,13 +231,15 @@ TEST_F(MainMenuTest, FiveCoinsPayFiveHundredInSavedStepsOnTime) {
     frames(1);
     if (StaticVar_Global::currentBalance() != last) {
       last = StaticVar_Global::currentBalance();
-      steps.push_back({engine::Time::time() - pressed, engine::SettingsStore::instance().getInt("savedBalance", 0)});
+      steps.push_back(
+          {engine::Time::time() - pressed, engine::SettingsStore::instance().getInt("savedBalance", 0)});
       EXPECT_EQ(steps.back().stored, last) << "each step is saved";
     }
   }
   ASSERT_EQ(steps.size(), 5u);
   const double expected[] = {0.6, 0.72, 0.84, 0.96, 1.08};
-  for (size_t i = 0; i < 5; ++i) EXPECT_NEAR(steps[i].t, std::ceil(expected[i] * 60 - 1e-6) / 60, 1e-6) << i;
+  for (size_t i = 0; i < 5; ++i)
+    EXPECT_NEAR(steps[i].t, std::ceil(expected[i] * 60 - 1e-6) / 60, 1e-6) << i;
   EXPECT_EQ(StaticVar_Global::currentBalance(), 1500);
   EXPECT_EQ(text("Canvas/Wallet/Value"), "1500");
 }
@@ -246,8 +253,10 @@ TEST_F(MainMenuTest, LeavingDuringTheFlightStillPaysEveryCoin) {
     press("Canvas/RewardButton");
     waitSeconds(0.7);  // one coin has landed
     ASSERT_EQ(StaticVar_Global::currentBalance(), before + 100);
-    if (closeGame) World::get().shutdown();
-    else press("Canvas/PlayButton");
+    if (closeGame)
+      World::get().shutdown();
+    else
+      press("Canvas/PlayButton");
     frames(1);
     EXPECT_EQ(StaticVar_Global::currentBalance(), before + 500) << (closeGame ? "closed" : "left");
     EXPECT_EQ(engine::SettingsStore::instance().getInt("savedBalance", 0), before + 500);

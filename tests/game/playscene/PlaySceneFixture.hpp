@@ -72,7 +72,9 @@ class PlaySceneTest : public EngineTest {
     auto* t = at(path).getComponent<engine::Text>();
     return t ? t->text() : "";
   }
-  bool interactable(const std::string& path) { return at(path).getComponent<engine::Button>()->acceptsTaps(); }
+  bool interactable(const std::string& path) {
+    return at(path).getComponent<engine::Button>()->acceptsTaps();
+  }
   // Spins with these dice and plays the turn to its end.
   void throwDice(std::initializer_list<int> dice, const std::string& button = "Canvas/SpinButton") {
     engine::Random::script(dice);
@@ -80,7 +82,8 @@ class PlaySceneTest : public EngineTest {
     finishTurn();
   }
   void finishTurn() {
-    for (int i = 0; i < 60 * 8 && state() != game::PlaySceneGameState::GAMEOVER; ++i) frames(1);
+    for (int i = 0; i < 60 * 8 && state() != game::PlaySceneGameState::GAMEOVER; ++i)
+      frames(1);
     ASSERT_EQ(state(), game::PlaySceneGameState::GAMEOVER);
     waitSeconds(1.2);  // the popup runs its course
   }

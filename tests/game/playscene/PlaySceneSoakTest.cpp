@@ -3,8 +3,8 @@
 #include "game/playscene/PlaySceneFixture.hpp"
 #include "game/playscene/dice/PlayScene_DiceScript.hpp"
 
-using game::PlaySceneGameState;
 using game::PlayScene_StaticVar;
+using game::PlaySceneGameState;
 
 namespace {
 
@@ -13,7 +13,8 @@ class PlaySceneSoak : public testing_support::PlaySceneTest {
   std::array<int, 6> diceShown() {
     std::array<int, 6> counts{};
     for (int i = 0; i < 6; ++i)
-      counts[size_t(at("Board/Die" + std::to_string(i)).getComponent<game::PlayScene_DiceScript>()->diceValue)]++;
+      counts[size_t(
+          at("Board/Die" + std::to_string(i)).getComponent<game::PlayScene_DiceScript>()->diceValue)]++;
     return counts;
   }
   // What the wallet gains back from a throw of these stakes.
@@ -67,7 +68,8 @@ TEST_F(PlaySceneSoak, TwoThousandTurnsNeverLoseOrMakeACoin) {
       ASSERT_EQ(stored(), wallet()) << "a replay is saved before the dice move";
     } else if (action == 2 && interactable("Canvas/Bet2XButton")) {
       expected -= 2 * int64_t(PlayScene_StaticVar::getTotalBetAmount());
-      for (auto& s : stakes) s *= 2;
+      for (auto& s : stakes)
+        s *= 2;
       press("Canvas/Bet2XButton");
       ASSERT_EQ(stored(), wallet());
     } else {
@@ -85,7 +87,8 @@ TEST_F(PlaySceneSoak, TwoThousandTurnsNeverLoseOrMakeACoin) {
       press("Canvas/SpinButton");
     }
     ASSERT_EQ(wallet(), expected);
-    for (int i = 0; i < 60 * 8 && state() != PlaySceneGameState::GAMEOVER; ++i) frames(1);
+    for (int i = 0; i < 60 * 8 && state() != PlaySceneGameState::GAMEOVER; ++i)
+      frames(1);
     ASSERT_EQ(state(), PlaySceneGameState::GAMEOVER);
     expected += payout(stakes, diceShown());
     ASSERT_EQ(wallet(), expected);

@@ -5,6 +5,8 @@
 #include "engine/services/DevLog.hpp"
 #include "game/ads/AdManager.hpp"
 #include "game/ads/WVAGR_AdManager.hpp"
+#include "game/global/FaceIndex.hpp"
+#include "game/playscene/PlaySceneFixture.hpp"
 #include "game/playscene/PlayScene_AudioPlayer.hpp"
 #include "game/playscene/PlayScene_CalculateResult.hpp"
 #include "game/playscene/PlayScene_Manager.hpp"
@@ -12,12 +14,10 @@
 #include "game/playscene/coinpile/PlayScene_CoinPile.hpp"
 #include "game/playscene/coinpile/PlayScene_CoinPileManager.hpp"
 #include "game/playscene/coinpile/PlayScene_ConfettiCelebrationManager.hpp"
-#include "game/global/FaceIndex.hpp"
 #include "game/playscene/dice/PlayScene_DiceScript.hpp"
-#include "game/playscene/PlaySceneFixture.hpp"
 
-using game::PlaySceneGameState;
 using game::PlayScene_StaticVar;
+using game::PlaySceneGameState;
 using testing_support::PlaySceneTest;
 
 namespace {
@@ -56,11 +56,13 @@ TEST_F(PlaySceneTest, AFacePaysOnTwoDiceOrMoreOnly) {
     std::vector<int> dice;
     int32_t expected;
   };
-  for (const Case& c : {Case{{0, 1, 2, 3, 4, 5}, 990}, Case{{0, 0, 2, 3, 4, 5}, 1020}, Case{{0, 0, 0, 0, 0, 0}, 1060}}) {
+  for (const Case& c :
+       {Case{{0, 1, 2, 3, 4, 5}, 990}, Case{{0, 0, 2, 3, 4, 5}, 1020}, Case{{0, 0, 0, 0, 0, 0}, 1060}}) {
     open(1000);
     stake(0, 10);
     engine::Random::clearScript();
-    for (int d : c.dice) engine::Random::script({d});
+    for (int d : c.dice)
+      engine::Random::script({d});
     press("Canvas/SpinButton");
     finishTurn();
     EXPECT_EQ(wallet(), c.expected) << "chidi on " << std::count(c.dice.begin(), c.dice.end(), 0) << " dice";
@@ -96,7 +98,8 @@ TEST_F(PlaySceneTest, SixDifferentFacesEndTheTurnAtOnceWithTheLostSound) {
   waitSeconds(2.9);
   EXPECT_EQ(state(), PlaySceneGameState::SPINNING);
   // The frame the sixth die shows: the result and the end of the turn in one notification.
-  for (int i = 0; i < 12 && state() == PlaySceneGameState::SPINNING; ++i) frames(1);
+  for (int i = 0; i < 12 && state() == PlaySceneGameState::SPINNING; ++i)
+    frames(1);
   EXPECT_EQ(state(), PlaySceneGameState::GAMEOVER);
   auto played = engine::Audio::played();
   EXPECT_EQ(std::count_if(played.begin(), played.end(), [](auto& p) { return p.clip == "lost"; }), 1);
@@ -172,7 +175,8 @@ TEST_F(PlaySceneTest, HomeRefundsStakesExceptAfterATurn) {
   press("Canvas/HomeButton");
   EXPECT_EQ(wallet(), 1000);
   EXPECT_EQ(stored(), 1000) << "refunded and saved before the main menu loads";
-  EXPECT_EQ(engine::Analytics::describe(engine::Analytics::events().back()), "PlayScene/buttonClicked=HomeButton");
+  EXPECT_EQ(engine::Analytics::describe(engine::Analytics::events().back()),
+            "PlayScene/buttonClicked=HomeButton");
 
   open(1000);
   stake(3, 100);
@@ -201,8 +205,10 @@ TEST_F(PlaySceneTest, FaceButtonsAfterATurnForgetTheStakes) {
 TEST_F(PlaySceneTest, PresetsAndTypedAmountsWithAWalletOfSeven) {
   open(7);
   press(face(0));
-  for (int v : {500, 100, 50, 10}) EXPECT_EQ(why(preset(v)), "not interactable") << v;
-  for (int v : {5, 2, 1, 0}) EXPECT_EQ(why(preset(v)), "") << v;
+  for (int v : {500, 100, 50, 10})
+    EXPECT_EQ(why(preset(v)), "not interactable") << v;
+  for (int v : {5, 2, 1, 0})
+    EXPECT_EQ(why(preset(v)), "") << v;
   auto* field = at("Canvas/PlaceYourBet/Card/CustomAmount").getComponent<engine::InputField>();
   for (std::string bad : {"8", "-1", "seven", "2.5", "99999999999"}) {
     field->setText(bad);
@@ -222,9 +228,13 @@ TEST_F(PlaySceneTest, PresetsAndTypedAmountsWithAWalletOfSeven) {
 }
 
 TEST(PlaySceneCoins, WinningsAreSplitIntoAtMostFiveCoins) {
-  const std::vector<std::pair<int32_t, std::vector<int32_t>>> cases = {
-      {3, {1, 1, 1}}, {5, {1, 1, 1, 1, 1}}, {7, {1, 1, 1, 1, 3}}, {30, {6, 6, 6, 6, 6}}, {32, {6, 6, 6, 6, 8}}};
-  for (auto& [w, coins] : cases) EXPECT_EQ(game::PlayScene_CoinPile::split(w), coins) << w;
+  const std::vector<std::pair<int32_t, std::vector<int32_t>>> cases = {{3, {1, 1, 1}},
+                                                                       {5, {1, 1, 1, 1, 1}},
+                                                                       {7, {1, 1, 1, 1, 3}},
+                                                                       {30, {6, 6, 6, 6, 6}},
+                                                                       {32, {6, 6, 6, 6, 8}}};
+  for (auto& [w, coins] : cases)
+    EXPECT_EQ(game::PlayScene_CoinPile::split(w), coins) << w;
 }
 
 TEST_F(PlaySceneTest, TheTotalWinCountsUpCoinByCoin) {
@@ -275,7 +285,8 @@ TEST_F(PlaySceneTest, ThePlusButtonRestsFromSpinToGameOverAndAnEmptyWalletOpensT
   EXPECT_TRUE(at("Canvas/WatchAndGetRewardWindow/Panel").activeSelf());
   EXPECT_FALSE(at("Canvas/PlaceYourBet").activeSelf());
   EXPECT_EQ(state(), PlaySceneGameState::BET_AMOUNT_BUTTON_CLICKED) << "nothing else changes";
-  EXPECT_EQ(engine::Analytics::describe(engine::Analytics::events().back()), "WatchVideoAndGetReward/showAd=PlayScene");
+  EXPECT_EQ(engine::Analytics::describe(engine::Analytics::events().back()),
+            "WatchVideoAndGetReward/showAd=PlayScene");
 }
 
 TEST_F(PlaySceneTest, RewardCoinsArePaidThroughTheAdapterAndCountedInTheNextPopup) {
@@ -309,8 +320,9 @@ TEST_F(PlaySceneTest, TheBuilderSubscribesCoinsSoundAndConfettiBeforeTheCalculat
   auto* audio = at("AudioPlayer").getComponent<game::PlayScene_AudioPlayer>();
   auto* confetti = at("Confetti").getComponent<game::PlayScene_ConfettiCelebrationManager>();
   ASSERT_GE(index(calc), 0);
-  for (const engine::Component* c : {static_cast<const engine::Component*>(piles), static_cast<const engine::Component*>(audio),
-                                     static_cast<const engine::Component*>(confetti)}) {
+  for (const engine::Component* c :
+       {static_cast<const engine::Component*>(piles), static_cast<const engine::Component*>(audio),
+        static_cast<const engine::Component*>(confetti)}) {
     ASSERT_GE(index(c), 0);
     EXPECT_LT(index(c), index(calc));
   }
@@ -336,7 +348,8 @@ TEST_F(PlaySceneTest, InterstitialHooksAskAtTheThrowAndShowAtTheResult) {
   ASSERT_EQ(ads.interstitials.size(), 1u);
   EXPECT_EQ(ads.interstitials[0]->shows, 1);
   bool logged = false;
-  for (auto& e : engine::Analytics::events()) logged |= engine::Analytics::describe(e) == "MyInterstitialAd/showAd=PlayScene";
+  for (auto& e : engine::Analytics::events())
+    logged |= engine::Analytics::describe(e) == "MyInterstitialAd/showAd=PlayScene";
   EXPECT_TRUE(logged);
 }
 

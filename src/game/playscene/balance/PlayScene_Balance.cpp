@@ -12,7 +12,8 @@ namespace game {
 namespace tw = engine::tween;
 
 void PlayScene_Balance::awake() {
-  if (auto* w = engine::World::get().findWithTag(WVAGR_AdManager::kTag)) wVAGR_AdManager = w->getComponent<WVAGR_AdManager>();
+  if (auto* w = engine::World::get().findWithTag(WVAGR_AdManager::kTag))
+    wVAGR_AdManager = w->getComponent<WVAGR_AdManager>();
   if (auto* g = gainedText.get()) gainedTextInitialTransform = g->transform().localPosition();
   if (auto* l = lostText.get()) lostTextInitialTransform = l->transform().localPosition();
   animationTime = 1;
@@ -70,7 +71,9 @@ void PlayScene_Balance::updateBalanceWithPopupText() {
       g->setText("+" + std::to_string(int64_t(now) - last));
       auto seq = tw::sequence();
       seq->link(lifeToken());
-      seq->append(tw::scale(g->transform(), 1, 0)).join(tw::localMoveY(g->transform(), 0, animationTime)).join(tw::fade(*g, 1, animationTime));
+      seq->append(tw::scale(g->transform(), 1, 0))
+          .join(tw::localMoveY(g->transform(), 0, animationTime))
+          .join(tw::fade(*g, 1, animationTime));
       seq->onComplete([self] {
         if (auto* s = self.get()) s->updateBalanceText(true);
       });
@@ -83,7 +86,9 @@ void PlayScene_Balance::updateBalanceWithPopupText() {
       seq->appendCallback([self] {
         if (auto* s = self.get()) s->updateBalanceText(false);
       });
-      seq->join(tw::scale(l->transform(), 1, 0)).join(tw::localMoveY(l->transform(), 0, animationTime)).join(tw::fade(*l, 0, animationTime));
+      seq->join(tw::scale(l->transform(), 1, 0))
+          .join(tw::localMoveY(l->transform(), 0, animationTime))
+          .join(tw::fade(*l, 0, animationTime));
       seq->onComplete([self] {
         if (auto* s = self.get()) s->resetLostTextPosition();
       });
@@ -97,10 +102,13 @@ void PlayScene_Balance::updateBalanceWithPopupText() {
 void PlayScene_Balance::HandleOnPlayStateChange() {
   auto s = state();
   if (auto* p = plusButton.get()) {
-    if (s == PlaySceneGameState::GAMEOVER) p->setInteractable(true);
-    else if (s == PlaySceneGameState::SPINNING) p->setInteractable(false);
+    if (s == PlaySceneGameState::GAMEOVER)
+      p->setInteractable(true);
+    else if (s == PlaySceneGameState::SPINNING)
+      p->setInteractable(false);
   }
-  if (s != PlaySceneGameState::CALCULATE_RESULT && s != PlaySceneGameState::RESULT_CALCULATED) updateBalanceWithPopupText();
+  if (s != PlaySceneGameState::CALCULATE_RESULT && s != PlaySceneGameState::RESULT_CALCULATED)
+    updateBalanceWithPopupText();
 }
 
 void PlayScene_Balance::onPlusButonClicked() {

@@ -20,11 +20,14 @@ void PlayScene_PlaceYourBetDialogBox::onEnable() {
   disableLowBalanceButton();
 }
 
-void PlayScene_PlaceYourBetDialogBox::hide() { gameObject().setActive(false); }
+void PlayScene_PlaceYourBetDialogBox::hide() {
+  gameObject().setActive(false);
+}
 
 void PlayScene_PlaceYourBetDialogBox::disableLowBalanceButton() {
   for (size_t i = 0; i < betButtons.size(); ++i)
-    if (auto* b = betButtons[i].get()) b->setInteractable(StaticVar_Global::currentBalance() >= betButtonValues[i]);
+    if (auto* b = betButtons[i].get())
+      b->setInteractable(StaticVar_Global::currentBalance() >= betButtonValues[i]);
 }
 
 void PlayScene_PlaceYourBetDialogBox::updateTheBet(int value) {
@@ -46,8 +49,10 @@ void PlayScene_PlaceYourBetDialogBox::betValueButtonClicked(int i) {
 
 std::optional<int32_t> PlayScene_PlaceYourBetDialogBox::parseAmount(std::string_view text) {
   // As a whole number is read: spaces around it and a leading sign are fine, nothing else.
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  while (!text.empty() && text.front() == ' ')
+    text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ')
+    text.remove_suffix(1);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   int32_t v = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);

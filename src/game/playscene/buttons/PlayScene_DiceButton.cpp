@@ -15,12 +15,14 @@ void PlayScene_DiceButton::setLabelColor(engine::Color c) {
 }
 
 void PlayScene_DiceButton::start() {
-  if (auto* p = picture(); p && betAmountId >= 0 && betAmountId < 6) p->setSprite(buttonImages[size_t(betAmountId)]);
+  if (auto* p = picture(); p && betAmountId >= 0 && betAmountId < 6)
+    p->setSprite(buttonImages[size_t(betAmountId)]);
 }
 
 void PlayScene_DiceButton::updateBetAmountText() {
   if (auto* t = betAmountValue.get())
-    t->setText("<sprite tint=\"1\" name=\"coin\"> " + std::to_string(PlayScene_StaticVar::betAmount[size_t(betAmountId)]));
+    t->setText("<sprite tint=\"1\" name=\"coin\"> " +
+               std::to_string(PlayScene_StaticVar::betAmount[size_t(betAmountId)]));
 }
 
 void PlayScene_DiceButton::HandleOnPlayStateChange() {

@@ -7,7 +7,9 @@
 
 namespace game {
 
-void PlayScene_DiceButtonBorder::awake() { playScene_DiceButton = gameObject().getComponent<PlayScene_DiceButton>(); }
+void PlayScene_DiceButtonBorder::awake() {
+  playScene_DiceButton = gameObject().getComponent<PlayScene_DiceButton>();
+}
 
 void PlayScene_DiceButtonBorder::HandleOnPlayStateChange() {
   auto* frame = diceBorderImage.get();

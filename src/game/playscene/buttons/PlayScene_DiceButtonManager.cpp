@@ -12,7 +12,8 @@
 namespace game {
 
 void PlayScene_DiceButtonManager::awake() {
-  if (auto* w = engine::World::get().findWithTag(WVAGR_AdManager::kTag)) wVAGR_AdManager = w->getComponent<WVAGR_AdManager>();
+  if (auto* w = engine::World::get().findWithTag(WVAGR_AdManager::kTag))
+    wVAGR_AdManager = w->getComponent<WVAGR_AdManager>();
   for (int i = 0; i < 6; ++i) {
     engine::GameObject* copy = engine::instantiate(betAmountButtonTemplate, canvas.get());
     copy->name = "FaceButton" + std::to_string(i);
@@ -21,12 +22,8 @@ void PlayScene_DiceButtonManager::awake() {
     if (!b) continue;
     b->betAmountId = i;
     b->updateBetAmountText();
-    if (auto* button = b->button.get()) {
-      engine::Ref<PlayScene_DiceButtonManager> self(this);
-      button->addListener([self, i] {
-        if (auto* m = self.get()) m->diceButton_OnClick(i);
-      });
-    }
+    if (auto* button = b->button.get())
+      button->addListener(this, &PlayScene_DiceButtonManager::diceButton_OnClick, i);
     b->playScene_DiceButtonManager = this;
   }
   placeButtons();
@@ -46,7 +43,9 @@ void PlayScene_DiceButtonManager::placeButtons() {
   }
 }
 
-void PlayScene_DiceButtonManager::onGUI() { placeButtons(); }
+void PlayScene_DiceButtonManager::onGUI() {
+  placeButtons();
+}
 
 void PlayScene_DiceButtonManager::diceButton_OnClick(int betAmountId) {
   engine::Analytics::logEvent("PlayScene", "diceButtonClicked", int64_t(betAmountId));

@@ -10,7 +10,8 @@
 namespace game {
 
 void PlayScene_SpinButton::awake() {
-  if (auto* w = engine::World::get().findWithTag(WVAGR_AdManager::kTag)) wVAGR_AdManager = w->getComponent<WVAGR_AdManager>();
+  if (auto* w = engine::World::get().findWithTag(WVAGR_AdManager::kTag))
+    wVAGR_AdManager = w->getComponent<WVAGR_AdManager>();
 }
 
 void PlayScene_SpinButton::HandleOnPlayStateChange() {

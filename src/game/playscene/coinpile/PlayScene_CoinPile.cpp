@@ -9,7 +9,9 @@
 
 namespace game {
 
-void PlayScene_CoinPile::awake() { numberOfCoins = int(gameObject().children().size()); }
+void PlayScene_CoinPile::awake() {
+  numberOfCoins = int(gameObject().children().size());
+}
 
 void PlayScene_CoinPile::start() {
   initialRotation.assign(size_t(numberOfCoins), engine::Quat::identity());
@@ -43,7 +45,8 @@ std::vector<int32_t> PlayScene_CoinPile::split(int32_t w) {
 void PlayScene_CoinPile::setVariables() {
   auto values = split(PlayScene_StaticVar::totalWinInEach[size_t(currentDiceNumber) % 6]);
   totalCoinsToAnimate = std::min(int(values.size()), numberOfCoins);
-  for (size_t i = 0; i < size_t(totalCoinsToAnimate) && i < coinValue.size(); ++i) coinValue[i] = values[i];
+  for (size_t i = 0; i < size_t(totalCoinsToAnimate) && i < coinValue.size(); ++i)
+    coinValue[i] = values[i];
 }
 
 void PlayScene_CoinPile::rewardPileOfCoin() {
@@ -62,8 +65,10 @@ void PlayScene_CoinPile::rewardPileOfCoin() {
     seq->appendInterval(d);
     seq->append(engine::tween::scale(c->transform(), 1, 0));
     auto move = targetRect ? engine::tween::screenMove(*rt, targetRect->screenPosition(), 1.0) : nullptr;
-    if (move) seq->join(move);
-    else seq->appendInterval(1.0);
+    if (move)
+      seq->join(move);
+    else
+      seq->appendInterval(1.0);
     seq->appendInterval(0.1);
     seq->append(engine::tween::scale(c->transform(), 0, 0));
     seq->onComplete([self] {

@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "engine/core/Math.hpp"
-
 #include "engine/core/Ref.hpp"
 #include "game/playscene/PlayScene_Subscriber.hpp"
 

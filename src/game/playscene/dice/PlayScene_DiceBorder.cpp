@@ -7,7 +7,9 @@
 
 namespace game {
 
-void PlayScene_DiceBorder::awake() { playScene_DiceScript = gameObject().getComponent<PlayScene_DiceScript>(); }
+void PlayScene_DiceBorder::awake() {
+  playScene_DiceScript = gameObject().getComponent<PlayScene_DiceScript>();
+}
 
 void PlayScene_DiceBorder::HandleOnPlayStateChange() {
   auto* frame = diceBorderSprite.get();
