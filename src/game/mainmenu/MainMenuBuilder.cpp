@@ -80,7 +80,7 @@ void build(engine::Scene& s) {
   GameObject* cam = s.create("Main Camera");
   cam->tag = "MainCamera";
   cam->transform().setPosition({0, 0, -10});
-  cam->addComponent<engine::Camera>()->backgroundColor = {0.02f, 0.15f, 0.08f, 1};
+  cam->addComponent<engine::Camera>()->backgroundColor = {5 / 255.0f, 38 / 255.0f, 20 / 255.0f, 1};  // #052614
   GameObject* backdrop = s.create("Backdrop");
   cam->addComponent<MainMenu_CameraFixer>()->rink =
       backdrop->addComponent<engine::SpriteRenderer>("menu_backdrop", -10);
