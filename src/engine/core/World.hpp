@@ -64,7 +64,6 @@ class World {
   // Runs fn on the main thread at the next frame boundary (the start of the next frame), never
   // inside the call that posts it. For reports from outside the frame, such as the ad client's.
   void post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
-  size_t postedCount() const { return posted_.size(); }
   // The frame's last step, also run by the driver between frames: destroys, then a load.
   void endFrame();
   std::function<void()> inputStep;

@@ -76,10 +76,6 @@ TextRenderer::~TextRenderer() {
     TTF_CloseFont(f);
 }
 
-bool TextRenderer::available() {
-  return ttfReady();
-}
-
 std::vector<TextRenderer::Run> TextRenderer::parse(std::string_view text, bool rich) {
   std::vector<Run> runs;
   std::string plain;

@@ -38,8 +38,6 @@ class TextRenderer {
   void draw(std::string_view text, bool rich, const Style& style, const Rect& box, float angle, Color color);
   float width(std::string_view text, float pixels, bool bold);
 
-  static bool available();
-
  private:
   TTF_Font* font(int pixels, bool bold);
   Renderer& renderer_;

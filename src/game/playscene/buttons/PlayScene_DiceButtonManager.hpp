@@ -23,7 +23,6 @@ class PlayScene_DiceButtonManager : public PlayScene_Subscriber {
   engine::Ref<PlayScene_CoinPileManager> playScene_CoinPileManager;
 
   void diceButton_OnClick(int betAmountId);
-  engine::GameObject* faceButton(int i) const { return betAmountButtons[size_t(i)].get(); }
 
  protected:
   void awake() override;
