@@ -10,7 +10,7 @@
 #include "engine/services/DevLog.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "game/global/GameSetup.hpp"
+#include "game/Game.hpp"
 #include "game/global/StaticVar_Global.hpp"
 #include "game/playscene/PlayScene_GameStateManager.hpp"
 
@@ -47,7 +47,7 @@ void openTable() {
 
 // Stakes on two faces and spins; keeps the wallet topped up.
 void startTurn() {
-  if (game::StaticVar_Global::currentBalance() < 100) game::StaticVar_Global::currentBalance() = 100000;
+  if (game::StaticVar_Global::currentBalance() < 100) game::StaticVar_Global::setCurrentBalance(100000);
   if (state() == PlaySceneGameState::GAMEOVER) {
     tap("Canvas/SpinButton");  // Re Play
     return;

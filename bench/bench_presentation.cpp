@@ -9,7 +9,7 @@
 #include "engine/render/Screen.hpp"
 #include "engine/render/Sprites.hpp"
 #include "engine/services/DevLog.hpp"
-#include "game/global/GameSetup.hpp"
+#include "game/Game.hpp"
 
 namespace {
 

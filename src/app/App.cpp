@@ -20,8 +20,7 @@
 #include "engine/services/Platform.hpp"
 #include "engine/services/Random.hpp"
 #include "engine/store/SettingsStore.hpp"
-#include "game/ads/LocalAdNetwork.hpp"
-#include "game/global/GameSetup.hpp"
+#include "game/Game.hpp"
 
 namespace app {
 
@@ -100,11 +99,9 @@ int run(const std::vector<std::string>& args) {
     engine::Random::seed(*o->seed);
   else
     engine::Random::seedFromSystem();
-  game::GameOptions::debug = o->debug;
   game::registerScenes();
-  engine::AdClient::install(
-      std::make_unique<game::LocalAdNetwork>(game::LocalAdNetwork::Settings{o->adsDelay, o->adsFill}));
-  std::string startScene = o->scene ? *o->scene : game::kStartScene;
+  game::configure({o->debug, o->adsDelay, o->adsFill});
+  std::string startScene = o->scene ? *o->scene : std::string(game::startScene());
   if (!engine::World::get().hasScene(startScene)) {
     std::cerr << "sixdice: unknown scene '" << startScene << "'\n";
     closeServices();

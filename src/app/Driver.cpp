@@ -20,8 +20,7 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/global/GameSetup.hpp"
-#include "game/global/StaticVar_Global.hpp"
+#include "game/Game.hpp"
 
 namespace app {
 
@@ -144,7 +143,7 @@ void print(std::ostream& out, const std::vector<std::string>& w, const std::stri
   if (what == "now") {
     out << "now " << engine::LocalTime::format(engine::LocalTime::now()) << '\n';
   } else if (what == "wallet") {
-    out << "wallet " << game::StaticVar_Global::currentBalance() << '\n';
+    out << "wallet " << game::walletBalance() << '\n';
   } else if (what == "state") {
     need(w, 3, "print state HUB");
     auto state = game::hubState(w[2]);

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "support/Fixture.hpp"
+#include "support/GameFixture.hpp"
 #include "support/Png.hpp"
 
 namespace {

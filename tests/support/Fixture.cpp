@@ -14,7 +14,6 @@
 #include "engine/services/Random.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/ui/EventSystem.hpp"
-#include "game/global/GameSetup.hpp"
 
 namespace testing_support {
 
@@ -41,7 +40,6 @@ EngineTest::EngineTest() {
   engine::World::resetForTests();
   engine::ProcessState::reset();
   engine::World::get().clock().setFixed(true);
-  game::registerScenes();
   engine::DevLog::setEcho(false);
   engine::DevLog::clear();
   engine::Analytics::clear();

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
+#include "engine/hub/StateHub.hpp"
 
 namespace engine {
 
@@ -13,6 +14,20 @@ void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   World::get().enabledChanged(*this);
+}
+
+void Component::runEnable() {
+  running_ = true;
+  for (auto& [hub, cb] : listens_)
+    hub->subscribe(cb);
+  onEnable();
+}
+
+void Component::runDisable() {
+  running_ = false;
+  onDisable();
+  for (auto& [hub, cb] : listens_)
+    hub->unsubscribe(cb);
 }
 
 RoutineHandle Component::startRoutine(Routine routine) {

@@ -1,12 +1,16 @@
 #pragma once
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Object.hpp"
+#include "engine/hub/HubCallback.hpp"
 #include "engine/time/Routine.hpp"
 
 namespace engine {
 
 class GameObject;
+class HubList;
 class Transform;
 class World;
 
@@ -34,21 +38,48 @@ class Component : public Object {
   // Calls fn once after delay seconds.
   RoutineHandle invoke(std::function<void()> fn, double delay);
 
+  // Subscribes handler to hub just before every onEnable and unsubscribes it just after every
+  // onDisable, so the subscription order is the order components are enabled in. Call it from
+  // the constructor, where the hub is taken.
+  template <class T>
+  void listenWhileEnabled(HubList& hub, void (T::*handler)()) {
+    listens_.emplace_back(&hub, HubCallback(static_cast<T*>(this), handler));
+  }
+
  protected:
   Component() = default;
 
+  // Once, when the object is first active in hierarchy (after the scene or template has set
+  // every field). Take references here; other components may not be awake yet.
   virtual void awake() {}
+  // Each time the component becomes enabled on an active object; its hub subscriptions are in
+  // place. May change state, start routines and tweens.
   virtual void onEnable() {}
+  // Once, before the first update; every component of a loaded scene is awake by then.
   virtual void start() {}
+  // Every frame while active and enabled, after input and the fixed steps.
   virtual void update() {}
+  // Every fixed step (0.02 s of game time), before the physics step.
   virtual void fixedUpdate() {}
+  // Every frame after the tweens: the interface pass. Keep it to presentation.
   virtual void onGUI() {}
+  // Each time the component stops running (disabled, object deactivated or being destroyed); its
+  // hub subscriptions are removed just after. Its routines stop after it.
   virtual void onDisable() {}
+  // Once, at the end of the frame the object is destroyed in, after onDisable. Do not make
+  // objects or start routines here.
   virtual void onDestroy() {}
 
  private:
   friend class GameObject;
   friend class World;
+
+  // The only ways the World tells a component it runs or stops: they keep its hub subscriptions
+  // in step with onEnable and onDisable.
+  void runEnable();
+  void runDisable();
+
+  std::vector<std::pair<HubList*, HubCallback>> listens_;
 
   GameObject* owner_ = nullptr;
   bool enabled_ = true;

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 
 namespace engine {
 
@@ -11,5 +12,17 @@ class ProcessState {
   // Runs and forgets every registered reset, newest first.
   static void reset();
 };
+
+// The one way to keep process-wide data: made from its default constructor at first use, and
+// forgotten by ProcessState::reset, so the next use starts afresh.
+template <class Data>
+Data& processWide() {
+  static std::unique_ptr<Data> data;
+  if (!data) {
+    data = std::make_unique<Data>();
+    ProcessState::onReset([] { data.reset(); });
+  }
+  return *data;
+}
 
 }  // namespace engine

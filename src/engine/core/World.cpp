@@ -221,8 +221,7 @@ void World::enabledChanged(Component& c) {
     else
       wake(c.gameObject());
   } else if (c.running_) {
-    c.running_ = false;
-    c.onDisable();
+    c.runDisable();
   }
 }
 
@@ -240,10 +239,7 @@ void World::wake(GameObject& object) {
       c->awake();
     }
     if (!cref || !self || !object.activeInHierarchy()) return;
-    if (c->enabled_ && !c->running_) {
-      c->running_ = true;
-      c->onEnable();
-    }
+    if (c->enabled_ && !c->running_) c->runEnable();
   }
   for (size_t i = 0; self && i < object.children_.size(); ++i) {
     if (!object.activeInHierarchy()) return;
@@ -255,10 +251,7 @@ void World::sleep(GameObject& object, bool stopRoutines) {
   Ref<GameObject> self(&object);
   for (size_t i = 0; self && i < object.components_.size(); ++i) {
     Component* c = object.components_[i].get();
-    if (c->running_) {
-      c->running_ = false;
-      c->onDisable();
-    }
+    if (c->running_) c->runDisable();
     if (stopRoutines && self) scheduler_.stopOwnedBy(c);
   }
   for (size_t i = 0; self && i < object.children_.size(); ++i) {
@@ -289,10 +282,7 @@ void World::destroyNow(GameObject& object) {
 
 void World::destroyComponentNow(Component& c) {
   Ref<Component> self(&c);
-  if (c.running_) {
-    c.running_ = false;
-    c.onDisable();
-  }
+  if (c.running_) c.runDisable();
   if (self && c.awoken_) c.onDestroy();
   if (!self) return;
   scheduler_.stopOwnedBy(&c);

@@ -1,11 +1,15 @@
 #pragma once
 #include <cstring>
+#include <memory>
 #include <type_traits>
+
+#include "engine/core/Object.hpp"
 
 namespace engine {
 
 // A parameterless callback bound to one object and one of its member functions. Two callbacks
-// are equal when both the object and the member function match.
+// are equal when both the object and the member function match. When the object is an engine
+// Object, the callback holds its life token, so a hub can tell that the owner is gone.
 class HubCallback {
  public:
   template <class T>
@@ -25,10 +29,18 @@ class HubCallback {
       std::memcpy(&mb, b, sizeof(Method));
       return ma == mb;
     };
+    if constexpr (std::is_base_of_v<Object, T>) {
+      if (object) {
+        life_ = object->lifeToken();
+        tracked_ = true;
+      }
+    }
   }
 
   void operator()() const { call_(object_, storage_); }
   const void* object() const { return object_; }
+  // False once a tracked owner has been destroyed; untracked owners count as alive.
+  bool ownerAlive() const { return !tracked_ || !life_.expired(); }
 
   friend bool operator==(const HubCallback& a, const HubCallback& b) {
     return a.object_ == b.object_ && a.same_ == b.same_ && a.same_(a.storage_, b.storage_);
@@ -39,6 +51,8 @@ class HubCallback {
   alignas(void*) unsigned char storage_[2 * sizeof(void*)] = {};
   void (*call_)(void*, const unsigned char*);
   bool (*same_)(const unsigned char*, const unsigned char*);
+  std::weak_ptr<const bool> life_;
+  bool tracked_ = false;
 };
 
 }  // namespace engine

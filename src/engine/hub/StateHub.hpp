@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -7,33 +8,16 @@
 
 namespace engine {
 
-// One scene's current state and the ordered callbacks told of every change, synchronously.
-template <class State>
-class StateHub {
+// The ordered subscriber list of a hub, apart from its state type, so that a component can hold
+// a subscription to any hub.
+class HubList {
  public:
-  using Callback = HubCallback;
+  HubList(const HubList&) = delete;
+  HubList& operator=(const HubList&) = delete;
 
-  StateHub(const StateHub&) = delete;
-  StateHub& operator=(const StateHub&) = delete;
-
-  State gameState() const { return gameState_; }
-
-  // Stores the state, then calls every subscriber of the list as it was before the change, in
-  // subscription order. Setting the current state again notifies again.
-  void SetGameState(State state) {
-    if (subscribers_.empty()) {
-      gameState_ = state;
-      return;
-    }
-    std::vector<Callback> taken = subscribers_;
-    gameState_ = state;
-    for (const Callback& cb : taken)
-      cb();
-  }
-
-  void subscribe(const Callback& cb) { subscribers_.push_back(cb); }
+  void subscribe(const HubCallback& cb) { subscribers_.push_back(cb); }
   // Removes the last callback equal to cb; nothing if there is none.
-  void unsubscribe(const Callback& cb) {
+  void unsubscribe(const HubCallback& cb) {
     for (auto it = subscribers_.rbegin(); it != subscribers_.rend(); ++it) {
       if (*it == cb) {
         subscribers_.erase(std::next(it).base());
@@ -41,25 +25,64 @@ class StateHub {
       }
     }
   }
-  size_t subscriberCount() const { return subscribers_.size(); }
-  const std::vector<Callback>& subscribers() const { return subscribers_; }
+  // Subscribers whose owners are still alive.
+  size_t subscriberCount() const {
+    return size_t(std::count_if(subscribers_.begin(), subscribers_.end(),
+                                [](const HubCallback& cb) { return cb.ownerAlive(); }));
+  }
+  const std::vector<HubCallback>& subscribers() const { return subscribers_; }
+
+ protected:
+  HubList() = default;
+
+  // Calls every subscriber of the list as it was before the call, in subscription order, skipping
+  // owners that are gone; then drops their entries, so a forgotten unsubscribe cannot dangle.
+  void notify() {
+    std::vector<HubCallback> taken = subscribers_;
+    bool sawDead = false;
+    for (const HubCallback& cb : taken) {
+      if (cb.ownerAlive())
+        cb();
+      else
+        sawDead = true;
+    }
+    if (sawDead) std::erase_if(subscribers_, [](const HubCallback& cb) { return !cb.ownerAlive(); });
+  }
+  bool empty() const { return subscribers_.empty(); }
+
+ private:
+  std::vector<HubCallback> subscribers_;
+};
+
+// One scene's current state and the ordered callbacks told of every change, synchronously.
+template <class State>
+class StateHub : public HubList {
+ public:
+  using Callback = HubCallback;
+
+  State gameState() const { return gameState_; }
+
+  // Stores the state, then notifies. Setting the current state again notifies again.
+  void SetGameState(State state) {
+    gameState_ = state;
+    if (!empty()) notify();
+  }
 
  protected:
   StateHub() = default;
 
-  // The single instance of a hub class, made at first use. Tests drop it through ProcessState.
+  // The single instance of a hub class, process-wide.
   template <class Hub>
   static Hub& single() {
-    static std::unique_ptr<Hub> instance;
-    if (!instance) {
-      instance.reset(new Hub());
-      ProcessState::onReset([] { instance.reset(); });
-    }
-    return *instance;
+    return *processWide<Holder<Hub>>().hub;
   }
 
  private:
-  std::vector<Callback> subscribers_;
+  // Hub constructors are private to the hub and its StateHub; the holder reaches them from here.
+  template <class Hub>
+  struct Holder {
+    std::unique_ptr<Hub> hub{new Hub()};
+  };
   State gameState_{};
 };
 

@@ -5,20 +5,17 @@
 namespace engine {
 
 namespace {
-std::unique_ptr<AdClient>& slot() {
-  static std::unique_ptr<AdClient> c;
-  return c;
-}
+struct Installed {
+  std::unique_ptr<AdClient> client;
+};
 }  // namespace
 
 AdClient* AdClient::get() {
-  return slot().get();
+  return processWide<Installed>().client.get();
 }
 
 void AdClient::install(std::unique_ptr<AdClient> client) {
-  bool first = !slot();
-  slot() = std::move(client);
-  if (first) ProcessState::onReset([] { slot().reset(); });
+  processWide<Installed>().client = std::move(client);
 }
 
 }  // namespace engine

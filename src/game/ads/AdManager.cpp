@@ -13,20 +13,14 @@ namespace game {
 using engine::DevLog;
 
 void AdManager::awake() {
-  if (instance_) {
+  if (Instance()) {
     // A later copy in a scene entered again: the first controller lives on.
     duplicate_ = true;
     engine::destroy(&gameObject());
     return;
   }
-  instance_ = this;
+  pace().instance = this;
   engine::World::get().dontDestroyOnLoad(&gameObject());
-  engine::ProcessState::onReset([] {
-    instance_.reset();
-    counterAdOnModX = 0;
-    onIntervalModX = 3;
-    showInterstitialAdNow = false;
-  });
 }
 
 void AdManager::start() {
@@ -35,8 +29,8 @@ void AdManager::start() {
 }
 
 void AdManager::LoadInterstitialAd() {
-  if (onIntervalModX == 0 || counterAdOnModX % onIntervalModX != 0) return;
-  showInterstitialAdNow = true;
+  if (onIntervalModX() == 0 || counterAdOnModX() % onIntervalModX() != 0) return;
+  showInterstitialAdNow() = true;
   if (_interstitialAd) {
     _interstitialAd->destroy();
     _interstitialAd.reset();
@@ -68,15 +62,15 @@ void AdManager::LoadInterstitialAd() {
 
 void AdManager::ShowInterstitialAd() {
   if (!StaticVar_Global::IS_PRODUCTION_MODE()) return;
-  if (_interstitialAd && _interstitialAd->canShowAd() && showInterstitialAdNow) {
+  if (_interstitialAd && _interstitialAd->canShowAd() && showInterstitialAdNow()) {
     DevLog::info("Showing interstitial ad.");
-    showInterstitialAdNow = false;
+    showInterstitialAdNow() = false;
     _interstitialAd->show();
   } else {
     DevLog::info("Interstitial ad is not ready yet.");
   }
   // Counted after a show and after "not ready" alike; held within int, so it never overflows.
-  counterAdOnModX = counterAdOnModX == INT32_MAX ? 0 : counterAdOnModX + 1;
+  counterAdOnModX() = counterAdOnModX() == INT32_MAX ? 0 : counterAdOnModX() + 1;
 }
 
 }  // namespace game

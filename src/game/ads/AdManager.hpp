@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/ProcessState.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/services/AdClient.hpp"
 
@@ -12,11 +13,13 @@ namespace game {
 // when a turn ends if one is loaded and armed. It never makes a caller wait.
 class AdManager : public engine::Component {
  public:
-  static inline int counterAdOnModX = 0;
-  static inline int onIntervalModX = 3;
-  static inline bool showInterstitialAdNow = false;
+  // Show attempts so far; an ad is asked for when it is a multiple of onIntervalModX.
+  static int& counterAdOnModX() { return pace().counterAdOnModX; }
+  static int& onIntervalModX() { return pace().onIntervalModX; }
+  // Armed by a load request, spent by a showing.
+  static bool& showInterstitialAdNow() { return pace().showInterstitialAdNow; }
   // The live controller, or null before the scene that holds it has first been loaded.
-  static AdManager* Instance() { return instance_.get(); }
+  static AdManager* Instance() { return pace().instance.get(); }
 
   void LoadInterstitialAd();
   void ShowInterstitialAd();
@@ -27,7 +30,13 @@ class AdManager : public engine::Component {
   void start() override;
 
  private:
-  static inline engine::Ref<AdManager> instance_;
+  struct Pace {
+    int counterAdOnModX = 0;
+    int onIntervalModX = 3;
+    bool showInterstitialAdNow = false;
+    engine::Ref<AdManager> instance;
+  };
+  static Pace& pace() { return engine::processWide<Pace>(); }
   std::shared_ptr<engine::InterstitialAd> _interstitialAd;
   bool duplicate_ = false;
 };

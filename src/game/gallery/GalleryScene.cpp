@@ -46,6 +46,7 @@ w::Place at(float x, float y, float wdt, float h) {
 class Gallery_RewardAdapter : public engine::Component {
  public:
   engine::Ref<engine::Text> balanceLabel;
+  Gallery_RewardAdapter() { listenWhileEnabled(*hub_, &Gallery_RewardAdapter::HandleOnWVAGRStateChange); }
   void HandleOnWVAGRStateChange() {
     if (hub_->gameState() == RewardVideoGameState::ADD_BALANCE) {
       StaticVar_Global::addToBalance(WVAGR_AdManager::kCoinValue);
@@ -60,13 +61,10 @@ class Gallery_RewardAdapter : public engine::Component {
   }
 
  protected:
-  void awake() override { hub_ = &WVAGR_GameStateManager::Instance(); }
-  void onEnable() override { hub_->subscribe({this, &Gallery_RewardAdapter::HandleOnWVAGRStateChange}); }
-  void onDisable() override { hub_->unsubscribe({this, &Gallery_RewardAdapter::HandleOnWVAGRStateChange}); }
   void start() override { show(); }
 
  private:
-  WVAGR_GameStateManager* hub_ = nullptr;
+  WVAGR_GameStateManager* hub_ = &WVAGR_GameStateManager::Instance();
 };
 
 }  // namespace

@@ -11,38 +11,24 @@
 namespace game {
 
 namespace {
+// Made at first use, after the store is open: the wallet is loaded from it then.
 struct Members {
-  std::string adUnitInterstitalId;
-  std::string adUnitRewardId;
-  bool IS_PRODUCTION_MODE = false;
-  std::array<engine::Color, kFaceCount> diceBorderColors{};
-  int32_t currentBalance = 0;
+  std::string adUnitInterstitalId = build::kAdUnitInterstitial;
+  std::string adUnitRewardId = build::kAdUnitRewarded;
+  bool IS_PRODUCTION_MODE = build::kProductionMode;
+  std::array<engine::Color, kFaceCount> diceBorderColors = {{
+      {0, 1, 1, 1},                      // chidi: cyan
+      {1, 0, 0, 1},                      // burja: red
+      {1, 0.64f, 0, 1},                  // hukkum: orange
+      {0, 1, 0, 1},                      // itta: green
+      {1, 235 / 255.0f, 4 / 255.0f, 1},  // jhanda: yellow
+      {1, 0, 1, 1},                      // paan: magenta
+  }};
+  int32_t currentBalance = StaticVar_Global::getSavedBalance();
 };
 
-std::unique_ptr<Members>& slot() {
-  static std::unique_ptr<Members> m;
-  return m;
-}
-
 Members& members() {
-  auto& m = slot();
-  if (!m) {
-    m = std::make_unique<Members>();
-    m->adUnitInterstitalId = build::kAdUnitInterstitial;
-    m->adUnitRewardId = build::kAdUnitRewarded;
-    m->IS_PRODUCTION_MODE = build::kProductionMode;
-    m->diceBorderColors = {{
-        {0, 1, 1, 1},                      // chidi: cyan
-        {1, 0, 0, 1},                      // burja: red
-        {1, 0.64f, 0, 1},                  // hukkum: orange
-        {0, 1, 0, 1},                      // itta: green
-        {1, 235 / 255.0f, 4 / 255.0f, 1},  // jhanda: yellow
-        {1, 0, 1, 1},                      // paan: magenta
-    }};
-    m->currentBalance = StaticVar_Global::getSavedBalance();
-    engine::ProcessState::onReset([] { slot().reset(); });
-  }
-  return *m;
+  return engine::processWide<Members>();
 }
 
 engine::SettingsStore& store() {
@@ -62,8 +48,12 @@ bool& StaticVar_Global::IS_PRODUCTION_MODE() {
 std::array<engine::Color, kFaceCount>& StaticVar_Global::diceBorderColors() {
   return members().diceBorderColors;
 }
-int32_t& StaticVar_Global::currentBalance() {
+int32_t StaticVar_Global::currentBalance() {
   return members().currentBalance;
+}
+
+void StaticVar_Global::setCurrentBalance(int64_t value) {
+  members().currentBalance = saturate(value);
 }
 
 int StaticVar_Global::getSavedBalance() {
@@ -90,9 +80,8 @@ int32_t StaticVar_Global::saturate(int64_t value) {
 }
 
 void StaticVar_Global::addToBalance(int64_t delta) {
-  int32_t& b = currentBalance();
-  // Both operands fit in 33 bits, so the wide sum cannot overflow.
-  b = saturate(int64_t(b) + std::clamp<int64_t>(delta, INT64_MIN / 2, INT64_MAX / 2));
+  // Both operands fit in 63 bits, so the wide sum cannot overflow.
+  setCurrentBalance(int64_t(currentBalance()) + std::clamp<int64_t>(delta, INT64_MIN / 2, INT64_MAX / 2));
 }
 
 }  // namespace game

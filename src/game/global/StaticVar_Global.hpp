@@ -18,8 +18,10 @@ class StaticVar_Global {
   static std::string& adUnitRewardId();
   static bool& IS_PRODUCTION_MODE();
   static std::array<engine::Color, kFaceCount>& diceBorderColors();
-  // The wallet. Scenes add and subtract through addToBalance so it never wraps.
-  static int32_t& currentBalance();
+  // The wallet. It changes only through setCurrentBalance and addToBalance, which hold it within
+  // the 32-bit range, so it never wraps.
+  static int32_t currentBalance();
+  static void setCurrentBalance(int64_t value);
 
   static int getSavedBalance();
   static void saveCurrentBalance();

@@ -13,7 +13,7 @@
 #include "game/ads/WVAGR_AdManager.hpp"
 #include "game/global/BoardFitting.hpp"
 #include "game/global/FaceIndex.hpp"
-#include "game/global/GameSetup.hpp"
+#include "game/global/GameOptions.hpp"
 #include "game/global/GameSounds.hpp"
 #include "game/global/Palette.hpp"
 #include "game/playscene/PlayScene_AudioPlayer.hpp"
@@ -312,7 +312,7 @@ void build(engine::Scene& s) {
   debugText->vAlign = engine::VAlign::Top;
   debugText->raycastTarget = false;
   debugText->gameObject().addComponent<PlayScene_DebugScript>()->debugText = debugText;
-  debugText->gameObject().setActive(GameOptions::debug);
+  debugText->gameObject().setActive(GameOptions::debug());
 
   // The reward window over everything, paid through the wallet display.
   GameObject* window = engine::instantiate(WVAGR_AdManager::windowTemplate(), canvas);

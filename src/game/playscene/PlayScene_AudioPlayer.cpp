@@ -20,7 +20,7 @@ void PlayScene_AudioPlayer::playLostSound() {
 }
 
 void PlayScene_AudioPlayer::HandleOnPlayStateChange() {
-  if (state() == PlaySceneGameState::RESULT_CALCULATED && PlayScene_StaticVar::totalReturningBetAmount > 0 &&
+  if (state() == PlaySceneGameState::RESULT_CALCULATED && PlayScene_StaticVar::totalReturningBetAmount() > 0 &&
       audioPlayer)
     audioPlayer->playOneShot(winSound, 1.0f);
 }

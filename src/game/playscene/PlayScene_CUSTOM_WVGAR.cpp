@@ -4,12 +4,8 @@
 
 namespace game {
 
-void PlayScene_CUSTOM_WVGAR::onEnable() {
-  wVAGR_GameStateManager->subscribe({this, &PlayScene_CUSTOM_WVGAR::HandleOnWVAGRStateChange});
-}
-
-void PlayScene_CUSTOM_WVGAR::onDisable() {
-  wVAGR_GameStateManager->unsubscribe({this, &PlayScene_CUSTOM_WVGAR::HandleOnWVAGRStateChange});
+PlayScene_CUSTOM_WVGAR::PlayScene_CUSTOM_WVGAR() {
+  listenWhileEnabled(*wVAGR_GameStateManager, &PlayScene_CUSTOM_WVGAR::HandleOnWVAGRStateChange);
 }
 
 void PlayScene_CUSTOM_WVGAR::HandleOnWVAGRStateChange() {

@@ -12,11 +12,8 @@ class PlayScene_CUSTOM_WVGAR : public engine::Component {
  public:
   static constexpr int kCoinValue = 100;
   engine::Ref<PlayScene_Balance> playScene_Balance;
+  PlayScene_CUSTOM_WVGAR();
   void HandleOnWVAGRStateChange();
-
- protected:
-  void onEnable() override;
-  void onDisable() override;
 
  private:
   WVAGR_GameStateManager* wVAGR_GameStateManager = &WVAGR_GameStateManager::Instance();

@@ -18,14 +18,14 @@ void PlayScene_CalculateResult::HandleOnPlayStateChange() {
   int64_t net = 0, returning = 0;
   for (size_t f = 0; f < 6; ++f) {
     if (S::facePays(f)) {
-      int64_t win = int64_t(S::totalDiceOccurances[f]) * S::betAmount[f];
-      S::totalWinInEach[f] = StaticVar_Global::saturate(win);
+      int64_t win = int64_t(S::totalDiceOccurances()[f]) * S::betAmount()[f];
+      S::totalWinInEach()[f] = StaticVar_Global::saturate(win);
       net += win;
-      returning += S::betAmount[f];
+      returning += S::betAmount()[f];
     }
   }
-  S::netWin = StaticVar_Global::saturate(net);
-  S::totalReturningBetAmount = StaticVar_Global::saturate(returning);
+  S::netWin() = StaticVar_Global::saturate(net);
+  S::totalReturningBetAmount() = StaticVar_Global::saturate(returning);
   StaticVar_Global::addToBalance(net + returning);
   StaticVar_Global::saveCurrentBalance();
   playScene_GameStateManager->SetGameState(PlaySceneGameState::RESULT_CALCULATED);

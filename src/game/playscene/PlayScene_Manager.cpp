@@ -48,7 +48,7 @@ void PlayScene_Manager::backButtonPressed() {
   engine::Analytics::logEvent("PlayScene", "buttonClicked", "HomeButton");
   if (state() != PlaySceneGameState::GAMEOVER) {
     int64_t total = 0;
-    for (auto& stake : PlayScene_StaticVar::betAmount) {
+    for (auto& stake : PlayScene_StaticVar::betAmount()) {
       total += stake;
       stake = 0;
     }

@@ -6,26 +6,26 @@ namespace game {
 
 int32_t PlayScene_StaticVar::getTotalBetAmount() {
   int64_t total = 0;
-  for (int32_t b : betAmount)
+  for (int32_t b : betAmount())
     total += b;
   return StaticVar_Global::saturate(total);
 }
 
 void PlayScene_StaticVar::resetVariableAtBeginning() {
-  diceValueArray.fill(0);
-  totalDiceOccurances.fill(0);
-  betAmount.fill(0);
-  totalWinInEach.fill(0);
-  netWin = 0;
-  totalReturningBetAmount = 0;
-  totalNumbersOfCoinAnimationCompleted = 0;
+  diceValueArray().fill(0);
+  totalDiceOccurances().fill(0);
+  betAmount().fill(0);
+  totalWinInEach().fill(0);
+  netWin() = 0;
+  totalReturningBetAmount() = 0;
+  totalNumbersOfCoinAnimationCompleted() = 0;
 }
 
 void PlayScene_StaticVar::resetBeforeSpin() {
-  netWin = 0;
-  totalDiceOccurances.fill(0);
-  totalWinInEach.fill(0);
-  totalNumbersOfCoinAnimationCompleted = 0;
+  netWin() = 0;
+  totalDiceOccurances().fill(0);
+  totalWinInEach().fill(0);
+  totalNumbersOfCoinAnimationCompleted() = 0;
 }
 
 bool PlayScene_StaticVar::canPlace2XBet() {
@@ -33,7 +33,7 @@ bool PlayScene_StaticVar::canPlace2XBet() {
 }
 
 bool PlayScene_StaticVar::facePays(size_t face) {
-  return face < 6 && totalDiceOccurances[face] >= 2 && betAmount[face] >= 1;
+  return face < 6 && totalDiceOccurances()[face] >= 2 && betAmount()[face] >= 1;
 }
 
 bool PlayScene_StaticVar::canRePlay() {

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/core/ProcessState.hpp"
+
 namespace game {
 
 // The classic table's turn data, shared by the scene's components for the whole process.
@@ -11,13 +13,13 @@ class PlayScene_StaticVar {
   PlayScene_StaticVar() = delete;
   using Faces = std::array<int32_t, 6>;
 
-  static inline Faces diceValueArray{};
-  static inline Faces totalDiceOccurances{};
-  static inline Faces betAmount{};
-  static inline int32_t netWin = 0;
-  static inline Faces totalWinInEach{};
-  static inline int32_t totalReturningBetAmount = 0;
-  static inline int32_t totalNumbersOfCoinAnimationCompleted = 0;
+  static Faces& diceValueArray() { return data().diceValueArray; }
+  static Faces& totalDiceOccurances() { return data().totalDiceOccurances; }
+  static Faces& betAmount() { return data().betAmount; }
+  static int32_t& netWin() { return data().netWin; }
+  static Faces& totalWinInEach() { return data().totalWinInEach; }
+  static int32_t& totalReturningBetAmount() { return data().totalReturningBetAmount; }
+  static int32_t& totalNumbersOfCoinAnimationCompleted() { return data().totalNumbersOfCoinAnimationCompleted; }
 
   // The six stakes added up, held within the 32-bit range.
   static int32_t getTotalBetAmount();
@@ -27,6 +29,18 @@ class PlayScene_StaticVar {
   static bool canRePlay();
   // A face on two or more dice with a stake: it pays, and its dice and button are framed.
   static bool facePays(size_t face);
+
+ private:
+  struct Data {
+    Faces diceValueArray{};
+    Faces totalDiceOccurances{};
+    Faces betAmount{};
+    int32_t netWin = 0;
+    Faces totalWinInEach{};
+    int32_t totalReturningBetAmount = 0;
+    int32_t totalNumbersOfCoinAnimationCompleted = 0;
+  };
+  static Data& data() { return engine::processWide<Data>(); }
 };
 
 }  // namespace game

@@ -5,18 +5,14 @@
 namespace game {
 
 // A classic-table component that hears the table's hub while it is enabled: it takes the hub
-// when created, subscribes HandleOnPlayStateChange when enabled and unsubscribes when disabled.
+// when created and the engine keeps HandleOnPlayStateChange subscribed while it runs.
 class PlayScene_Subscriber : public engine::Component {
  public:
   virtual void HandleOnPlayStateChange() {}
 
  protected:
-  PlayScene_Subscriber() : playScene_GameStateManager(&PlayScene_GameStateManager::Instance()) {}
-  void onEnable() override {
-    playScene_GameStateManager->subscribe({this, &PlayScene_Subscriber::HandleOnPlayStateChange});
-  }
-  void onDisable() override {
-    playScene_GameStateManager->unsubscribe({this, &PlayScene_Subscriber::HandleOnPlayStateChange});
+  PlayScene_Subscriber() : playScene_GameStateManager(&PlayScene_GameStateManager::Instance()) {
+    listenWhileEnabled(*playScene_GameStateManager, &PlayScene_Subscriber::HandleOnPlayStateChange);
   }
   PlaySceneGameState state() const { return playScene_GameStateManager->gameState(); }
 

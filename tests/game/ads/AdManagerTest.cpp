@@ -4,14 +4,14 @@
 #include "engine/services/DevLog.hpp"
 #include "game/ads/AdManager.hpp"
 #include "game/global/StaticVar_Global.hpp"
-#include "support/Fixture.hpp"
+#include "support/GameFixture.hpp"
 #include "support/ScriptedAdClient.hpp"
 
 using game::AdManager;
 
 namespace {
 
-class AdManagerTest : public testing_support::EngineTest {
+class AdManagerTest : public testing_support::GameTest {
  protected:
   testing_support::ScriptedAdClient& ads = testing_support::installScriptedAds();
   void SetUp() override {
@@ -48,7 +48,7 @@ TEST_F(AdManagerTest, PaceOverFourTurns) {
             (std::vector<std::string>{"[info] Loading the interstitial ad.",
                                       "[info] Interstitial ad loaded with response : scripted interstitial",
                                       "[info] Showing interstitial ad."}));
-  EXPECT_EQ(AdManager::counterAdOnModX, 1);
+  EXPECT_EQ(AdManager::counterAdOnModX(), 1);
   EXPECT_EQ(turn(), std::vector<std::string>{"[info] Interstitial ad is not ready yet."});
   EXPECT_EQ(turn(), std::vector<std::string>{"[info] Interstitial ad is not ready yet."});
   EXPECT_EQ(ads.loadRequests, 1);
@@ -56,7 +56,7 @@ TEST_F(AdManagerTest, PaceOverFourTurns) {
   EXPECT_EQ(ads.loadRequests, 2);
   EXPECT_TRUE(ads.interstitials[0]->destroyed) << "the fourth turn's request replaces the first ad";
   EXPECT_EQ(shows(), 2);
-  EXPECT_EQ(AdManager::counterAdOnModX, 4);
+  EXPECT_EQ(AdManager::counterAdOnModX(), 4);
 }
 
 TEST_F(AdManagerTest, ReenteringTheSceneKeepsOneControllerAndThePace) {
@@ -70,7 +70,7 @@ TEST_F(AdManagerTest, ReenteringTheSceneKeepsOneControllerAndThePace) {
   for (engine::GameObject* r : engine::World::get().roots())
     if (r->getComponent<AdManager>()) ++controllers;
   EXPECT_EQ(controllers, 1);
-  EXPECT_EQ(AdManager::counterAdOnModX, 1);
+  EXPECT_EQ(AdManager::counterAdOnModX(), 1);
   EXPECT_EQ(turn(), std::vector<std::string>{"[info] Interstitial ad is not ready yet."});
 }
 
@@ -79,7 +79,7 @@ TEST_F(AdManagerTest, OutsideProductionModeNothingShowsAndNothingCounts) {
   for (int i = 0; i < 4; ++i)
     turn();
   EXPECT_EQ(shows(), 0);
-  EXPECT_EQ(AdManager::counterAdOnModX, 0);
+  EXPECT_EQ(AdManager::counterAdOnModX(), 0);
   EXPECT_EQ(ads.loadRequests, 4) << "each request replaces the last while the counter stays 0";
 }
 
@@ -89,8 +89,8 @@ TEST_F(AdManagerTest, ALoadErrorThenAShowAttempt) {
                         "[info] Loading the interstitial ad.",
                         "[error] interstitial ad failed to load an ad with error : scripted no fill",
                         "[info] Interstitial ad is not ready yet."}));
-  EXPECT_EQ(AdManager::counterAdOnModX, 1);
-  EXPECT_TRUE(AdManager::showInterstitialAdNow) << "still armed";
+  EXPECT_EQ(AdManager::counterAdOnModX(), 1);
+  EXPECT_TRUE(AdManager::showInterstitialAdNow()) << "still armed";
 }
 
 TEST_F(AdManagerTest, TwoShowAttemptsAfterOneLoadShowOnce) {
@@ -99,7 +99,7 @@ TEST_F(AdManagerTest, TwoShowAttemptsAfterOneLoadShowOnce) {
   EXPECT_EQ(engine::DevLog::format(engine::DevLog::lines().back()),
             "[info] Interstitial ad is not ready yet.");
   EXPECT_EQ(shows(), 1);
-  EXPECT_EQ(AdManager::counterAdOnModX, 2);
+  EXPECT_EQ(AdManager::counterAdOnModX(), 2);
 }
 
 TEST_F(AdManagerTest, ALateAnswerIsShownAtTheNextAttempt) {

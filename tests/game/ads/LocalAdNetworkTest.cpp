@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/ads/LocalAdNetwork.hpp"
-#include "support/Fixture.hpp"
+#include "support/GameFixture.hpp"
 #include "support/Png.hpp"
 
 using engine::World;
@@ -17,7 +17,7 @@ using game::LocalAdNetwork;
 
 namespace {
 
-class LocalAdNetworkTest : public testing_support::EngineTest {
+class LocalAdNetworkTest : public testing_support::GameTest {
  protected:
   LocalAdNetwork network{{0.5, 1.0}};
   void SetUp() override {
@@ -27,7 +27,7 @@ class LocalAdNetworkTest : public testing_support::EngineTest {
   }
   void TearDown() override {
     app::releaseScreenshotRenderer();
-    EngineTest::TearDown();
+    GameTest::TearDown();
   }
   engine::GameObject* closeButton() { return World::get().find("AdOverlay/Card/CloseButton"); }
   void tap(engine::GameObject* g) {

@@ -11,7 +11,7 @@
 #include "engine/ui/Widgets.hpp"
 #include "game/ads/WVAGR_AdManager.hpp"
 #include "game/global/StaticVar_Global.hpp"
-#include "support/Fixture.hpp"
+#include "support/GameFixture.hpp"
 #include "support/ScriptedAdClient.hpp"
 
 using engine::GameObject;
@@ -52,7 +52,7 @@ class TestAdapter : public engine::Component {
   game::WVAGR_GameStateManager* hub_ = nullptr;
 };
 
-class RewardWindowTest : public testing_support::EngineTest {
+class RewardWindowTest : public testing_support::GameTest {
  protected:
   testing_support::ScriptedAdClient& ads = testing_support::installScriptedAds();
   std::vector<TestAdapter::Payment> payments;
@@ -78,7 +78,7 @@ class RewardWindowTest : public testing_support::EngineTest {
   }
   void TearDown() override {
     TestAdapter::payments = nullptr;
-    EngineTest::TearDown();
+    GameTest::TearDown();
   }
   WVAGR_AdManager& window() {
     return *World::get().findWithTag(WVAGR_AdManager::kTag)->getComponent<WVAGR_AdManager>();

@@ -14,7 +14,7 @@
 #include "engine/ui/TextRenderer.hpp"
 #include "engine/ui/Widgets.hpp"
 #include "game/global/GameSounds.hpp"
-#include "support/Fixture.hpp"
+#include "support/GameFixture.hpp"
 #include "support/Png.hpp"
 
 using engine::EventSystem;
@@ -23,7 +23,7 @@ using engine::World;
 
 namespace {
 
-class GalleryTest : public testing_support::EngineTest {
+class GalleryTest : public testing_support::GameTest {
  protected:
   void open(int w, int h) {
     engine::Screen::setSize(w, h);
@@ -49,7 +49,7 @@ class GalleryTest : public testing_support::EngineTest {
   }
   void TearDown() override {
     app::releaseScreenshotRenderer();
-    EngineTest::TearDown();
+    GameTest::TearDown();
   }
 };
 

@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/ProcessState.hpp"
+#include "game/ads/AdManager.hpp"
+#include "game/global/GameOptions.hpp"
+#include "game/playscene/PlayScene_GameStateManager.hpp"
+#include "game/playscene/PlayScene_StaticVar.hpp"
+#include "game/playscene/betamountbutton/PlayScene_PlaceYourBetDialogBox.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "game/global/FaceIndex.hpp"
 #include "game/global/SettingsKeys.hpp"
 #include "game/global/StaticVar_Global.hpp"
-#include "support/Fixture.hpp"
+#include "support/GameFixture.hpp"
 
 using game::StaticVar_Global;
 
 namespace {
 
-class StaticVarGlobalTest : public testing_support::EngineTest {
+class StaticVarGlobalTest : public testing_support::GameTest {
  protected:
   // A new process on the same data folder.
   void restart() {
@@ -30,6 +35,32 @@ TEST_F(StaticVarGlobalTest, FirstRunDefaults) {
   EXPECT_FALSE(engine::SettingsStore::instance().hasKey("savedBalance")) << "reading saves nothing";
 }
 
+TEST_F(StaticVarGlobalTest, EveryHolderStartsAfreshAfterAProcessReset) {
+  using game::PlayScene_StaticVar;
+  StaticVar_Global::setCurrentBalance(5);
+  StaticVar_Global::IS_PRODUCTION_MODE() = false;
+  PlayScene_StaticVar::betAmount()[2] = 40;
+  PlayScene_StaticVar::netWin() = 7;
+  PlayScene_StaticVar::totalNumbersOfCoinAnimationCompleted() = 3;
+  game::PlayScene_PlaceYourBetDialogBox::betButtonClickedID() = 4;
+  game::AdManager::counterAdOnModX() = 2;
+  game::AdManager::showInterstitialAdNow() = true;
+  game::GameOptions::debug() = true;
+  game::PlayScene_GameStateManager::Instance().SetGameState(game::PlaySceneGameState::GAMEOVER);
+
+  restart();
+  EXPECT_EQ(StaticVar_Global::currentBalance(), 1000) << "read again from the store, which holds none";
+  EXPECT_TRUE(StaticVar_Global::IS_PRODUCTION_MODE());
+  EXPECT_EQ(PlayScene_StaticVar::betAmount(), PlayScene_StaticVar::Faces{});
+  EXPECT_EQ(PlayScene_StaticVar::netWin(), 0);
+  EXPECT_EQ(PlayScene_StaticVar::totalNumbersOfCoinAnimationCompleted(), 0);
+  EXPECT_EQ(game::PlayScene_PlaceYourBetDialogBox::betButtonClickedID(), 0);
+  EXPECT_EQ(game::AdManager::counterAdOnModX(), 0);
+  EXPECT_FALSE(game::AdManager::showInterstitialAdNow());
+  EXPECT_FALSE(game::GameOptions::debug());
+  EXPECT_EQ(game::PlayScene_GameStateManager::Instance().gameState(), game::PlaySceneGameState::START);
+}
+
 TEST_F(StaticVarGlobalTest, AnEmptyNameIsStoredAndReadBackEmpty) {
   StaticVar_Global::setPlayersName("");
   EXPECT_EQ(StaticVar_Global::getPlayersName(), "");
@@ -40,9 +71,9 @@ TEST_F(StaticVarGlobalTest, AnEmptyNameIsStoredAndReadBackEmpty) {
 }
 
 TEST_F(StaticVarGlobalTest, OnlyASavedWalletComesBackAfterARestart) {
-  StaticVar_Global::currentBalance() = 1500;
+  StaticVar_Global::setCurrentBalance(1500);
   StaticVar_Global::saveCurrentBalance();
-  StaticVar_Global::currentBalance() = 20;  // not saved
+  StaticVar_Global::setCurrentBalance(20);  // not saved
   EXPECT_EQ(engine::SettingsStore::instance().getInt("savedBalance", 0), 1500);
   restart();
   EXPECT_EQ(StaticVar_Global::currentBalance(), 1500);
@@ -65,7 +96,7 @@ TEST_F(StaticVarGlobalTest, WalletArithmeticSaturatesInsteadOfWrapping) {
   for (const Case& c : {Case{1000, 500, 1500}, Case{1000, -1500, -500}, Case{INT32_MAX - 5, 100, INT32_MAX},
                         Case{INT32_MIN + 5, -100, INT32_MIN}, Case{10, INT64_MAX, INT32_MAX},
                         Case{10, INT64_MIN, INT32_MIN}}) {
-    StaticVar_Global::currentBalance() = c.start;
+    StaticVar_Global::setCurrentBalance(c.start);
     StaticVar_Global::addToBalance(c.delta);
     EXPECT_EQ(StaticVar_Global::currentBalance(), c.expected) << c.start << " + " << c.delta;
   }

@@ -15,7 +15,7 @@
 #include "game/global/StaticVar_Global.hpp"
 #include "game/mainmenu/MainMenu_BalanceUpdate.hpp"
 #include "game/mainmenu/MainMenu_DailyReward.hpp"
-#include "support/Fixture.hpp"
+#include "support/GameFixture.hpp"
 #include "support/ScriptedAdClient.hpp"
 
 using engine::GameObject;
@@ -24,7 +24,7 @@ using game::StaticVar_Global;
 
 namespace {
 
-class MainMenuTest : public testing_support::EngineTest {
+class MainMenuTest : public testing_support::GameTest {
  protected:
   testing_support::ScriptedAdClient& ads = testing_support::installScriptedAds();
   double t0 = 0;
@@ -35,7 +35,7 @@ class MainMenuTest : public testing_support::EngineTest {
   }
   void TearDown() override {
     engine::LocalTime::useSystemClock();
-    EngineTest::TearDown();
+    GameTest::TearDown();
   }
   // Opens the menu and waits out its fade-in, which takes no taps through.
   void open() {

@@ -17,20 +17,20 @@
 #include "game/global/StaticVar_Global.hpp"
 #include "game/playscene/PlayScene_GameStateManager.hpp"
 #include "game/playscene/PlayScene_StaticVar.hpp"
-#include "support/Fixture.hpp"
+#include "support/GameFixture.hpp"
 #include "support/ScriptedAdClient.hpp"
 
 namespace testing_support {
 
 // The classic table, played as a player would: taps, typing and waits.
-class PlaySceneTest : public EngineTest {
+class PlaySceneTest : public GameTest {
  protected:
   ScriptedAdClient& ads = installScriptedAds();
 
   // Opens the table with this wallet in the store.
   void open(int32_t wallet = 1000, int w = 1080, int h = 1920) {
     engine::SettingsStore::instance().setInt("savedBalance", wallet);
-    game::StaticVar_Global::currentBalance() = wallet;  // loaded once a process: set it as a restart would
+    game::StaticVar_Global::setCurrentBalance(wallet);  // loaded once a process: set it as a restart would
     engine::Screen::setSize(w, h);
     load("playscene");
   }

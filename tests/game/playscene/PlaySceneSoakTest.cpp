@@ -93,7 +93,7 @@ TEST_F(PlaySceneSoak, TwoThousandTurnsNeverLoseOrMakeACoin) {
     expected += payout(stakes, diceShown());
     ASSERT_EQ(wallet(), expected);
     ASSERT_EQ(stored(), wallet()) << "the result is saved";
-    ASSERT_EQ(PlayScene_StaticVar::betAmount, stakes) << "stakes outlive the throw";
+    ASSERT_EQ(PlayScene_StaticVar::betAmount(), stakes) << "stakes outlive the throw";
   }
 }
 

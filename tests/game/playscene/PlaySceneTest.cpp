@@ -33,8 +33,8 @@ TEST_F(PlaySceneTest, TheWorkedExample) {
   press("Canvas/SpinButton");
   EXPECT_EQ(state(), PlaySceneGameState::SPINNING);
   waitSeconds(3.0);
-  EXPECT_EQ(PlayScene_StaticVar::netWin, 30);
-  EXPECT_EQ(PlayScene_StaticVar::totalReturningBetAmount, 10);
+  EXPECT_EQ(PlayScene_StaticVar::netWin(), 30);
+  EXPECT_EQ(PlayScene_StaticVar::totalReturningBetAmount(), 10);
   EXPECT_EQ(wallet(), 1025);
   EXPECT_EQ(stored(), 1025) << "paid and saved at the result, before the coins fly";
   EXPECT_EQ(text("Canvas/FaceButtons/FaceButton0/Win/Value"), "+30");
@@ -141,8 +141,8 @@ TEST_F(PlaySceneTest, DoubleNeedsMoreThanTwiceTheStakes) {
       press("Canvas/Bet2XButton");
       EXPECT_EQ(wallet(), 1);
       EXPECT_EQ(stored(), 1);
-      EXPECT_EQ(PlayScene_StaticVar::betAmount[0], 20);
-      EXPECT_EQ(PlayScene_StaticVar::betAmount[1], 40);
+      EXPECT_EQ(PlayScene_StaticVar::betAmount()[0], 20);
+      EXPECT_EQ(PlayScene_StaticVar::betAmount()[1], 40);
       finishTurn();
     } else {
       EXPECT_EQ(why("Canvas/Bet2XButton"), "not interactable");
@@ -192,7 +192,7 @@ TEST_F(PlaySceneTest, FaceButtonsAfterATurnForgetTheStakes) {
   press(face(0));
   EXPECT_EQ(wallet(), 1000) << "pressing a staked face returns its stake at once";
   press("Canvas/PlaceYourBet/Card/OkButton");  // empty: no stake
-  EXPECT_EQ(PlayScene_StaticVar::betAmount[0], 0);
+  EXPECT_EQ(PlayScene_StaticVar::betAmount()[0], 0);
   stake(0, 50);
   stake(1, 10);
   throwDice({2, 3, 4, 5, 2, 3});
@@ -222,7 +222,7 @@ TEST_F(PlaySceneTest, PresetsAndTypedAmountsWithAWalletOfSeven) {
   press("Canvas/PlaceYourBet/Card/OkButton");
   EXPECT_FALSE(at("Canvas/PlaceYourBet").activeSelf());
   EXPECT_EQ(wallet(), 0);
-  EXPECT_EQ(PlayScene_StaticVar::betAmount[0], 7);
+  EXPECT_EQ(PlayScene_StaticVar::betAmount()[0], 7);
   EXPECT_EQ(state(), PlaySceneGameState::BET_AMOUNT_BUTTON_CLICKED);
   EXPECT_TRUE(interactable("Canvas/SpinButton"));
 }
@@ -370,8 +370,8 @@ TEST_F(PlaySceneTest, StakesAndPayoutsNeverOverflow) {
   press("Canvas/SpinButton");
   waitSeconds(3.0);
   EXPECT_EQ(wallet(), INT32_MAX) << "the wallet holds at the 32-bit maximum";
-  EXPECT_EQ(PlayScene_StaticVar::netWin, INT32_MAX);
-  EXPECT_EQ(PlayScene_StaticVar::totalWinInEach[0], INT32_MAX);
+  EXPECT_EQ(PlayScene_StaticVar::netWin(), INT32_MAX);
+  EXPECT_EQ(PlayScene_StaticVar::totalWinInEach()[0], INT32_MAX);
   finishTurn();
 }
 

@@ -15,7 +15,6 @@ void PlayScene_PlaceYourBetDialogBox::start() {
 }
 
 void PlayScene_PlaceYourBetDialogBox::onEnable() {
-  PlayScene_Subscriber::onEnable();
   engine::Analytics::logEvent("PlayScene", "betAmountPanel", "PanelOpen");
   disableLowBalanceButton();
 }
@@ -31,7 +30,7 @@ void PlayScene_PlaceYourBetDialogBox::disableLowBalanceButton() {
 }
 
 void PlayScene_PlaceYourBetDialogBox::updateTheBet(int value) {
-  PlayScene_StaticVar::betAmount[size_t(betButtonClickedID) % 6] = value;
+  PlayScene_StaticVar::betAmount()[size_t(betButtonClickedID()) % 6] = value;
   StaticVar_Global::addToBalance(-int64_t(value));
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/ProcessState.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/InputField.hpp"
@@ -13,7 +14,8 @@ namespace game {
 // The stake dialog: eight preset amounts, a typed amount with OK, and the error line.
 class PlayScene_PlaceYourBetDialogBox : public PlayScene_Subscriber {
  public:
-  static inline int betButtonClickedID = 0;
+  // The face the dialog stakes on, process-wide.
+  static int& betButtonClickedID() { return engine::processWide<Chosen>().id; }
   std::array<engine::Ref<engine::Button>, 8> betButtons;
   engine::Ref<engine::InputField> customBalanceInputField;
   engine::Ref<engine::GameObject> errorMessage;
@@ -31,6 +33,9 @@ class PlayScene_PlaceYourBetDialogBox : public PlayScene_Subscriber {
   void onEnable() override;
 
  private:
+  struct Chosen {
+    int id = 0;
+  };
   void showError();
   void hide();
 };

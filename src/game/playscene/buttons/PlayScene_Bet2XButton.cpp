@@ -23,9 +23,9 @@ void PlayScene_Bet2XButton::doubleButton_OnClick() {
   StaticVar_Global::addToBalance(-2 * int64_t(PlayScene_StaticVar::getTotalBetAmount()));
   StaticVar_Global::saveCurrentBalance();
   for (size_t f = 0; f < 6; ++f) {
-    PlayScene_StaticVar::totalDiceOccurances[f] = 0;
-    PlayScene_StaticVar::totalWinInEach[f] = 0;
-    auto& stake = PlayScene_StaticVar::betAmount[f];
+    PlayScene_StaticVar::totalDiceOccurances()[f] = 0;
+    PlayScene_StaticVar::totalWinInEach()[f] = 0;
+    auto& stake = PlayScene_StaticVar::betAmount()[f];
     if (stake > 0) stake = StaticVar_Global::saturate(2 * int64_t(stake));
   }
   playScene_GameStateManager->SetGameState(PlaySceneGameState::SPINNING);

@@ -22,12 +22,12 @@ void PlayScene_DiceButton::start() {
 void PlayScene_DiceButton::updateBetAmountText() {
   if (auto* t = betAmountValue.get())
     t->setText("<sprite tint=\"1\" name=\"coin\"> " +
-               std::to_string(PlayScene_StaticVar::betAmount[size_t(betAmountId)]));
+               std::to_string(PlayScene_StaticVar::betAmount()[size_t(betAmountId)]));
 }
 
 void PlayScene_DiceButton::HandleOnPlayStateChange() {
   const size_t f = size_t(betAmountId);
-  const int32_t stake = PlayScene_StaticVar::betAmount[f];
+  const int32_t stake = PlayScene_StaticVar::betAmount()[f];
   if (stake == 0) setLabelColor(betAmountTextDisableColor);
   switch (state()) {
     case PlaySceneGameState::START:
@@ -49,7 +49,7 @@ void PlayScene_DiceButton::HandleOnPlayStateChange() {
       updateBetAmountText();
       break;
     case PlaySceneGameState::RESULT_CALCULATED:
-      if (PlayScene_StaticVar::totalWinInEach[f] >= 1) setLabelColor(betAmountTextWinColor);
+      if (PlayScene_StaticVar::totalWinInEach()[f] >= 1) setLabelColor(betAmountTextWinColor);
       break;
     case PlaySceneGameState::GAMEOVER:
       if (auto* b = button.get()) b->setInteractable(true);

@@ -36,7 +36,7 @@ void PlayScene_DiceButton_WinAmount::HandleOnPlayStateChange() {
       show(false);
       break;
     case PlaySceneGameState::RESULT_CALCULATED:
-      totalWinAmount = PlayScene_StaticVar::totalWinInEach[size_t(button->betAmountId)];
+      totalWinAmount = PlayScene_StaticVar::totalWinInEach()[size_t(button->betAmountId)];
       if (totalWinAmount >= 1) {
         if (auto* t = winAmountValue_Text.get()) t->setText("+" + std::to_string(totalWinAmount));
         show(true);

@@ -18,12 +18,12 @@ void PlayScene_ResetButton::onResetButtonClicked() {
   engine::Analytics::logEvent("PlayScene", "buttonClicked", "ResetButton");
   using S = PlayScene_StaticVar;
   if (state() == PlaySceneGameState::GAMEOVER) {
-    S::totalDiceOccurances.fill(0);
-    S::totalWinInEach.fill(0);
-    S::betAmount.fill(0);
+    S::totalDiceOccurances().fill(0);
+    S::totalWinInEach().fill(0);
+    S::betAmount().fill(0);
   } else {
     int64_t total = 0;
-    for (auto& stake : S::betAmount) {
+    for (auto& stake : S::betAmount()) {
       total += stake;
       stake = 0;
     }

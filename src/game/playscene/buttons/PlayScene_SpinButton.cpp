@@ -54,10 +54,10 @@ void PlayScene_SpinButton::spinButton_OnClick() {
     }
     StaticVar_Global::addToBalance(-int64_t(PlayScene_StaticVar::getTotalBetAmount()));
     StaticVar_Global::saveCurrentBalance();
-    PlayScene_StaticVar::totalDiceOccurances.fill(0);
-    PlayScene_StaticVar::totalWinInEach.fill(0);
-    PlayScene_StaticVar::totalReturningBetAmount = 0;
-    PlayScene_StaticVar::netWin = 0;
+    PlayScene_StaticVar::totalDiceOccurances().fill(0);
+    PlayScene_StaticVar::totalWinInEach().fill(0);
+    PlayScene_StaticVar::totalReturningBetAmount() = 0;
+    PlayScene_StaticVar::netWin() = 0;
   }
   playScene_GameStateManager->SetGameState(PlaySceneGameState::SPINNING);
 }

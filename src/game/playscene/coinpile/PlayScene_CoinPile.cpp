@@ -43,7 +43,7 @@ std::vector<int32_t> PlayScene_CoinPile::split(int32_t w) {
 }
 
 void PlayScene_CoinPile::setVariables() {
-  auto values = split(PlayScene_StaticVar::totalWinInEach[size_t(currentDiceNumber) % 6]);
+  auto values = split(PlayScene_StaticVar::totalWinInEach()[size_t(currentDiceNumber) % 6]);
   totalCoinsToAnimate = std::min(int(values.size()), numberOfCoins);
   for (size_t i = 0; i < size_t(totalCoinsToAnimate) && i < coinValue.size(); ++i)
     coinValue[i] = values[i];
@@ -84,8 +84,8 @@ void PlayScene_CoinPile::onCoinAnimationCompleted() {
       total->addBalanceToTotalWin(coinValue[size_t(numberOfCoinsAnimationCompleted)]);
   numberOfCoinsAnimationCompleted += 1;
   if (numberOfCoinsAnimationCompleted == totalCoinsToAnimate) {
-    PlayScene_StaticVar::totalNumbersOfCoinAnimationCompleted += 1;
-    if (PlayScene_StaticVar::totalNumbersOfCoinAnimationCompleted == 6)
+    PlayScene_StaticVar::totalNumbersOfCoinAnimationCompleted() += 1;
+    if (PlayScene_StaticVar::totalNumbersOfCoinAnimationCompleted() == 6)
       playScene_GameStateManager->SetGameState(PlaySceneGameState::GAMEOVER);
   }
 }

@@ -18,15 +18,15 @@ void PlayScene_CoinPileManager::awake() {
 void PlayScene_CoinPileManager::HandleOnPlayStateChange() {
   using S = PlayScene_StaticVar;
   if (state() == PlaySceneGameState::GAMEOVER) {
-    S::totalNumbersOfCoinAnimationCompleted = 0;
+    S::totalNumbersOfCoinAnimationCompleted() = 0;
     nextCoinPileNumber = 0;
     return;
   }
   if (state() != PlaySceneGameState::RESULT_CALCULATED) return;
   for (size_t i = 0; i < 6; ++i) {
-    if (S::totalWinInEach[i] < 1) {
-      S::totalNumbersOfCoinAnimationCompleted += 1;
-      if (S::totalNumbersOfCoinAnimationCompleted == 6) {
+    if (S::totalWinInEach()[i] < 1) {
+      S::totalNumbersOfCoinAnimationCompleted() += 1;
+      if (S::totalNumbersOfCoinAnimationCompleted() == 6) {
         if (auto* a = playScene_AudioPlayer.get()) a->playLostSound();
         playScene_GameStateManager->SetGameState(PlaySceneGameState::GAMEOVER);
       }

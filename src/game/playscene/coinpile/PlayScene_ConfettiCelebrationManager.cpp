@@ -6,7 +6,7 @@
 namespace game {
 
 void PlayScene_ConfettiCelebrationManager::HandleOnPlayStateChange() {
-  if (state() != PlaySceneGameState::RESULT_CALCULATED || PlayScene_StaticVar::totalReturningBetAmount <= 0)
+  if (state() != PlaySceneGameState::RESULT_CALCULATED || PlayScene_StaticVar::totalReturningBetAmount() <= 0)
     return;
   for (auto* at : {&instantiatePosition1, &instantiatePosition2, &instantiatePosition3})
     if (auto* p = at->get()) engine::instantiate(coneConfetti, p);

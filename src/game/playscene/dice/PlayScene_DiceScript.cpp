@@ -16,7 +16,7 @@ void PlayScene_DiceScript::enableDiceFace(bool what) {
 
 void PlayScene_DiceScript::resetDiceValue() {
   diceValue = engine::Random::range(0, 6);
-  PlayScene_StaticVar::totalDiceOccurances[size_t(diceValue)] += 1;
+  PlayScene_StaticVar::totalDiceOccurances()[size_t(diceValue)] += 1;
   if (auto* s = faceSprite.get()) s->setSprite(diceFaces[size_t(diceValue)]);
 }
 

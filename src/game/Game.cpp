@@ -1,8 +1,14 @@
-#include "game/global/GameSetup.hpp"
+#include "game/Game.hpp"
+
+#include <functional>
+#include <memory>
 
 #include "engine/core/World.hpp"
+#include "game/ads/LocalAdNetwork.hpp"
 #include "game/ads/WVAGR_GameStateManager.hpp"
 #include "game/gallery/GalleryScene.hpp"
+#include "game/global/GameOptions.hpp"
+#include "game/global/StaticVar_Global.hpp"
 #include "game/mainmenu/MainMenuBuilder.hpp"
 #include "game/multiplayerscene/MP_GameStateManager.hpp"
 #include "game/playscene/PlaySceneBuilder.hpp"
@@ -13,20 +19,32 @@
 namespace game {
 
 void registerScenes() {
-  auto& world = engine::World::get();
   // An empty scene, for tools and tests that need a loaded scene with nothing in it.
-  world.registerScene("emptyscene", [](engine::Scene&) {});
+  engine::World::get().registerScene("emptyscene", [](engine::Scene&) {});
   registerGalleryScene();
   registerPlayScene();
   registerMainMenuScene();
 }
 
+std::string_view startScene() {
+  return "mainmenuscene";
+}
+
+void configure(const GameSettings& settings) {
+  GameOptions::debug() = settings.debug;
+  engine::AdClient::install(std::make_unique<LocalAdNetwork>(LocalAdNetwork::Settings{settings.adsDelay, settings.adsFill}));
+}
+
 namespace {
+struct HubInfo {
+  std::string_view name;
+  std::function<std::string()> state;
+};
+
 template <class Hub>
 HubInfo info(std::string_view name) {
   return {name, [] { return std::string(stateName(Hub::Instance().gameState())); }};
 }
-}  // namespace
 
 const std::vector<HubInfo>& hubs() {
   static const std::vector<HubInfo> list = {
@@ -38,11 +56,23 @@ const std::vector<HubInfo>& hubs() {
   };
   return list;
 }
+}  // namespace
+
+std::vector<std::string_view> hubNames() {
+  std::vector<std::string_view> out;
+  for (auto& h : hubs())
+    out.push_back(h.name);
+  return out;
+}
 
 std::optional<std::string> hubState(std::string_view hubName) {
   for (auto& h : hubs())
     if (h.name == hubName) return h.state();
   return std::nullopt;
+}
+
+int64_t walletBalance() {
+  return StaticVar_Global::currentBalance();
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 
 #include "engine/core/World.hpp"
 #include "engine/services/DevLog.hpp"
-#include "game/playscene/PlayScene_GameStateManager.hpp"
+#include "support/TestHub.hpp"
 #include "support/Fixture.hpp"
 
 using engine::Component;
@@ -41,19 +41,21 @@ class Recorder : public Component {
 // Subscribes to the classic table's hub while enabled, like every scene component does.
 class HubUser : public Component {
  public:
-  explicit HubUser(std::string id) : id_(std::move(id)) {}
+  explicit HubUser(std::string id) : id_(std::move(id)) {
+    listenWhileEnabled(*hub_, &HubUser::HandleOnPlayStateChange);
+  }
   void HandleOnPlayStateChange() {
-    trace.push_back(id_ + ":" + std::string(game::stateName(hub_->gameState())));
+    trace.push_back(id_ + ":" + std::string(testing_support::stateName(hub_->gameState())));
   }
 
  protected:
-  void awake() override { hub_ = &game::PlayScene_GameStateManager::Instance(); }
-  void onEnable() override { hub_->subscribe({this, &HubUser::HandleOnPlayStateChange}); }
-  void onDisable() override { hub_->unsubscribe({this, &HubUser::HandleOnPlayStateChange}); }
+  void onEnable() override { trace.push_back(id_ + ".onEnable subscribers=" + count()); }
+  void onDisable() override { trace.push_back(id_ + ".onDisable subscribers=" + count()); }
 
  private:
+  std::string count() const { return std::to_string(hub_->subscriberCount()); }
   std::string id_;
-  game::PlayScene_GameStateManager* hub_ = nullptr;
+  testing_support::TestHub* hub_ = &testing_support::TestHub::Instance();
 };
 
 class LifecycleTest : public testing_support::EngineTest {
@@ -186,21 +188,48 @@ TEST_F(LifecycleTest, ReloadKeepsPersistentObjectsAndHubStateWithOnlyNewComponen
   load("s");
   World::get().dontDestroyOnLoad(World::get().find("Keeper"));
   Ref<GameObject> keeper(World::get().find("Keeper"));
-  auto& hub = game::PlayScene_GameStateManager::Instance();
-  hub.SetGameState(game::PlaySceneGameState::SPINNING);
+  auto& hub = testing_support::TestHub::Instance();
+  hub.SetGameState(testing_support::TestState::SPINNING);
   EXPECT_EQ(hub.subscriberCount(), 1u);
   take();
 
   load("s");
   EXPECT_TRUE(keeper);
-  EXPECT_EQ(&game::PlayScene_GameStateManager::Instance(), &hub);
-  EXPECT_EQ(hub.gameState(), game::PlaySceneGameState::SPINNING);
+  EXPECT_EQ(&testing_support::TestHub::Instance(), &hub);
+  EXPECT_EQ(hub.gameState(), testing_support::TestState::SPINNING);
   EXPECT_EQ(hub.subscriberCount(), 1u);
   take();
-  hub.SetGameState(game::PlaySceneGameState::GAMEOVER);
+  hub.SetGameState(testing_support::TestState::GAMEOVER);
   EXPECT_EQ(take(), (std::vector<std::string>{"user:GAMEOVER"}));
   EXPECT_EQ(World::get().persistentScene().roots().size(), 1u);
   EXPECT_EQ(World::get().scene().roots().size(), 2u) << "the new scene's own User and Keeper";
+}
+
+TEST_F(LifecycleTest, AComponentHearsItsHubOnlyWhileItRuns) {
+  World::get().registerScene("s", [](engine::Scene& s) {
+    s.create("A")->addComponent<HubUser>("a");
+    s.create("B")->addComponent<HubUser>("b");
+  });
+  load("s");
+  auto& hub = testing_support::TestHub::Instance();
+  // Subscribed before its onEnable runs, in the order the scene makes them.
+  EXPECT_EQ(take(), (std::vector<std::string>{"a.onEnable subscribers=1", "b.onEnable subscribers=2"}));
+
+  auto* a = World::get().find("A")->getComponent<HubUser>();
+  a->setEnabled(false);
+  hub.SetGameState(testing_support::TestState::SPINNING);
+  // Still subscribed while its onDisable runs; not told once disabled.
+  EXPECT_EQ(take(), (std::vector<std::string>{"a.onDisable subscribers=2", "b:SPINNING"}));
+
+  a->setEnabled(true);
+  hub.SetGameState(testing_support::TestState::GAMEOVER);
+  EXPECT_EQ(take(), (std::vector<std::string>{"a.onEnable subscribers=2", "b:GAMEOVER", "a:GAMEOVER"}))
+      << "re-enabled, it joins the end of the list";
+
+  World::get().find("B")->setActive(false);
+  World::get().destroy(World::get().find("A"));
+  frames(1);
+  EXPECT_EQ(hub.subscriberCount(), 0u);
 }
 
 TEST_F(LifecycleTest, UnknownSceneIsAnErrorLineAndChangesNothing) {

@@ -1,0 +1,13 @@
+#pragma once
+#include "game/Game.hpp"
+#include "support/Fixture.hpp"
+
+namespace testing_support {
+
+// A fresh process state with the game's scenes registered.
+class GameTest : public EngineTest {
+ protected:
+  GameTest() { game::registerScenes(); }
+};
+
+}  // namespace testing_support
