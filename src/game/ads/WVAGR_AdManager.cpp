@@ -88,19 +88,10 @@ void WVAGR_AdManager::awake() {
   GameObject* pile = pileOfCoinParent.get();
   numberOfCoins_ = pile ? int(pile->children().size()) : 0;
   coinCollectionAudio = gameObject().getComponent<engine::AudioSource>();
-  numberOfCoinsAnimationCompleted = 0;
 }
 
 void WVAGR_AdManager::start() {
-  initialPosition.clear();
-  initialRotation.clear();
-  if (GameObject* pile = pileOfCoinParent.get()) {
-    for (auto& c : pile->children()) {
-      auto* rt = c->getComponent<engine::RectTransform>();
-      initialPosition.push_back(rt ? rt->anchoredPosition : engine::Vec2{});
-      initialRotation.push_back(c->transform().localRotation());
-    }
-  }
+  coinFlight_.setCoinsOf(pileOfCoinParent.get());
   amount_ = totalAmount;
 }
 
@@ -227,21 +218,11 @@ void WVAGR_AdManager::decreaseRewardAmount(int value) {
 }
 
 void WVAGR_AdManager::resetPileOfCoin() {
-  numberOfCoinsAnimationCompleted = 0;
-  GameObject* pile = pileOfCoinParent.get();
-  if (!pile) return;
-  for (size_t i = 0; i < pile->children().size() && i < initialPosition.size(); ++i) {
-    GameObject& c = *pile->children()[i];
-    engine::tween::kill(c.transform());
-    if (auto* rt = c.getComponent<engine::RectTransform>()) rt->setAnchoredPosition(initialPosition[i]);
-    c.transform().setLocalPosition({});
-    c.transform().setLocalRotation(initialRotation[i]);
-    c.transform().setLocalScale({0, 0, 0});
-  }
+  coinFlight_.reset();
 }
 
 void WVAGR_AdManager::rewardPileOfCoin() {
-  if (flying_) payCutShortFlight();  // a flight still under way is paid in full first
+  if (coinFlight_.flying()) payCutShortFlight();  // a flight still under way is paid in full first
   resetPileOfCoin();
   if (coinCollectionAudio) coinCollectionAudio->play();
   GameObject* pile = pileOfCoinParent.get();
@@ -250,51 +231,22 @@ void WVAGR_AdManager::rewardPileOfCoin() {
   GameObject* target = coinFinalLocationTransform.get();
   auto* targetRect = target ? target->getComponent<engine::RectTransform>() : nullptr;
   engine::Vec2 to = targetRect ? targetRect->screenPosition() : engine::Vec2{};
-  flying_ = numberOfCoins_ > 0;
   engine::Ref<WVAGR_AdManager> self(this);
-  double d = 0;
-  for (auto& child : pile->children()) {
-    GameObject& c = *child;
-    auto* rt = c.getComponent<engine::RectTransform>();
-    if (!rt) continue;
-    auto grow = engine::tween::scale(c.transform(), 1, 0.1);
-    grow->setEase(engine::Ease::OutBack);
-    auto move = engine::tween::screenMove(*rt, to, 0.4);
-    move->setEase(engine::Ease::Flash);
-    auto turn = engine::tween::rotate(c.transform(), {0, 0, 0}, 0.4);
-    turn->setEase(engine::Ease::Flash);
-    auto shrink = engine::tween::scale(c.transform(), 0, 0.2);
-    shrink->setEase(engine::Ease::OutBack);
-    auto seq = engine::tween::sequence();
-    seq->setTarget(&c.transform(), c.lifeToken());
-    seq->insert(d, grow).insert(d, move).insert(d, turn).insert(d + 0.4, shrink);
-    seq->onComplete([self] {
-      if (auto* m = self.get()) m->onCoinAnimationCompleted();
-    });
-    d += 0.12;
-  }
+  coinFlight_.fly(numberOfCoins_, to, [self](int) {
+    if (auto* m = self.get()) m->onCoinAnimationCompleted();
+  });
 }
 
 void WVAGR_AdManager::onCoinAnimationCompleted() {
-  if (!flying_) return;
-  numberOfCoinsAnimationCompleted = numberOfCoinsAnimationCompleted + 1;
   wVAGR_GameStateManager->SetGameState(RewardVideoGameState::ADD_BALANCE);
   amount_ = StaticVar_Global::saturate(int64_t(amount_) - kCoinValue);
   updateRewardAmount();
-  if (numberOfCoinsAnimationCompleted == numberOfCoins_) {
-    flying_ = false;
-    OnCloseAllPanel();
-  }
+  if (!coinFlight_.flying()) OnCloseAllPanel();
 }
 
 void WVAGR_AdManager::payCutShortFlight() {
-  int remaining = numberOfCoins_ - numberOfCoinsAnimationCompleted;
-  flying_ = false;
+  int remaining = coinFlight_.cutShort();
   if (remaining <= 0) return;
-  numberOfCoinsAnimationCompleted = numberOfCoins_;
-  if (GameObject* pile = pileOfCoinParent.get())
-    for (auto& c : pile->children())
-      engine::tween::kill(c->transform());
   if (wVAGR_GameStateManager->subscriberCount() > 0) {
     // The scene's adapter still listens: it pays each coin as if it had landed.
     for (int i = 0; i < remaining; ++i)
@@ -308,7 +260,7 @@ void WVAGR_AdManager::payCutShortFlight() {
 }
 
 void WVAGR_AdManager::onDisable() {
-  if (flying_) payCutShortFlight();
+  if (coinFlight_.flying()) payCutShortFlight();
 }
 
 void WVAGR_AdManager::OnCloseAllPanel() {

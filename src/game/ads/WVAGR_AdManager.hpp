@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/ads/WVAGR_GameStateManager.hpp"
+#include "game/global/CoinFlight.hpp"
 
 namespace game {
 
@@ -73,11 +74,14 @@ class WVAGR_AdManager : public engine::Component {
   std::shared_ptr<engine::RewardedAd> _rewardedAd;
   int amount_ = totalAmount;
   int numberOfCoins_ = 0;
-  std::vector<engine::Vec2> initialPosition;  // each coin's place on its canvas
-  std::vector<engine::Quat> initialRotation;
   engine::AudioSource* coinCollectionAudio = nullptr;
-  int numberOfCoinsAnimationCompleted = 0;
-  bool flying_ = false;
+  // Each coin grows in 0.1 s, flies 0.4 s, then shrinks in 0.2 s; one starts every 0.12 s.
+  CoinFlight coinFlight_{{.stagger = 0.12,
+                          .grow = 0.1,
+                          .growEase = engine::Ease::OutBack,
+                          .fly = 0.4,
+                          .shrink = 0.2,
+                          .shrinkEase = engine::Ease::OutBack}};
 };
 
 }  // namespace game

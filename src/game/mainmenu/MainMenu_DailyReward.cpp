@@ -30,15 +30,7 @@ void MainMenu_DailyReward::awake() {
 void MainMenu_DailyReward::start() {
   isEligibleForReward();
   disableRewardButton();
-  initialPosition.clear();
-  initialRotation.clear();
-  if (auto* pile = pileOfCoinParent.get()) {
-    for (auto& c : pile->children()) {
-      auto* rt = c->getComponent<engine::RectTransform>();
-      initialPosition.push_back(rt ? rt->anchoredPosition : engine::Vec2{});
-      initialRotation.push_back(c->transform().rotation());
-    }
-  }
+  coinFlight_.setCoinsOf(pileOfCoinParent.get());
   invokeRepeating([this] { isEligibleForReward(); }, 0, 1);
 }
 
@@ -104,20 +96,11 @@ void MainMenu_DailyReward::onClick_TakeRewardButton() {
 }
 
 void MainMenu_DailyReward::resetPileOfCoin() {
-  GameObject* pile = pileOfCoinParent.get();
-  if (!pile) return;
-  for (size_t i = 0; i < pile->children().size() && i < initialPosition.size(); ++i) {
-    GameObject& c = *pile->children()[i];
-    tw::kill(c.transform());
-    if (auto* rt = c.getComponent<engine::RectTransform>()) rt->setAnchoredPosition(initialPosition[i]);
-    c.transform().setLocalPosition({});
-    c.transform().setRotation(initialRotation[i]);
-    c.transform().setLocalScale({0, 0, 0});
-  }
+  coinFlight_.reset();
 }
 
 void MainMenu_DailyReward::rewardPileOfCoin() {
-  if (flying_) payCutShortFlight();
+  if (coinFlight_.flying()) payCutShortFlight();
   resetPileOfCoin();
   if (coinCollectionAudio) coinCollectionAudio->play();
   GameObject* pile = pileOfCoinParent.get();
@@ -127,44 +110,19 @@ void MainMenu_DailyReward::rewardPileOfCoin() {
   GameObject* target = balance ? balance->coin.get() : nullptr;
   auto* targetRect = target ? target->getComponent<engine::RectTransform>() : nullptr;
   engine::Vec2 to = targetRect ? targetRect->screenPosition() : engine::Vec2{};
-  landed_ = 0;
-  flying_ = numberOfCoins > 0;
   engine::Ref<MainMenu_DailyReward> self(this);
-  for (size_t i = 0; i < pile->children().size(); ++i) {
-    GameObject& c = *pile->children()[i];
-    auto* rt = c.getComponent<engine::RectTransform>();
-    if (!rt) continue;
-    double d = 0.12 * double(i);
-    auto move = tw::screenMove(*rt, to, 0.6);
-    move->setEase(engine::Ease::Flash);
-    auto turn = tw::rotate(c.transform(), {0, 0, 0}, 0.6);
-    turn->setEase(engine::Ease::Flash);
-    auto seq = tw::sequence();
-    seq->setTarget(&c.transform(), c.lifeToken());
-    seq->insert(d, tw::scale(c.transform(), 1, 0))
-        .insert(d, move)
-        .insert(d, turn)
-        .insert(d + 0.6, tw::scale(c.transform(), 0, 0));
-    seq->onComplete([self] {
-      if (auto* r = self.get()) r->onCoinAnimationCompleted();
-    });
-  }
+  coinFlight_.fly(numberOfCoins, to, [self](int) {
+    if (auto* r = self.get()) r->onCoinAnimationCompleted();
+  });
 }
 
 void MainMenu_DailyReward::onCoinAnimationCompleted() {
-  if (!flying_) return;
-  if (++landed_ >= numberOfCoins) flying_ = false;
   if (auto* b = mainMenu_BalanceUpdate.get()) b->addBalance(kCoinValue);
 }
 
 void MainMenu_DailyReward::payCutShortFlight() {
-  int remaining = numberOfCoins - landed_;
-  flying_ = false;
-  landed_ = numberOfCoins;
+  int remaining = coinFlight_.cutShort();
   if (remaining <= 0) return;
-  if (GameObject* pile = pileOfCoinParent.get())
-    for (auto& c : pile->children())
-      tw::kill(c->transform());
   int64_t coins = int64_t(remaining) * kCoinValue;
   if (auto* b = mainMenu_BalanceUpdate.get()) {
     b->addBalance(int(coins));
@@ -176,7 +134,7 @@ void MainMenu_DailyReward::payCutShortFlight() {
 }
 
 void MainMenu_DailyReward::onDisable() {
-  if (flying_) payCutShortFlight();
+  if (coinFlight_.flying()) payCutShortFlight();
 }
 
 }  // namespace game

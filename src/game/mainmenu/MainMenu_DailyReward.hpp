@@ -6,6 +6,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/global/CoinFlight.hpp"
 
 namespace game {
 
@@ -47,11 +48,9 @@ class MainMenu_DailyReward : public engine::Component {
   std::string timeRemainingHMS;
   bool isRewardButtonAlreadyEnabled = false;
   int numberOfCoins = 0;
-  std::vector<engine::Vec2> initialPosition;  // each coin's place on the canvas
-  std::vector<engine::Quat> initialRotation;
   engine::AudioSource* coinCollectionAudio = nullptr;
-  int landed_ = 0;
-  bool flying_ = false;
+  // Each coin appears at once, flies 0.6 s and vanishes; one starts every 0.12 s.
+  CoinFlight coinFlight_{{.stagger = 0.12, .fly = 0.6}};
   bool badTimeLogged_ = false;
 };
 

@@ -1,7 +1,6 @@
 #include "game/playscene/coinpile/PlayScene_CoinPile.hpp"
 
 #include "engine/core/GameObject.hpp"
-#include "engine/tween/Tween.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/playscene/PlayScene_StaticVar.hpp"
 #include "game/playscene/coinpile/PlayScene_CoinPileManager.hpp"
@@ -14,24 +13,13 @@ void PlayScene_CoinPile::awake() {
 }
 
 void PlayScene_CoinPile::start() {
-  initialRotation.assign(size_t(numberOfCoins), engine::Quat::identity());
   coinValue.assign(size_t(numberOfCoins), 0);
-  for (size_t i = 0; i < size_t(numberOfCoins) && i < coins.size(); ++i)
-    if (auto* c = coins[i].get()) initialRotation[i] = c->transform().rotation();
+  coinFlight_.setCoins({coins.begin(), coins.begin() + std::min<ptrdiff_t>(numberOfCoins, ptrdiff_t(coins.size()))});
   resetPileOfCoin();
 }
 
 void PlayScene_CoinPile::resetPileOfCoin() {
-  numberOfCoinsAnimationCompleted = 0;
-  for (size_t i = 0; i < size_t(numberOfCoins) && i < coins.size(); ++i) {
-    auto* c = coins[i].get();
-    if (!c) continue;
-    engine::tween::kill(c->transform());
-    if (auto* rt = c->getComponent<engine::RectTransform>()) rt->setAnchoredPosition({});
-    c->transform().setLocalPosition({});
-    if (i < initialRotation.size()) c->transform().setRotation(initialRotation[i]);
-    c->transform().setLocalScale({0, 0, 0});
-  }
+  coinFlight_.reset();
 }
 
 std::vector<int32_t> PlayScene_CoinPile::split(int32_t w) {
@@ -54,36 +42,19 @@ void PlayScene_CoinPile::rewardPileOfCoin() {
   setVariables();
   auto* target = finalPosition.get();
   auto* targetRect = target ? target->getComponent<engine::RectTransform>() : nullptr;
+  std::optional<engine::Vec2> to;
+  if (targetRect) to = targetRect->screenPosition();
   engine::Ref<PlayScene_CoinPile> self(this);
-  float d = 0;  // summed in single precision, 0.1 per coin
-  for (int i = 0; i < totalCoinsToAnimate; ++i, d += 0.1f) {
-    auto* c = coins[size_t(i)].get();
-    auto* rt = c ? c->getComponent<engine::RectTransform>() : nullptr;
-    if (!rt) continue;
-    auto seq = engine::tween::sequence();
-    seq->setTarget(&c->transform(), c->lifeToken());
-    seq->appendInterval(d);
-    seq->append(engine::tween::scale(c->transform(), 1, 0));
-    auto move = targetRect ? engine::tween::screenMove(*rt, targetRect->screenPosition(), 1.0) : nullptr;
-    if (move)
-      seq->join(move);
-    else
-      seq->appendInterval(1.0);
-    seq->appendInterval(0.1);
-    seq->append(engine::tween::scale(c->transform(), 0, 0));
-    seq->onComplete([self] {
-      if (auto* p = self.get()) p->onCoinAnimationCompleted();
-    });
-  }
+  coinFlight_.fly(totalCoinsToAnimate, to, [self](int landed) {
+    if (auto* p = self.get()) p->onCoinAnimationCompleted(landed);
+  });
 }
 
-void PlayScene_CoinPile::onCoinAnimationCompleted() {
+void PlayScene_CoinPile::onCoinAnimationCompleted(int landed) {
   auto* manager = playScene_CoinPileManager.get();
   if (auto* total = manager ? manager->playScene_TotalWin.get() : nullptr)
-    if (size_t(numberOfCoinsAnimationCompleted) < coinValue.size())
-      total->addBalanceToTotalWin(coinValue[size_t(numberOfCoinsAnimationCompleted)]);
-  numberOfCoinsAnimationCompleted += 1;
-  if (numberOfCoinsAnimationCompleted == totalCoinsToAnimate) {
+    if (size_t(landed) < coinValue.size()) total->addBalanceToTotalWin(coinValue[size_t(landed)]);
+  if (landed + 1 == totalCoinsToAnimate) {
     PlayScene_StaticVar::totalNumbersOfCoinAnimationCompleted() += 1;
     if (PlayScene_StaticVar::totalNumbersOfCoinAnimationCompleted() == 6)
       playScene_GameStateManager->SetGameState(PlaySceneGameState::GAMEOVER);

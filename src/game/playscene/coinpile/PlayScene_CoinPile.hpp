@@ -3,6 +3,7 @@
 
 #include "engine/core/Math.hpp"
 #include "engine/core/Ref.hpp"
+#include "game/global/CoinFlight.hpp"
 #include "game/playscene/PlayScene_Subscriber.hpp"
 
 namespace game {
@@ -31,9 +32,9 @@ class PlayScene_CoinPile : public PlayScene_Subscriber {
   void start() override;
 
  private:
-  void onCoinAnimationCompleted();
-  std::vector<engine::Quat> initialRotation;
-  int numberOfCoinsAnimationCompleted = 0;
+  void onCoinAnimationCompleted(int landed);
+  // Coins start 0.1 s apart, appear at once, fly 1 s, rest 0.1 s on the total and vanish.
+  CoinFlight coinFlight_{{.stagger = 0.1, .fly = 1.0, .flyEase = engine::Ease::OutQuad, .turnUpright = false, .hold = 0.1}};
 };
 
 }  // namespace game
