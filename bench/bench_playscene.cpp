@@ -1,4 +1,5 @@
-// The classic table's costs: a headless frame mid-throw and in GAMEOVER, and a whole turn.
+// Headless frame costs of the main menu and of the classic table (in START, mid-throw and in
+// GAMEOVER), and the cost of a whole turn. The menu is measured first, then the table.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -31,19 +32,43 @@ void tap(const char* path) {
   engine::EventSystem::pointerUp(c);
 }
 
-void openTable() {
-  static bool open = false;
-  if (open) return;
-  open = true;
-  engine::DevLog::setEcho(false);
-  engine::Sprites::setFolder(app::assetFolder() / "sprites");
-  engine::Screen::setSize(540, 960);
-  world().clock().setFixed(true);
-  game::registerScenes();
-  world().loadScene("playscene");
+void open(const char* scene) {
+  static bool ready = false;
+  if (!ready) {
+    ready = true;
+    engine::DevLog::setEcho(false);
+    engine::Sprites::setFolder(app::assetFolder() / "sprites");
+    engine::Screen::setSize(540, 960);
+    world().clock().setFixed(true);
+    game::registerScenes();
+  }
+  if (engine::SceneManager::activeSceneName() == scene) return;
+  world().loadScene(scene);
   world().endFrame();
   world().frame();
 }
+
+void openTable() {
+  open("playscene");
+}
+
+void BM_MainMenuFrame(benchmark::State& s) {
+  open("mainmenuscene");
+  for (int i = 0; i < 120; ++i)
+    world().frame();  // the fade-in is over; the reward button wobbles or counts down
+  for (auto _ : s)
+    world().frame();
+}
+BENCHMARK(BM_MainMenuFrame);
+
+void BM_TableFrameStart(benchmark::State& s) {
+  openTable();
+  for (int i = 0; i < 60; ++i)
+    world().frame();
+  for (auto _ : s)
+    world().frame();
+}
+BENCHMARK(BM_TableFrameStart);
 
 // Stakes on two faces and spins; keeps the wallet topped up.
 void startTurn() {

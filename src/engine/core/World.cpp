@@ -311,12 +311,14 @@ void World::flushDestroys() {
 
 // ---- the frame ----------------------------------------------------------------------------
 
-const std::vector<Component*>& World::components() {
+const std::shared_ptr<const std::vector<Component*>>& World::components() {
   if (flatDirty_) {
-    flat_.clear();
-    auto add = [this](auto&& self, GameObject& g) -> void {
+    // A new list, never the one a pass may still be walking.
+    auto list = std::make_shared<std::vector<Component*>>();
+    list->reserve(flat_->size());
+    auto add = [&list](auto&& self, GameObject& g) -> void {
       for (auto& c : g.components_)
-        flat_.push_back(c.get());
+        list->push_back(c.get());
       for (auto& ch : g.children_)
         self(self, *ch);
     };
@@ -324,6 +326,7 @@ const std::vector<Component*>& World::components() {
       add(add, *r);
     for (auto& r : scene_->roots_)
       add(add, *r);
+    flat_ = std::move(list);
     flatDirty_ = false;
   }
   return flat_;
@@ -331,9 +334,10 @@ const std::vector<Component*>& World::components() {
 
 template <class Fn>
 void World::forEachRunning(Fn&& fn) {
-  // Objects are freed only at the end of the frame, so the pointers stay valid here.
-  snapshot_ = components();
-  for (Component* c : snapshot_)
+  // Objects are freed only at the end of the frame, so the pointers stay valid here; the pass
+  // keeps the list it began with alive even if the structure changes under it.
+  std::shared_ptr<const std::vector<Component*>> list = components();
+  for (Component* c : *list)
     if (c->running_ && c->started_) fn(*c);
 }
 

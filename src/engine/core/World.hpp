@@ -76,10 +76,14 @@ class World {
   void enabledChanged(Component& c);
   void structureChanged() {
     flatDirty_ = true;
+    ++structureVersion_;
     Screen::requestRedraw();
   }
+  // Changes whenever an object or component is added, removed, reparented or reordered, so
+  // lookups along the hierarchy can be cached until it changes. Never 0.
+  uint64_t structureVersion() const { return structureVersion_; }
   // Every component, depth first: persistent objects, then the scene's.
-  const std::vector<Component*>& allComponents() { return components(); }
+  const std::vector<Component*>& allComponents() { return *components(); }
 
   // While a batch is open (a scene builder or a template), waking is held back and done at the
   // end, depth first, so that fields set after addComponent are in place before awake.
@@ -105,7 +109,7 @@ class World {
   void performLoad(const std::string& name);
   void destroyAll(Scene& scene);
   void runStarts();
-  const std::vector<Component*>& components();
+  const std::shared_ptr<const std::vector<Component*>>& components();
   template <class Fn>
   void forEachRunning(Fn&& fn);
 
@@ -124,8 +128,10 @@ class World {
   int batchDepth_ = 0;
   double fixedAccumulator_ = 0;
   bool flatDirty_ = true;
-  std::vector<Component*> flat_;
-  std::vector<Component*> snapshot_;
+  uint64_t structureVersion_ = 1;
+  // Every component in frame order, rebuilt after a structure change. A pass holds the list it
+  // began with, so components added during the pass wait for the next one.
+  std::shared_ptr<const std::vector<Component*>> flat_ = std::make_shared<std::vector<Component*>>();
 };
 
 // Shorthands for game code.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/World.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/ui/Canvas.hpp"
 
@@ -30,23 +31,34 @@ void RectTransform::setSize(Vec2 s) {
   Screen::requestRedraw();
 }
 
-RectTransform* RectTransform::parentRectTransform() const {
+void RectTransform::refreshLinks() const {
+  uint64_t version = World::get().structureVersion();
+  if (linksVersion_ == version) return;
+  linksVersion_ = version;
+  parentRect_ = nullptr;
   for (GameObject* p = gameObject().parent(); p; p = p->parent()) {
-    if (auto* rt = p->getComponent<RectTransform>()) return rt;
-    if (p->getComponent<Canvas>()) return nullptr;
+    if (auto* rt = p->getComponent<RectTransform>()) {
+      parentRect_ = rt;
+      break;
+    }
+    if (p->getComponent<Canvas>()) break;
   }
-  return nullptr;
+  canvas_ = Canvas::of(gameObject());
+}
+
+RectTransform* RectTransform::parentRectTransform() const {
+  refreshLinks();
+  return parentRect_;
 }
 
 Rect RectTransform::parentRect() const {
   if (RectTransform* p = parentRectTransform()) return p->rect();
-  const Canvas* c = Canvas::of(gameObject());
-  return c ? c->canvasArea() : Canvas::area();
+  return canvas_ ? canvas_->canvasArea() : Canvas::area();
 }
 
 float RectTransform::canvasScale() const {
-  const Canvas* c = Canvas::of(gameObject());
-  return c ? c->scale() : Canvas::scaleFactor();
+  refreshLinks();
+  return canvas_ ? canvas_->scale() : Canvas::scaleFactor();
 }
 
 Rect RectTransform::rect() const {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
 
@@ -41,6 +43,14 @@ class RectTransform : public Component {
   Rect parentRect() const;
   float canvasScale() const;
   RectTransform* parentRectTransform() const;
+
+ private:
+  // The element's parent element and canvas do not change between structure changes, so they
+  // are looked up once per change instead of walking up the parents every time.
+  void refreshLinks() const;
+  mutable uint64_t linksVersion_ = 0;
+  mutable RectTransform* parentRect_ = nullptr;
+  mutable const class Canvas* canvas_ = nullptr;
 };
 
 }  // namespace engine
