@@ -1,8 +1,17 @@
 #include "engine/core/Component.hpp"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <typeinfo>
+
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
+#include "engine/core/ProcessState.hpp"
 #include "engine/hub/StateHub.hpp"
+#include "engine/services/DevLog.hpp"
 
 namespace engine {
 
@@ -14,6 +23,25 @@ void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   World::get().enabledChanged(*this);
+}
+
+std::string Component::typeName() const {
+  const char* mangled = typeid(*this).name();
+  int status = 0;
+  char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  std::string name = status == 0 && plain ? plain : mangled;
+  std::free(plain);
+  if (auto colons = name.rfind("::"); colons != std::string::npos) name.erase(0, colons + 2);
+  return name;
+}
+
+void Component::reportUnwired(std::string_view fieldName) const {
+  struct Reported {
+    std::set<std::string, std::less<>> fields;
+  };
+  std::string what = typeName() + "." + std::string(fieldName);
+  if (!processWide<Reported>().fields.insert(what).second) return;
+  DevLog::error(what + " is not set in the scene on '" + gameObject().path() + "'; that step is skipped");
 }
 
 void Component::runEnable() {

@@ -3,7 +3,10 @@
 #include <utility>
 #include <vector>
 
+#include <string_view>
+
 #include "engine/core/Object.hpp"
+#include "engine/core/Ref.hpp"
 #include "engine/hub/HubCallback.hpp"
 #include "engine/time/Routine.hpp"
 
@@ -37,6 +40,18 @@ class Component : public Object {
   RoutineHandle invokeRepeating(std::function<void()> fn, double delay, double interval);
   // Calls fn once after delay seconds.
   RoutineHandle invoke(std::function<void()> fn, double delay);
+
+  // The object a field set up with the scene points at, or null. A field the scene never set is a
+  // wiring fault: it is logged once at error level, naming the component and the field, and the
+  // caller skips its step. A field whose object has since been destroyed is empty without a word.
+  template <class T>
+  T* need(const Ref<T>& field, std::string_view fieldName) const {
+    if (T* p = field.get()) return p;
+    if (!field.wasSet()) reportUnwired(fieldName);
+    return nullptr;
+  }
+  // The component's class name, without its namespace.
+  std::string typeName() const;
 
   // Subscribes handler to hub just before every onEnable and unsubscribes it just after every
   // onDisable, so the subscription order is the order components are enabled in. Call it from
@@ -78,6 +93,7 @@ class Component : public Object {
   // in step with onEnable and onDisable.
   void runEnable();
   void runDisable();
+  void reportUnwired(std::string_view fieldName) const;
 
   std::vector<std::pair<HubList*, HubCallback>> listens_;
 

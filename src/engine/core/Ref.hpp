@@ -17,6 +17,8 @@ class Ref {
   requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
   T* get() const { return life_.expired() ? nullptr : ptr_; }
+  // Whether it was ever pointed at an object, gone or not: an empty handle that was never set.
+  bool wasSet() const { return ptr_ != nullptr; }
   explicit operator bool() const { return get() != nullptr; }
   T* operator->() const {
     T* p = get();

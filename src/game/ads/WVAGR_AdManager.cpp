@@ -84,14 +84,14 @@ engine::Template WVAGR_AdManager::windowTemplate() {
 void WVAGR_AdManager::awake() {
   wVAGR_GameStateManager = &WVAGR_GameStateManager::Instance();
   if (auto* client = engine::AdClient::get()) client->initialize([] {});
-  if (auto* p = panelContainer.get()) p->setActive(false);
-  GameObject* pile = pileOfCoinParent.get();
+  if (auto* p = need(panelContainer, "panelContainer")) p->setActive(false);
+  GameObject* pile = need(pileOfCoinParent, "pileOfCoinParent");
   numberOfCoins_ = pile ? int(pile->children().size()) : 0;
   coinCollectionAudio = gameObject().getComponent<engine::AudioSource>();
 }
 
 void WVAGR_AdManager::start() {
-  coinFlight_.setCoinsOf(pileOfCoinParent.get());
+  coinFlight_.setCoinsOf(need(pileOfCoinParent, "pileOfCoinParent"));
   amount_ = totalAmount;
 }
 
@@ -100,7 +100,7 @@ void WVAGR_AdManager::showWatchAndGetRewardWindow(const std::string& whichScene)
   amount_ = totalAmount;
   updateRewardAmount();
   wVAGR_GameStateManager->SetGameState(RewardVideoGameState::IDLE);
-  if (auto* g = canvasGroup.get()) {
+  if (auto* g = need(canvasGroup, "canvasGroup")) {
     engine::tween::kill(g);  // a fade still running from the last close
     g->setAlpha(1);
   }
@@ -110,11 +110,11 @@ void WVAGR_AdManager::showWatchAndGetRewardWindow(const std::string& whichScene)
 
 void WVAGR_AdManager::enableWatchRewardButton(bool what) {
   if (what) {
-    if (auto* b = collectRewardButton_.get()) b->setInteractable(true);
-    if (auto* l = loadingParent.get()) l->setActive(false);
+    if (auto* b = need(collectRewardButton_, "collectRewardButton_")) b->setInteractable(true);
+    if (auto* l = need(loadingParent, "loadingParent")) l->setActive(false);
   } else {
-    if (auto* l = loadingParent.get()) l->setActive(true);
-    if (auto* b = collectRewardButton_.get()) b->setInteractable(false);
+    if (auto* l = need(loadingParent, "loadingParent")) l->setActive(true);
+    if (auto* b = need(collectRewardButton_, "collectRewardButton_")) b->setInteractable(false);
   }
 }
 
@@ -139,7 +139,7 @@ void WVAGR_AdManager::guiBeforeReward() {
 }
 
 void WVAGR_AdManager::guiAfterReward() {
-  if (GameObject* p = panelContainer.get()) p->setActive(true);
+  if (GameObject* p = need(panelContainer, "panelContainer")) p->setActive(true);
   for (auto* r : {&titleRibbon, &nothanksButton, &collectRewardButton})
     if (GameObject* g = r->get()) g->setActive(false);
 }
@@ -209,7 +209,7 @@ void WVAGR_AdManager::ShowRewardedAd() {
 }
 
 void WVAGR_AdManager::updateRewardAmount() {
-  if (auto* t = rewardAmountText.get()) t->setText("$" + std::to_string(amount_));
+  if (auto* t = need(rewardAmountText, "rewardAmountText")) t->setText("$" + std::to_string(amount_));
 }
 
 void WVAGR_AdManager::decreaseRewardAmount(int value) {
@@ -225,10 +225,10 @@ void WVAGR_AdManager::rewardPileOfCoin() {
   if (coinFlight_.flying()) payCutShortFlight();  // a flight still under way is paid in full first
   resetPileOfCoin();
   if (coinCollectionAudio) coinCollectionAudio->play();
-  GameObject* pile = pileOfCoinParent.get();
+  GameObject* pile = need(pileOfCoinParent, "pileOfCoinParent");
   if (!pile) return;
   pile->setActive(true);
-  GameObject* target = coinFinalLocationTransform.get();
+  GameObject* target = need(coinFinalLocationTransform, "coinFinalLocationTransform");
   auto* targetRect = target ? target->getComponent<engine::RectTransform>() : nullptr;
   engine::Vec2 to = targetRect ? targetRect->screenPosition() : engine::Vec2{};
   engine::Ref<WVAGR_AdManager> self(this);
@@ -264,7 +264,7 @@ void WVAGR_AdManager::onDisable() {
 }
 
 void WVAGR_AdManager::OnCloseAllPanel() {
-  engine::CanvasGroup* g = canvasGroup.get();
+  engine::CanvasGroup* g = need(canvasGroup, "canvasGroup");
   if (!g) return;
   engine::Ref<engine::GameObject> panel = panelContainer;
   engine::tween::fade(*g, 0, 0.3)->onComplete([panel] {

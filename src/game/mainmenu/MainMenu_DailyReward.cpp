@@ -30,7 +30,7 @@ void MainMenu_DailyReward::awake() {
 void MainMenu_DailyReward::start() {
   isEligibleForReward();
   disableRewardButton();
-  coinFlight_.setCoinsOf(pileOfCoinParent.get());
+  coinFlight_.setCoinsOf(need(pileOfCoinParent, "pileOfCoinParent"));
   invokeRepeating([this] { isEligibleForReward(); }, 0, 1);
 }
 
@@ -67,22 +67,22 @@ void MainMenu_DailyReward::isEligibleForReward() {
 
 void MainMenu_DailyReward::enableRewardButton() {
   isRewardButtonAlreadyEnabled = true;
-  if (auto* b = button.get()) {
+  if (auto* b = need(button, "button")) {
     tw::punchRotation(b->transform(), {0, 0, 15}, 2, 10, 6)->setLoops(-1);
     if (auto* btn = b->getComponent<engine::Button>()) btn->setInteractable(true);
   }
-  if (auto* g = eligibleTextParent.get()) g->setActive(true);
-  if (auto* g = notEligibleTextParent.get()) g->setActive(false);
+  if (auto* g = need(eligibleTextParent, "eligibleTextParent")) g->setActive(true);
+  if (auto* g = need(notEligibleTextParent, "notEligibleTextParent")) g->setActive(false);
 }
 
 void MainMenu_DailyReward::disableRewardButton() {
-  if (auto* b = button.get()) {
+  if (auto* b = need(button, "button")) {
     tw::kill(b->transform());
     if (auto* btn = b->getComponent<engine::Button>()) btn->setInteractable(false);
   }
-  if (auto* t = timeRemainingText.get()) t->setText(timeRemainingHMS);
-  if (auto* g = notEligibleTextParent.get()) g->setActive(true);
-  if (auto* g = eligibleTextParent.get()) g->setActive(false);
+  if (auto* t = need(timeRemainingText, "timeRemainingText")) t->setText(timeRemainingHMS);
+  if (auto* g = need(notEligibleTextParent, "notEligibleTextParent")) g->setActive(true);
+  if (auto* g = need(eligibleTextParent, "eligibleTextParent")) g->setActive(false);
   isRewardButtonAlreadyEnabled = false;
 }
 
@@ -103,10 +103,10 @@ void MainMenu_DailyReward::rewardPileOfCoin() {
   if (coinFlight_.flying()) payCutShortFlight();
   resetPileOfCoin();
   if (coinCollectionAudio) coinCollectionAudio->play();
-  GameObject* pile = pileOfCoinParent.get();
+  GameObject* pile = need(pileOfCoinParent, "pileOfCoinParent");
   if (!pile) return;
   pile->setActive(true);
-  auto* balance = mainMenu_BalanceUpdate.get();
+  auto* balance = need(mainMenu_BalanceUpdate, "mainMenu_BalanceUpdate");
   GameObject* target = balance ? balance->coin.get() : nullptr;
   auto* targetRect = target ? target->getComponent<engine::RectTransform>() : nullptr;
   engine::Vec2 to = targetRect ? targetRect->screenPosition() : engine::Vec2{};
@@ -117,14 +117,14 @@ void MainMenu_DailyReward::rewardPileOfCoin() {
 }
 
 void MainMenu_DailyReward::onCoinAnimationCompleted() {
-  if (auto* b = mainMenu_BalanceUpdate.get()) b->addBalance(kCoinValue);
+  if (auto* b = need(mainMenu_BalanceUpdate, "mainMenu_BalanceUpdate")) b->addBalance(kCoinValue);
 }
 
 void MainMenu_DailyReward::payCutShortFlight() {
   int remaining = coinFlight_.cutShort();
   if (remaining <= 0) return;
   int64_t coins = int64_t(remaining) * kCoinValue;
-  if (auto* b = mainMenu_BalanceUpdate.get()) {
+  if (auto* b = need(mainMenu_BalanceUpdate, "mainMenu_BalanceUpdate")) {
     b->addBalance(int(coins));
   } else {
     StaticVar_Global::addToBalance(coins);

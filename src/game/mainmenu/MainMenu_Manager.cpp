@@ -17,16 +17,16 @@ int MainMenu_Manager::country() {
 
 void MainMenu_Manager::start() {
   updateGUI_Logo();
-  if (auto* p = panel_nameCountry.get()) p->setActive(false);
-  if (auto* p = panel_Help.get()) p->setActive(false);
-  if (auto* f = inputFieldName.get()) f->setText(StaticVar_Global::getPlayersName());
+  if (auto* p = need(panel_nameCountry, "panel_nameCountry")) p->setActive(false);
+  if (auto* p = need(panel_Help, "panel_Help")) p->setActive(false);
+  if (auto* f = need(inputFieldName, "inputFieldName")) f->setText(StaticVar_Global::getPlayersName());
   onClick_countryFlagButton_DisableOther();
   onGUIUpdate_updateNameAndFlagButton_Display();
-  if (auto* v = versionText.get()) v->setText(std::string("v") + engine::AppInfo::version());
+  if (auto* v = need(versionText, "versionText")) v->setText(std::string("v") + engine::AppInfo::version());
 }
 
 void MainMenu_Manager::updateGUI_Logo() {
-  if (auto* l = tolvanaLogo.get()) l->setSprite(country() == 2 ? logos[1] : logos[0]);
+  if (auto* l = need(tolvanaLogo, "tolvanaLogo")) l->setSprite(country() == 2 ? logos[1] : logos[0]);
 }
 
 void MainMenu_Manager::onClick_countryFlagButton_DisableOther() {
@@ -36,15 +36,15 @@ void MainMenu_Manager::onClick_countryFlagButton_DisableOther() {
 }
 
 void MainMenu_Manager::onGUIUpdate_updateNameAndFlagButton_Display() {
-  if (auto* t = playerNameButtonText.get()) t->setText(StaticVar_Global::getPlayersName());
-  if (auto* f = playersCountryImage.get(); f && size_t(country()) < countryFlags.size())
+  if (auto* t = need(playerNameButtonText, "playerNameButtonText")) t->setText(StaticVar_Global::getPlayersName());
+  if (auto* f = need(playersCountryImage, "playersCountryImage"); f && size_t(country()) < countryFlags.size())
     f->setSprite(countryFlags[size_t(country())]);
   updateGUI_Logo();
 }
 
 void MainMenu_Manager::onClick_nameFlag_Button() {
   Analytics::logEvent("MainMenu", "chooseFlagButtonClicked", "OpenPanel");
-  if (auto* p = panel_nameCountry.get()) {
+  if (auto* p = need(panel_nameCountry, "panel_nameCountry")) {
     p->setActive(true);
     p->setAsLastSibling();
   }
@@ -58,9 +58,9 @@ void MainMenu_Manager::onClick_countryFlag_Panel(int i) {
 
 void MainMenu_Manager::onClick_okButton_PanelNameAvatar() {
   Analytics::logEvent("MainMenu", "chooseFlagButtonClicked", "ClosedPanel");
-  if (auto* f = inputFieldName.get()) StaticVar_Global::setPlayersName(f->text());
+  if (auto* f = need(inputFieldName, "inputFieldName")) StaticVar_Global::setPlayersName(f->text());
   onGUIUpdate_updateNameAndFlagButton_Display();
-  if (auto* p = panel_nameCountry.get()) p->setActive(false);
+  if (auto* p = need(panel_nameCountry, "panel_nameCountry")) p->setActive(false);
 }
 
 void MainMenu_Manager::play(const char* mode, const char* scene) {
@@ -83,14 +83,14 @@ void MainMenu_Manager::goToSlotMachineScene() {
 
 void MainMenu_Manager::goToHelpScene() {
   Analytics::logEvent("MainMenu", "buttonClicked", "HelpButton");
-  if (auto* p = panel_Help.get()) {
+  if (auto* p = need(panel_Help, "panel_Help")) {
     p->setActive(true);
     p->setAsLastSibling();
   }
 }
 
 void MainMenu_Manager::onClick_CloseButton_PanelHelp() {
-  if (auto* p = panel_Help.get()) p->setActive(false);
+  if (auto* p = need(panel_Help, "panel_Help")) p->setActive(false);
 }
 
 void MainMenu_Manager::goToRateScene() {

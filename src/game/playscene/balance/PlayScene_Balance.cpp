@@ -14,8 +14,8 @@ namespace tw = engine::tween;
 void PlayScene_Balance::awake() {
   if (auto* w = engine::World::get().findWithTag(WVAGR_AdManager::kTag))
     wVAGR_AdManager = w->getComponent<WVAGR_AdManager>();
-  if (auto* g = gainedText.get()) gainedTextInitialTransform = g->transform().localPosition();
-  if (auto* l = lostText.get()) lostTextInitialTransform = l->transform().localPosition();
+  if (auto* g = need(gainedText, "gainedText")) gainedTextInitialTransform = g->transform().localPosition();
+  if (auto* l = need(lostText, "lostText")) lostTextInitialTransform = l->transform().localPosition();
   animationTime = 1;
 }
 
@@ -34,7 +34,7 @@ void PlayScene_Balance::addBalance(int value) {
 }
 
 void PlayScene_Balance::justUpdateBalance() {
-  auto* label = balanceValue.get();
+  auto* label = need(balanceValue, "balanceValue");
   if (!label) return;
   label->setText(std::to_string(StaticVar_Global::currentBalance()));
   tw::scale(label->transform(), {1.2f, 1.2f, 1}, animationTime);
@@ -42,7 +42,7 @@ void PlayScene_Balance::justUpdateBalance() {
 }
 
 void PlayScene_Balance::resetGainTextPosition() {
-  auto* g = gainedText.get();
+  auto* g = need(gainedText, "gainedText");
   if (!g) return;
   g->setText("");
   g->transform().setLocalScale({0, 0, 0});
@@ -51,7 +51,7 @@ void PlayScene_Balance::resetGainTextPosition() {
 }
 
 void PlayScene_Balance::resetLostTextPosition() {
-  auto* l = lostText.get();
+  auto* l = need(lostText, "lostText");
   if (!l) return;
   l->transform().setLocalScale({0, 0, 0});
   l->transform().setLocalPosition(lostTextInitialTransform);
@@ -60,14 +60,14 @@ void PlayScene_Balance::resetLostTextPosition() {
 
 void PlayScene_Balance::updateBalanceText(bool resetGainPosition) {
   if (resetGainPosition) resetGainTextPosition();
-  if (auto* b = balanceValue.get()) b->setText(std::to_string(StaticVar_Global::currentBalance()));
+  if (auto* b = need(balanceValue, "balanceValue")) b->setText(std::to_string(StaticVar_Global::currentBalance()));
 }
 
 void PlayScene_Balance::updateBalanceWithPopupText() {
   const int32_t last = lastBalance, now = StaticVar_Global::currentBalance();
   engine::Ref<PlayScene_Balance> self(this);
   if (now > last) {
-    if (auto* g = gainedText.get()) {
+    if (auto* g = need(gainedText, "gainedText")) {
       g->setText("+" + std::to_string(int64_t(now) - last));
       auto seq = tw::sequence();
       seq->link(lifeToken());
@@ -79,7 +79,7 @@ void PlayScene_Balance::updateBalanceWithPopupText() {
       });
     }
   } else if (now < last) {
-    if (auto* l = lostText.get()) {
+    if (auto* l = need(lostText, "lostText")) {
       l->setText("-" + std::to_string(int64_t(last) - now));
       auto seq = tw::sequence();
       seq->link(lifeToken());
@@ -101,7 +101,7 @@ void PlayScene_Balance::updateBalanceWithPopupText() {
 
 void PlayScene_Balance::HandleOnPlayStateChange() {
   auto s = state();
-  if (auto* p = plusButton.get()) {
+  if (auto* p = need(plusButton, "plusButton")) {
     if (s == PlaySceneGameState::GAMEOVER)
       p->setInteractable(true);
     else if (s == PlaySceneGameState::SPINNING)
@@ -113,7 +113,7 @@ void PlayScene_Balance::HandleOnPlayStateChange() {
 
 void PlayScene_Balance::onPlusButonClicked() {
   engine::Analytics::logEvent("PlayScene", "buttonClicked", "AddBalanceButton");
-  if (auto* w = wVAGR_AdManager.get()) {
+  if (auto* w = need(wVAGR_AdManager, "wVAGR_AdManager")) {
     w->showWatchAndGetRewardWindow("PlayScene");
     w->gameObject().setAsLastSibling();
   }

@@ -11,7 +11,7 @@
 namespace game {
 
 void PlayScene_PlaceYourBetDialogBox::start() {
-  if (auto* e = errorMessage.get()) e->setActive(false);
+  if (auto* e = need(errorMessage, "errorMessage")) e->setActive(false);
 }
 
 void PlayScene_PlaceYourBetDialogBox::onEnable() {
@@ -36,7 +36,7 @@ void PlayScene_PlaceYourBetDialogBox::updateTheBet(int value) {
 
 void PlayScene_PlaceYourBetDialogBox::betValueButtonClicked(int i) {
   engine::Analytics::logEvent("PlayScene", "betAmountPanel", int64_t(i));
-  if (auto* e = errorMessage.get()) e->setActive(false);
+  if (auto* e = need(errorMessage, "errorMessage")) e->setActive(false);
   if (StaticVar_Global::currentBalance() < i) {
     disableLowBalanceButton();
     return;
@@ -60,7 +60,7 @@ std::optional<int32_t> PlayScene_PlaceYourBetDialogBox::parseAmount(std::string_
 }
 
 void PlayScene_PlaceYourBetDialogBox::showError() {
-  if (auto* e = errorMessage.get()) {
+  if (auto* e = need(errorMessage, "errorMessage")) {
     if (auto* t = e->getComponent<engine::Text>())
       t->setText("Please enter value between 0 and " + std::to_string(StaticVar_Global::currentBalance()));
     e->setActive(true);
@@ -68,7 +68,7 @@ void PlayScene_PlaceYourBetDialogBox::showError() {
 }
 
 void PlayScene_PlaceYourBetDialogBox::onClick_OkButton_customBetAmount() {
-  auto* field = customBalanceInputField.get();
+  auto* field = need(customBalanceInputField, "customBalanceInputField");
   std::string text = field ? field->text() : "";
   disableLowBalanceButton();
   if (!text.empty()) {
@@ -80,7 +80,7 @@ void PlayScene_PlaceYourBetDialogBox::onClick_OkButton_customBetAmount() {
     engine::Analytics::logEvent("PlayScene", "betAmountPanel", int64_t(*v));
     updateTheBet(*v);
   }
-  if (auto* e = errorMessage.get()) e->setActive(false);
+  if (auto* e = need(errorMessage, "errorMessage")) e->setActive(false);
   playScene_GameStateManager->SetGameState(PlaySceneGameState::BET_AMOUNT_BUTTON_CLICKED);
   hide();
 }

@@ -6,12 +6,12 @@
 namespace game {
 
 engine::Image* PlayScene_DiceButton::picture() const {
-  auto* b = button.get();
+  auto* b = need(button, "button");
   return b ? b->gameObject().getComponent<engine::Image>() : nullptr;
 }
 
 void PlayScene_DiceButton::setLabelColor(engine::Color c) {
-  if (auto* t = betAmountValue.get()) t->setColor(c);
+  if (auto* t = need(betAmountValue, "betAmountValue")) t->setColor(c);
 }
 
 void PlayScene_DiceButton::start() {
@@ -20,7 +20,7 @@ void PlayScene_DiceButton::start() {
 }
 
 void PlayScene_DiceButton::updateBetAmountText() {
-  if (auto* t = betAmountValue.get())
+  if (auto* t = need(betAmountValue, "betAmountValue"))
     t->setText("<sprite tint=\"1\" name=\"coin\"> " +
                std::to_string(PlayScene_StaticVar::betAmount()[size_t(betAmountId)]));
 }
@@ -31,7 +31,7 @@ void PlayScene_DiceButton::HandleOnPlayStateChange() {
   if (stake == 0) setLabelColor(betAmountTextDisableColor);
   switch (state()) {
     case PlaySceneGameState::START:
-      if (auto* b = button.get()) b->setInteractable(true);
+      if (auto* b = need(button, "button")) b->setInteractable(true);
       updateBetAmountText();
       break;
     case PlaySceneGameState::DICE_BUTTON_CLICKED:
@@ -40,7 +40,7 @@ void PlayScene_DiceButton::HandleOnPlayStateChange() {
       updateBetAmountText();
       break;
     case PlaySceneGameState::SPINNING:
-      if (auto* b = button.get()) b->setInteractable(false);
+      if (auto* b = need(button, "button")) b->setInteractable(false);
       if (stake != 0) {
         setLabelColor(betAmountTextEnabledColor);
       } else if (auto* p = picture()) {
@@ -52,7 +52,7 @@ void PlayScene_DiceButton::HandleOnPlayStateChange() {
       if (PlayScene_StaticVar::totalWinInEach()[f] >= 1) setLabelColor(betAmountTextWinColor);
       break;
     case PlaySceneGameState::GAMEOVER:
-      if (auto* b = button.get()) b->setInteractable(true);
+      if (auto* b = need(button, "button")) b->setInteractable(true);
       if (auto* p = picture()) p->setColor(buttonImageEnabledColor);
       break;
     default:

@@ -11,8 +11,8 @@ void PlayScene_DiceButtonBorder::awake() {
 }
 
 void PlayScene_DiceButtonBorder::HandleOnPlayStateChange() {
-  auto* frame = diceBorderImage.get();
-  auto* button = playScene_DiceButton.get();
+  auto* frame = need(diceBorderImage, "diceBorderImage");
+  auto* button = need(playScene_DiceButton, "playScene_DiceButton");
   if (frame && button) updatePayingFrame(state(), size_t(button->betAmountId), *frame);
 }
 

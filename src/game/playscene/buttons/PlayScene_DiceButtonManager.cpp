@@ -15,7 +15,7 @@ void PlayScene_DiceButtonManager::awake() {
   if (auto* w = engine::World::get().findWithTag(WVAGR_AdManager::kTag))
     wVAGR_AdManager = w->getComponent<WVAGR_AdManager>();
   for (int i = 0; i < 6; ++i) {
-    engine::GameObject* copy = engine::instantiate(betAmountButtonTemplate, canvas.get());
+    engine::GameObject* copy = engine::instantiate(betAmountButtonTemplate, need(canvas, "canvas"));
     copy->name = "FaceButton" + std::to_string(i);
     betAmountButtons[size_t(i)] = copy;
     auto* b = copy->getComponent<PlayScene_DiceButton>();
@@ -50,7 +50,7 @@ void PlayScene_DiceButtonManager::onGUI() {
 void PlayScene_DiceButtonManager::diceButton_OnClick(int betAmountId) {
   engine::Analytics::logEvent("PlayScene", "diceButtonClicked", int64_t(betAmountId));
   if (StaticVar_Global::currentBalance() <= 0) {
-    if (auto* w = wVAGR_AdManager.get()) {
+    if (auto* w = need(wVAGR_AdManager, "wVAGR_AdManager")) {
       w->showWatchAndGetRewardWindow("PlayScene");
       w->gameObject().setAsLastSibling();
     }
@@ -62,11 +62,11 @@ void PlayScene_DiceButtonManager::diceButton_OnClick(int betAmountId) {
   StaticVar_Global::addToBalance(stakes[size_t(betAmountId)]);
   stakes[size_t(betAmountId)] = 0;
   playScene_GameStateManager->SetGameState(PlaySceneGameState::DICE_BUTTON_CLICKED);
-  if (auto* dialog = placeYourBet.get()) {
+  if (auto* dialog = need(placeYourBet, "placeYourBet")) {
     dialog->setActive(true);
     dialog->setAsLastSibling();
   }
-  if (auto* balance = playSceneBalance.get()) balance->gameObject().setAsLastSibling();
+  if (auto* balance = need(playSceneBalance, "playSceneBalance")) balance->gameObject().setAsLastSibling();
 }
 
 }  // namespace game

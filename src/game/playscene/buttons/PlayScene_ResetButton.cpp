@@ -10,7 +10,7 @@ void PlayScene_ResetButton::HandleOnPlayStateChange() {
   auto s = state();
   bool betting = s == PlaySceneGameState::START || s == PlaySceneGameState::DICE_BUTTON_CLICKED ||
                  s == PlaySceneGameState::BET_AMOUNT_BUTTON_CLICKED || s == PlaySceneGameState::GAMEOVER;
-  if (auto* b = resetButton.get())
+  if (auto* b = need(resetButton, "resetButton"))
     b->setInteractable(PlayScene_StaticVar::getTotalBetAmount() >= 1 && betting);
 }
 

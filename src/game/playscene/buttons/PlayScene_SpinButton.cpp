@@ -15,8 +15,8 @@ void PlayScene_SpinButton::awake() {
 }
 
 void PlayScene_SpinButton::HandleOnPlayStateChange() {
-  auto* b = spinButton.get();
-  auto* t = buttonText.get();
+  auto* b = need(spinButton, "spinButton");
+  auto* t = need(buttonText, "buttonText");
   switch (state()) {
     case PlaySceneGameState::START:
       if (b) b->setInteractable(false);
@@ -46,7 +46,7 @@ void PlayScene_SpinButton::spinButton_OnClick() {
   if (state() == PlaySceneGameState::GAMEOVER) {
     if (!PlayScene_StaticVar::canRePlay()) {
       engine::DevLog::info("Not enough balance mate");
-      if (auto* w = wVAGR_AdManager.get()) {
+      if (auto* w = need(wVAGR_AdManager, "wVAGR_AdManager")) {
         w->showWatchAndGetRewardWindow("PlayScene");
         w->gameObject().setAsLastSibling();
       }

@@ -27,7 +27,7 @@ void PlayScene_CoinPileManager::HandleOnPlayStateChange() {
     if (S::totalWinInEach()[i] < 1) {
       S::totalNumbersOfCoinAnimationCompleted() += 1;
       if (S::totalNumbersOfCoinAnimationCompleted() == 6) {
-        if (auto* a = playScene_AudioPlayer.get()) a->playLostSound();
+        if (auto* a = need(playScene_AudioPlayer, "playScene_AudioPlayer")) a->playLostSound();
         playScene_GameStateManager->SetGameState(PlaySceneGameState::GAMEOVER);
       }
       continue;

@@ -12,14 +12,14 @@ void PlayScene_TotalWin::setAmountToZero() {
 }
 
 void PlayScene_TotalWin::updateTotalWinGUI() {
-  if (auto* t = winAmountText.get()) t->setText("$" + std::to_string(totalWin));
+  if (auto* t = need(winAmountText, "winAmountText")) t->setText("$" + std::to_string(totalWin));
 }
 
 void PlayScene_TotalWin::addBalanceToTotalWin(int32_t amount) {
   totalWin = StaticVar_Global::saturate(int64_t(totalWin) + amount);
   engine::GameObject* sparkle = engine::instantiate(winParticleSystem);
   auto* cam = engine::Camera::main();
-  auto* label = winAmountText.get();
+  auto* label = need(winAmountText, "winAmountText");
   auto* rt = label ? label->rectTransform() : nullptr;
   if (cam && rt) {
     engine::Vec2 s = rt->screenPosition();

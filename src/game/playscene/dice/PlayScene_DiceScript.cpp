@@ -10,14 +10,14 @@
 namespace game {
 
 void PlayScene_DiceScript::enableDiceFace(bool what) {
-  if (auto* w = diceWhat.get()) w->setActive(!what);
-  if (auto* f = diceFace.get()) f->setActive(what);
+  if (auto* w = need(diceWhat, "diceWhat")) w->setActive(!what);
+  if (auto* f = need(diceFace, "diceFace")) f->setActive(what);
 }
 
 void PlayScene_DiceScript::resetDiceValue() {
   diceValue = engine::Random::range(0, 6);
   PlayScene_StaticVar::totalDiceOccurances()[size_t(diceValue)] += 1;
-  if (auto* s = faceSprite.get()) s->setSprite(diceFaces[size_t(diceValue)]);
+  if (auto* s = need(faceSprite, "faceSprite")) s->setSprite(diceFaces[size_t(diceValue)]);
 }
 
 void PlayScene_DiceScript::spinDice() {
@@ -31,13 +31,13 @@ void PlayScene_DiceScript::spinDice() {
   seq->onComplete([self] {
     if (auto* d = self.get()) d->onDiceRevealCompletion();
   });
-  if (auto* a = playScene_AudioPlayer.get()) a->playDiceThrow();
+  if (auto* a = need(playScene_AudioPlayer, "playScene_AudioPlayer")) a->playDiceThrow();
 }
 
 void PlayScene_DiceScript::onDiceRevealCompletion() {
   enableDiceFace(true);
   if (diceNumber != 5) {
-    if (auto* m = playScene_Manager.get()) m->spinDices(diceNumber + 1);
+    if (auto* m = need(playScene_Manager, "playScene_Manager")) m->spinDices(diceNumber + 1);
   } else {
     playScene_GameStateManager->SetGameState(PlaySceneGameState::CALCULATE_RESULT);
   }
