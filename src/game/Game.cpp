@@ -32,7 +32,8 @@ std::string_view startScene() {
 
 void configure(const GameSettings& settings) {
   GameOptions::debug() = settings.debug;
-  engine::AdClient::install(std::make_unique<LocalAdNetwork>(LocalAdNetwork::Settings{settings.adsDelay, settings.adsFill}));
+  engine::AdClient::install(
+      std::make_unique<LocalAdNetwork>(LocalAdNetwork::Settings{settings.adsDelay, settings.adsFill}));
 }
 
 namespace {

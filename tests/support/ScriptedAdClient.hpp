@@ -17,10 +17,10 @@ class ScriptedAdClient : public engine::AdClient {
     int shows = 0;
     bool destroyed = false;
     explicit Interstitial(ScriptedAdClient* c) : client(c) {}
-    bool canShowAd() const override { return !destroyed && !client->refuseShow; }
+    bool isReady() const override { return !destroyed && !client->refuseShow; }
     void show() override { ++shows; }
     void destroy() override { destroyed = true; }
-    std::string responseInfo() const override { return "scripted interstitial"; }
+    std::string description() const override { return "scripted interstitial"; }
   };
   struct Video : engine::RewardedAd {
     ScriptedAdClient* client;
@@ -28,18 +28,18 @@ class ScriptedAdClient : public engine::AdClient {
     bool destroyed = false;
     std::function<void(const engine::AdReward&)> reward;
     explicit Video(ScriptedAdClient* c) : client(c) {}
-    bool canShowAd() const override { return !destroyed && !client->refuseShow; }
+    bool isReady() const override { return !destroyed && !client->refuseShow; }
     void show(std::function<void(const engine::AdReward&)> onReward) override {
       if (client->failToOpen) {
         post([this] {
-          if (onAdFullScreenContentFailed) onAdFullScreenContentFailed({"scripted failure"});
+          if (onFailedToOpen) onFailedToOpen({"scripted failure"});
         });
         return;
       }
       ++shows;
       reward = std::move(onReward);
       post([this] {
-        if (onAdFullScreenContentOpened) onAdFullScreenContentOpened();
+        if (onOpened) onOpened();
       });
     }
     // The player watched it to the end (or not) and closed it.
@@ -49,11 +49,11 @@ class ScriptedAdClient : public engine::AdClient {
           if (reward) reward({"coins", 1000});
         });
       post([this] {
-        if (onAdFullScreenContentClosed) onAdFullScreenContentClosed();
+        if (onClosed) onClosed();
       });
     }
     void destroy() override { destroyed = true; }
-    std::string responseInfo() const override { return "scripted video"; }
+    std::string description() const override { return "scripted video"; }
     static void post(std::function<void()> fn) { engine::World::get().post(std::move(fn)); }
   };
 

@@ -18,8 +18,8 @@ enum class TestState : int32_t {
 };
 
 inline std::string_view stateName(TestState s) {
-  static constexpr std::string_view names[] = {"START",           "DICE_BUTTON_CLICKED", "BET_AMOUNT_BUTTON_CLICKED",
-                                               "SPINNING",        "CALCULATE_RESULT",    "RESULT_CALCULATED",
+  static constexpr std::string_view names[] = {"START",    "DICE_BUTTON_CLICKED", "BET_AMOUNT_BUTTON_CLICKED",
+                                               "SPINNING", "CALCULATE_RESULT",    "RESULT_CALCULATED",
                                                "GAMEOVER"};
   auto i = size_t(s);
   return i < std::size(names) ? names[i] : "?";

@@ -8,8 +8,8 @@
 #include <typeinfo>
 
 #include "engine/core/GameObject.hpp"
-#include "engine/core/World.hpp"
 #include "engine/core/ProcessState.hpp"
+#include "engine/core/World.hpp"
 #include "engine/hub/StateHub.hpp"
 #include "engine/services/DevLog.hpp"
 

@@ -1,9 +1,8 @@
 #pragma once
 #include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
-
-#include <string_view>
 
 #include "engine/core/Object.hpp"
 #include "engine/core/Ref.hpp"

@@ -20,8 +20,9 @@ namespace engine {
 using SceneBuilder = std::function<void(Scene&)>;
 
 // The process-wide runtime: the loaded scene, the persistent objects, the clock, routines and
-// tweens, and the frame that drives them. One frame runs, in order: input, fixed steps, starts,
-// updates, routines, tweens, the interface pass, render, then deferred destroys and scene loads.
+// tweens, and the frame that drives them. One frame runs, in order: posted reports, input, fixed
+// steps, starts, updates, routines, tweens, the interface pass, render, then deferred destroys and
+// scene loads.
 class World {
  public:
   static World& get();
@@ -146,7 +147,7 @@ inline void destroy(Component* component) {
 }
 
 struct SceneManager {
-  static void LoadScene(std::string_view name) { World::get().loadScene(name); }
+  static void load(std::string_view name) { World::get().loadScene(name); }
   static const std::string& activeSceneName() { return World::get().scene().name(); }
 };
 

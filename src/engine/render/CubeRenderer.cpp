@@ -27,7 +27,11 @@ void CubeRenderer::drawWorld(Renderer& r, const Camera& camera) {
     if (normal.z >= -1e-4f) continue;  // facing away from the camera
     visible[size_t(n++)] = {f, (centre + normal * half).z};
   }
-  std::sort(visible.begin(), visible.begin() + n, [](auto& a, auto& b) { return a.z > b.z; });
+  // Farthest first. At most three faces are visible: a plain insertion sort (std::sort here
+  // also trips a false array-bounds warning in GCC 12).
+  for (int i = 1; i < n; ++i)
+    for (int j = i; j > 0 && visible[size_t(j - 1)].z < visible[size_t(j)].z; --j)
+      std::swap(visible[size_t(j - 1)], visible[size_t(j)]);
   for (int i = 0; i < n; ++i) {
     int f = visible[size_t(i)].face;
     Vec3 nrm = kNormals[size_t(f)];

@@ -19,10 +19,12 @@ struct AdReward {
 class InterstitialAd {
  public:
   virtual ~InterstitialAd() = default;
-  virtual bool canShowAd() const = 0;
+  // Loaded, and neither shown nor destroyed yet.
+  virtual bool isReady() const = 0;
   virtual void show() = 0;
   virtual void destroy() = 0;
-  virtual std::string responseInfo() const = 0;
+  // What the network says about the ad it served, for the developer log.
+  virtual std::string description() const = 0;
 };
 
 // A video that earns a reward when watched. Its events are delivered on the main thread at a
@@ -30,17 +32,17 @@ class InterstitialAd {
 class RewardedAd {
  public:
   virtual ~RewardedAd() = default;
-  virtual bool canShowAd() const = 0;
+  virtual bool isReady() const = 0;
   virtual void show(std::function<void(const AdReward&)> onReward) = 0;
   virtual void destroy() = 0;
-  virtual std::string responseInfo() const = 0;
+  virtual std::string description() const = 0;
 
-  std::function<void(int64_t valueMicros)> onAdPaid;
-  std::function<void()> onAdImpressionRecorded;
-  std::function<void()> onAdClicked;
-  std::function<void()> onAdFullScreenContentOpened;
-  std::function<void()> onAdFullScreenContentClosed;
-  std::function<void(const AdError&)> onAdFullScreenContentFailed;
+  std::function<void(int64_t valueMicros)> onPaid;  // the network earned from the showing
+  std::function<void()> onSeen;                     // the player has seen it
+  std::function<void()> onTapped;
+  std::function<void()> onOpened;  // it covers the screen
+  std::function<void()> onClosed;  // the screen is the game's again
+  std::function<void(const AdError&)> onFailedToOpen;
 };
 
 // The advertising client. Every report reaches the game on the main thread, at a frame boundary.

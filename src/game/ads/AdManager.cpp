@@ -55,14 +55,14 @@ void AdManager::LoadInterstitialAd() {
           ad->destroy();
           return;
         }
-        DevLog::info("Interstitial ad loaded with response : " + ad->responseInfo());
+        DevLog::info("Interstitial ad loaded with response : " + ad->description());
         m->_interstitialAd = std::move(ad);
       });
 }
 
 void AdManager::ShowInterstitialAd() {
   if (!StaticVar_Global::IS_PRODUCTION_MODE()) return;
-  if (_interstitialAd && _interstitialAd->canShowAd() && showInterstitialAdNow()) {
+  if (_interstitialAd && _interstitialAd->isReady() && showInterstitialAdNow()) {
     DevLog::info("Showing interstitial ad.");
     showInterstitialAdNow() = false;
     _interstitialAd->show();

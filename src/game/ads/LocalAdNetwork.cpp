@@ -142,9 +142,9 @@ class AdOverlay : public engine::Component {
 class HouseInterstitial : public engine::InterstitialAd {
  public:
   explicit HouseInterstitial(uint64_t n) : n_(n) {}
-  bool canShowAd() const override { return !shown_ && !destroyed_; }
+  bool isReady() const override { return !shown_ && !destroyed_; }
   void show() override {
-    if (!canShowAd()) return;
+    if (!isReady()) return;
     shown_ = true;
     AdOverlay* o = AdOverlay::open("Six Dice",
                                    "Bank against five players at the big table, or spin the dice "
@@ -153,7 +153,7 @@ class HouseInterstitial : public engine::InterstitialAd {
     o->closeAfter = LocalAdNetwork::kInterstitialCloseAfter;
   }
   void destroy() override { destroyed_ = true; }
-  std::string responseInfo() const override { return "local house interstitial #" + std::to_string(n_); }
+  std::string description() const override { return "local house interstitial #" + std::to_string(n_); }
 
  private:
   uint64_t n_;
@@ -164,9 +164,9 @@ class HouseInterstitial : public engine::InterstitialAd {
 class HouseRewarded : public engine::RewardedAd, public std::enable_shared_from_this<HouseRewarded> {
  public:
   explicit HouseRewarded(uint64_t n) : n_(n) {}
-  bool canShowAd() const override { return !shown_ && !destroyed_; }
+  bool isReady() const override { return !shown_ && !destroyed_; }
   void show(std::function<void(const engine::AdReward&)> onReward) override {
-    if (!canShowAd()) return;
+    if (!isReady()) return;
     shown_ = true;
     std::weak_ptr<HouseRewarded> self = shared_from_this();
     auto post = [self](auto member) {
@@ -174,8 +174,8 @@ class HouseRewarded : public engine::RewardedAd, public std::enable_shared_from_
         if (auto s = self.lock(); s && s.get()->*member) (s.get()->*member)();
       });
     };
-    post(&RewardedAd::onAdFullScreenContentOpened);
-    post(&RewardedAd::onAdImpressionRecorded);
+    post(&RewardedAd::onOpened);
+    post(&RewardedAd::onSeen);
     AdOverlay* o = AdOverlay::open("Six Dice", "Watch to the end and 1000 coins are yours.", true);
     o->closeAfter = LocalAdNetwork::kVideoSeconds;
     o->rewardAfter = LocalAdNetwork::kVideoSeconds;
@@ -184,10 +184,10 @@ class HouseRewarded : public engine::RewardedAd, public std::enable_shared_from_
         if (onReward) onReward({"coins", 1000});
       });
     };
-    o->onClose = [post] { post(&RewardedAd::onAdFullScreenContentClosed); };
+    o->onClose = [post] { post(&RewardedAd::onClosed); };
   }
   void destroy() override { destroyed_ = true; }
-  std::string responseInfo() const override { return "local house video #" + std::to_string(n_); }
+  std::string description() const override { return "local house video #" + std::to_string(n_); }
 
  private:
   uint64_t n_;

@@ -169,7 +169,7 @@ void WVAGR_AdManager::LoadRewardedAd() {
                            ad->destroy();  // the window's scene is gone
                            return;
                          }
-                         DevLog::info("Rewarded ad loaded with response : " + ad->responseInfo());
+                         DevLog::info("Rewarded ad loaded with response : " + ad->description());
                          m->_rewardedAd = ad;
                          m->RegisterEventHandlers(ad);
                          m->enableWatchRewardButton(true);
@@ -178,24 +178,24 @@ void WVAGR_AdManager::LoadRewardedAd() {
 
 void WVAGR_AdManager::RegisterEventHandlers(const std::shared_ptr<engine::RewardedAd>& ad) {
   engine::Ref<WVAGR_AdManager> self(this);
-  ad->onAdPaid = [](int64_t) {};
-  ad->onAdImpressionRecorded = [] { DevLog::info("Rewarded ad recorded an impression."); };
-  ad->onAdClicked = [] { DevLog::info("Rewarded ad was clicked."); };
-  ad->onAdFullScreenContentOpened = [] { DevLog::info("Rewarded ad full screen content opened."); };
-  ad->onAdFullScreenContentClosed = [self] {
+  ad->onPaid = [](int64_t) {};
+  ad->onSeen = [] { DevLog::info("Rewarded ad recorded an impression."); };
+  ad->onTapped = [] { DevLog::info("Rewarded ad was clicked."); };
+  ad->onOpened = [] { DevLog::info("Rewarded ad full screen content opened."); };
+  ad->onClosed = [self] {
     if (auto* m = self.get()) {
       m->guiAfterReward();
       m->rewardPileOfCoin();
     }
     DevLog::info("Rewarded ad full screen content closed.");
   };
-  ad->onAdFullScreenContentFailed = [](const engine::AdError& e) {
+  ad->onFailedToOpen = [](const engine::AdError& e) {
     DevLog::error("Rewarded ad failed to open full screen content with error : " + e.message);
   };
 }
 
 void WVAGR_AdManager::ShowRewardedAd() {
-  if (!_rewardedAd || !_rewardedAd->canShowAd()) return;
+  if (!_rewardedAd || !_rewardedAd->isReady()) return;
   engine::Ref<WVAGR_AdManager> self(this);
   _rewardedAd->show([self](const engine::AdReward& reward) {
     WVAGR_AdManager* m = self.get();

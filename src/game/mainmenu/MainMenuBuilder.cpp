@@ -73,38 +73,42 @@ GameObject* panel(GameObject* canvas, const char* name, float width, float heigh
   return p;
 }
 
-void build(engine::Scene& s) {
-  // The interstitial controller: the first scene holds it, later visits' copies remove themselves.
-  s.create("AdManager")->addComponent<AdManager>();
+// What the parts of the menu are wired to, filled in as the builder goes.
+struct Menu {
+  MainMenu_Manager* manager = nullptr;
+  GameObject* canvas = nullptr;
+  MainMenu_BalanceUpdate* balance = nullptr;
+};
 
+void cameraAndBackdrop(engine::Scene& s) {
   GameObject* cam = s.create("Main Camera");
   cam->tag = "MainCamera";
   cam->transform().setPosition({0, 0, -10});
-  cam->addComponent<engine::Camera>()->backgroundColor = {5 / 255.0f, 38 / 255.0f, 20 / 255.0f, 1};  // #052614
+  cam->addComponent<engine::Camera>()->backgroundColor = {5 / 255.0f, 38 / 255.0f, 20 / 255.0f,
+                                                          1};  // #052614
   GameObject* backdrop = s.create("Backdrop");
   cam->addComponent<MainMenu_CameraFixer>()->rink =
       backdrop->addComponent<engine::SpriteRenderer>("menu_backdrop", -10);
+}
 
-  auto* manager = s.create("MainMenu_Manager")->addComponent<MainMenu_Manager>();
-  manager->countryFlags = {"flag0", "flag1", "flag2", "flag3"};
-  manager->logos = {"logo", "logo_alt"};
-
-  GameObject* canvas = w::canvas("Canvas");
-
-  // The wallet, top left; the name and flag, top right.
-  GameObject* wallet = w::element(canvas, "Wallet", {{0, 1}, {30, -30}, {400, 110}, {0, 1}});
+// The wallet, top left.
+void wallet(Menu& m) {
+  GameObject* wallet = w::element(m.canvas, "Wallet", {{0, 1}, {30, -30}, {400, 110}, {0, 1}});
   wallet->addComponent<engine::Image>("pill");
   auto* coin = w::image(wallet, "Coin", {{0, 0.5f}, {60, 0}, {86, 86}}, "gold_coin");
   coin->raycastTarget = false;
   auto* balanceText = w::label(wallet, "Value", {{0, 0.5f}, {120, 0}, {260, 90}, {0, 0.5f}}, "", 58,
                                Color::white(), engine::HAlign::Left);
   balanceText->bold = true;
-  auto* balance = wallet->addComponent<MainMenu_BalanceUpdate>();
-  balance->coin = &coin->gameObject();
-  balance->balanceText = balanceText;
-  balance->balanceTextTransform = &balanceText->gameObject();
+  m.balance = wallet->addComponent<MainMenu_BalanceUpdate>();
+  m.balance->coin = &coin->gameObject();
+  m.balance->balanceText = balanceText;
+  m.balance->balanceTextTransform = &balanceText->gameObject();
+}
 
-  auto* nameButton = w::button(canvas, "NameFlagButton", {{1, 1}, {-30, -30}, {440, 110}, {1, 1}}, "",
+// The name and flag, top right.
+void nameFlagButton(Menu& m) {
+  auto* nameButton = w::button(m.canvas, "NameFlagButton", {{1, 1}, {-30, -30}, {440, 110}, {1, 1}}, "",
                                Color{0.95f, 0.95f, 0.95f, 1}, kInk);
   auto* flag = w::image(&nameButton->gameObject(), "Flag", {{0, 0.5f}, {75, 0}, {96, 64}}, "flag0");
   flag->raycastTarget = false;
@@ -113,41 +117,47 @@ void build(engine::Scene& s) {
   nameText->raycastTarget = false;
   nameText->wrap = false;
   nameText->richText = false;  // the name is shown as typed
-  nameButton->addListener(manager, &MainMenu_Manager::onClick_nameFlag_Button);
-  manager->playersCountryImage = flag;
-  manager->playerNameButtonText = nameText;
+  nameButton->addListener(m.manager, &MainMenu_Manager::onClick_nameFlag_Button);
+  m.manager->playersCountryImage = flag;
+  m.manager->playerNameButtonText = nameText;
+}
 
-  // The logo and the version.
-  manager->tolvanaLogo = w::image(canvas, "Logo", at(0, 590, 860, 322), "logo");
-  manager->tolvanaLogo->raycastTarget = false;
-  manager->versionText = w::label(canvas, "Version", at(0, 410, 400, 50), "", 34, {0.85f, 0.9f, 0.85f, 0.8f});
+// The logo, the version and the four tables.
+void logoAndTables(Menu& m) {
+  m.manager->tolvanaLogo = w::image(m.canvas, "Logo", at(0, 590, 860, 322), "logo");
+  m.manager->tolvanaLogo->raycastTarget = false;
+  m.manager->versionText =
+      w::label(m.canvas, "Version", at(0, 410, 400, 50), "", 34, {0.85f, 0.9f, 0.85f, 0.8f});
+  gameButton(m.canvas, "PlayButton", 250, "Classic Table", "playscene", &MainMenu_Manager::goToPlayScene,
+             m.manager);
+  gameButton(m.canvas, "MultiPlayerButton", 95, "Five Players", "multiplayerscene",
+             &MainMenu_Manager::goToMultiPlayerScene, m.manager);
+  gameButton(m.canvas, "SlotMachineButton", -60, "Dice Slot Machine", "slotmachinescene",
+             &MainMenu_Manager::goToSlotMachineScene, m.manager);
+  gameButton(m.canvas, "SimulateButton", -215, "Dice Roller", "simulatescene",
+             &MainMenu_Manager::goToSimulateScene, m.manager);
+}
 
-  // The tables.
-  gameButton(canvas, "PlayButton", 250, "Classic Table", "playscene", &MainMenu_Manager::goToPlayScene,
-             manager);
-  gameButton(canvas, "MultiPlayerButton", 95, "Five Players", "multiplayerscene",
-             &MainMenu_Manager::goToMultiPlayerScene, manager);
-  gameButton(canvas, "SlotMachineButton", -60, "Dice Slot Machine", "slotmachinescene",
-             &MainMenu_Manager::goToSlotMachineScene, manager);
-  gameButton(canvas, "SimulateButton", -215, "Dice Roller", "simulatescene",
-             &MainMenu_Manager::goToSimulateScene, manager);
-
-  // The timed reward: its button, the two text groups and the pile of coins.
-  GameObject* rewardRoot = s.create("DailyReward");
-  rewardRoot->addComponent<engine::AudioSource>()->clip = GameSounds::coin();
-  auto* rewardButton =
-      w::button(canvas, "RewardButton", at(0, -440, 460, 160), "", {0.45f, 0.85f, 0.5f, 1}, kInk);
-  GameObject* eligible = w::filler(&rewardButton->gameObject(), "Eligible");
+// The reward button with its two text groups; returns the button.
+engine::Button* rewardButton(Menu& m, GameObject*& eligible, GameObject*& waiting, engine::Text*& remaining) {
+  auto* button =
+      w::button(m.canvas, "RewardButton", at(0, -440, 460, 160), "", {0.45f, 0.85f, 0.5f, 1}, kInk);
+  eligible = w::filler(&button->gameObject(), "Eligible");
   auto* free = w::filler(eligible, "Label", 10)->addComponent<engine::Text>("Free coins!", 64, kInk);
   free->bold = true;
   free->raycastTarget = false;
-  GameObject* waiting = w::filler(&rewardButton->gameObject(), "NotEligible");
+  waiting = w::filler(&button->gameObject(), "NotEligible");
   w::label(waiting, "Caption", {{0.5f, 1}, {0, -42}, {420, 50}}, "Next free coins in", 36, kInk)
       ->raycastTarget = false;
-  auto* remaining = w::label(waiting, "TimeRemaining", {{0.5f, 0}, {0, 50}, {420, 70}}, "", 58, kInk);
+  remaining = w::label(waiting, "TimeRemaining", {{0.5f, 0}, {0, 50}, {420, 70}}, "", 58, kInk);
   remaining->bold = true;
   remaining->raycastTarget = false;
-  GameObject* pile = w::element(canvas, "PileOfCoins", at(0, -440, 10, 10));
+  return button;
+}
+
+// Five coins around the reward button, hidden until they fly.
+GameObject* rewardCoins(Menu& m) {
+  GameObject* pile = w::element(m.canvas, "PileOfCoins", at(0, -440, 10, 10));
   const float spots[5][2] = {{-250, 40}, {-200, -70}, {230, 60}, {260, -50}, {0, 110}};
   for (int i = 0; i < 5; ++i) {
     auto* c = w::image(pile, "Coin" + std::to_string(i),
@@ -156,54 +166,86 @@ void build(engine::Scene& s) {
     c->transform().setLocalEulerAngles({0, 0, float(i * 23 % 50 - 25)});
     c->transform().setLocalScale({0, 0, 0});
   }
+  return pile;
+}
+
+void dailyReward(engine::Scene& s, Menu& m) {
+  GameObject* rewardRoot = s.create("DailyReward");
+  rewardRoot->addComponent<engine::AudioSource>()->clip = GameSounds::coin();
+  GameObject *eligible = nullptr, *waiting = nullptr;
+  engine::Text* remaining = nullptr;
+  engine::Button* button = rewardButton(m, eligible, waiting, remaining);
+  GameObject* pile = rewardCoins(m);
   auto* reward = rewardRoot->addComponent<MainMenu_DailyReward>();
-  reward->canvas = canvas;
-  reward->mainMenu_BalanceUpdate = balance;
-  reward->button = &rewardButton->gameObject();
+  reward->canvas = m.canvas;
+  reward->mainMenu_BalanceUpdate = m.balance;
+  reward->button = &button->gameObject();
   reward->notEligibleTextParent = waiting;
   reward->eligibleTextParent = eligible;
   reward->timeRemainingText = remaining;
   reward->pileOfCoinParent = pile;
-  rewardButton->addListener(reward, &MainMenu_DailyReward::onClick_TakeRewardButton);
+  button->addListener(reward, &MainMenu_DailyReward::onClick_TakeRewardButton);
+}
 
-  // Help, rating and the website.
-  iconButton(canvas, "HelpButton", -220, -660, "help")
-      ->addListener(manager, &MainMenu_Manager::goToHelpScene);
-  iconButton(canvas, "RateButton", 0, -660, "star_icon")
-      ->addListener(manager, &MainMenu_Manager::goToRateScene);
-  iconButton(canvas, "WebsiteButton", 220, -660, "globe")
-      ->addListener(manager, &MainMenu_Manager::onClick_WebsiteButton);
+// Help, rating and the website.
+void linkButtons(Menu& m) {
+  iconButton(m.canvas, "HelpButton", -220, -660, "help")
+      ->addListener(m.manager, &MainMenu_Manager::goToHelpScene);
+  iconButton(m.canvas, "RateButton", 0, -660, "star_icon")
+      ->addListener(m.manager, &MainMenu_Manager::goToRateScene);
+  iconButton(m.canvas, "WebsiteButton", 220, -660, "globe")
+      ->addListener(m.manager, &MainMenu_Manager::onClick_WebsiteButton);
+}
 
-  // The name and country panel.
-  GameObject* profile = panel(canvas, "NameCountryPanel", 880, 860, "Your name and flag");
-  GameObject* profileCard = profile->child("Card");
-  auto* field = w::inputField(profileCard, "NameField", at(0, 170, 700, 120), "Your name", 52);
+// The name and country panel.
+void profilePanel(Menu& m) {
+  GameObject* profile = panel(m.canvas, "NameCountryPanel", 880, 860, "Your name and flag");
+  GameObject* card = profile->child("Card");
+  auto* field = w::inputField(card, "NameField", at(0, 170, 700, 120), "Your name", 52);
   field->characterLimit = 0;  // as long as the player likes
-  manager->inputFieldName = field;
+  m.manager->inputFieldName = field;
   for (int i = 0; i < 4; ++i) {
-    auto* b = w::button(profileCard, "Flag" + std::to_string(i), at(-270 + 180 * float(i), -20, 160, 110), "",
+    auto* b = w::button(card, "Flag" + std::to_string(i), at(-270 + 180 * float(i), -20, 160, 110), "",
                         Color::white(), kInk, "flag" + std::to_string(i));
-    b->addListener(manager, &MainMenu_Manager::onClick_countryFlag_Panel, i);
-    manager->countryFlagsButton[size_t(i)] = b;
+    b->addListener(m.manager, &MainMenu_Manager::onClick_countryFlag_Panel, i);
+    m.manager->countryFlagsButton[size_t(i)] = b;
   }
-  w::label(profileCard, "Hint", at(0, -120, 760, 50), "Your flag is the one that is greyed out", 34, kPaper);
-  w::button(profileCard, "OkButton", {{0.5f, 0}, {0, 110}, {320, 130}}, "OK", kGold, kInk)
-      ->addListener(manager, &MainMenu_Manager::onClick_okButton_PanelNameAvatar);
-  manager->panel_nameCountry = profile;
+  w::label(card, "Hint", at(0, -120, 760, 50), "Your flag is the one that is greyed out", 34, kPaper);
+  w::button(card, "OkButton", {{0.5f, 0}, {0, 110}, {320, 130}}, "OK", kGold, kInk)
+      ->addListener(m.manager, &MainMenu_Manager::onClick_okButton_PanelNameAvatar);
+  m.manager->panel_nameCountry = profile;
+}
 
-  // The help panel.
-  GameObject* help = panel(canvas, "HelpPanel", 960, 1640, "How to play");
-  GameObject* helpCard = help->child("Card");
-  auto* body = w::label(helpCard, "Body", {{0.5f, 0.5f}, {0, 20}, {860, 1300}}, kHelp, 34, kPaper,
-                        engine::HAlign::Left);
+void helpPanel(Menu& m) {
+  GameObject* help = panel(m.canvas, "HelpPanel", 960, 1640, "How to play");
+  GameObject* card = help->child("Card");
+  auto* body =
+      w::label(card, "Body", {{0.5f, 0.5f}, {0, 20}, {860, 1300}}, kHelp, 34, kPaper, engine::HAlign::Left);
   body->vAlign = engine::VAlign::Top;
   body->lineSpacing = 1.25f;
-  w::button(helpCard, "CloseButton", {{0.5f, 0}, {0, 95}, {320, 120}}, "Close", kGold, kInk)
-      ->addListener(manager, &MainMenu_Manager::onClick_CloseButton_PanelHelp);
-  manager->panel_Help = help;
+  w::button(card, "CloseButton", {{0.5f, 0}, {0, 95}, {320, 120}}, "Close", kGold, kInk)
+      ->addListener(m.manager, &MainMenu_Manager::onClick_CloseButton_PanelHelp);
+  m.manager->panel_Help = help;
+}
 
+void build(engine::Scene& s) {
+  // The interstitial controller: the first scene holds it, later visits' copies remove themselves.
+  s.create("AdManager")->addComponent<AdManager>();
+  cameraAndBackdrop(s);
+  Menu m;
+  m.manager = s.create("MainMenu_Manager")->addComponent<MainMenu_Manager>();
+  m.manager->countryFlags = {"flag0", "flag1", "flag2", "flag3"};
+  m.manager->logos = {"logo", "logo_alt"};
+  m.canvas = w::canvas("Canvas");
+  wallet(m);
+  nameFlagButton(m);
+  logoAndTables(m);
+  dailyReward(s, m);
+  linkButtons(m);
+  profilePanel(m);
+  helpPanel(m);
   // The fade over everything as the menu opens.
-  GameObject* fade = w::filler(canvas, "Fade");
+  GameObject* fade = w::filler(m.canvas, "Fade");
   fade->addComponent<engine::Image>("", Color{0, 0, 0, 1});
   fade->addComponent<MainMenu_GameStartFadeAnimation>();
 }

@@ -5,7 +5,8 @@
 namespace game {
 
 void MainMenu_BalanceUpdate::show() {
-  if (auto* t = need(balanceText, "balanceText")) t->setText(std::to_string(StaticVar_Global::currentBalance()));
+  if (auto* t = need(balanceText, "balanceText"))
+    t->setText(std::to_string(StaticVar_Global::currentBalance()));
 }
 
 void MainMenu_BalanceUpdate::addBalance(int value) {

@@ -36,8 +36,10 @@ void MainMenu_Manager::onClick_countryFlagButton_DisableOther() {
 }
 
 void MainMenu_Manager::onGUIUpdate_updateNameAndFlagButton_Display() {
-  if (auto* t = need(playerNameButtonText, "playerNameButtonText")) t->setText(StaticVar_Global::getPlayersName());
-  if (auto* f = need(playersCountryImage, "playersCountryImage"); f && size_t(country()) < countryFlags.size())
+  if (auto* t = need(playerNameButtonText, "playerNameButtonText"))
+    t->setText(StaticVar_Global::getPlayersName());
+  if (auto* f = need(playersCountryImage, "playersCountryImage");
+      f && size_t(country()) < countryFlags.size())
     f->setSprite(countryFlags[size_t(country())]);
   updateGUI_Logo();
 }
@@ -65,7 +67,7 @@ void MainMenu_Manager::onClick_okButton_PanelNameAvatar() {
 
 void MainMenu_Manager::play(const char* mode, const char* scene) {
   Analytics::logEvent("MainMenu", "gameModeSelection", mode);
-  engine::SceneManager::LoadScene(scene);
+  engine::SceneManager::load(scene);
 }
 
 void MainMenu_Manager::goToSimulateScene() {

@@ -164,16 +164,32 @@ PlayScene_PlaceYourBetDialogBox* stakeDialog(GameObject* canvas) {
   return box;
 }
 
-void build(engine::Scene& s) {
+// What the parts of the table are wired to, filled in as the builder goes.
+struct Table {
+  PlayScene_CameraFixer* fixer = nullptr;
+  PlayScene_Manager* manager = nullptr;
+  PlayScene_CoinPileManager* piles = nullptr;
+  GameObject* board = nullptr;
+  GameObject* canvas = nullptr;
+  PlayScene_DiceButtonManager* buttons = nullptr;
+  engine::Text* totalText = nullptr;
+  PlayScene_Balance* balance = nullptr;
+  engine::Text* walletValue = nullptr;
+};
+
+void camera(engine::Scene& s, Table& t) {
   GameObject* cam = s.create("Main Camera");
   cam->tag = "MainCamera";
   cam->transform().setPosition({0, 0, -10});
   // The table's wood shows around the board on screens of other shapes.
   cam->addComponent<engine::Camera>()->backgroundColor = {0.2f, 0.12f, 0.06f, 1};
-  auto* fixer = cam->addComponent<PlayScene_CameraFixer>();
+  t.fixer = cam->addComponent<PlayScene_CameraFixer>();
+}
 
-  // The controller, sounds, coin piles and confetti hear each state before the calculator.
-  auto* manager = s.create("PlayScene_Manager")->addComponent<PlayScene_Manager>();
+// The controller, sounds, coin piles and confetti hear each state before the calculator, so they
+// are made first.
+void turnListeners(engine::Scene& s, Table& t) {
+  t.manager = s.create("PlayScene_Manager")->addComponent<PlayScene_Manager>();
   GameObject* audio = s.create("AudioPlayer");
   audio->tag = PlayScene_AudioPlayer::kTag;
   audio->addComponent<engine::AudioSource>();
@@ -181,8 +197,8 @@ void build(engine::Scene& s) {
   player->winSound = GameSounds::win();
   player->lostSound = GameSounds::lost();
   player->diceThrow = GameSounds::diceThrow();
-  manager->playScene_AudioPlayer = player;
-  auto* piles = s.create("CoinPileManager")->addComponent<PlayScene_CoinPileManager>();
+  t.manager->playScene_AudioPlayer = player;
+  t.piles = s.create("CoinPileManager")->addComponent<PlayScene_CoinPileManager>();
   GameObject* confettiRoot = s.create("Confetti");
   auto* confetti = confettiRoot->addComponent<PlayScene_ConfettiCelebrationManager>();
   confetti->coneConfetti = engine::effects::confetti();
@@ -190,49 +206,61 @@ void build(engine::Scene& s) {
   confetti->instantiatePosition2 = point(confettiRoot, "Middle", {0, -5.4f, -1});
   confetti->instantiatePosition3 = point(confettiRoot, "Right", {2.6f, -5.2f, -1});
   s.create("CalculateResult")->addComponent<PlayScene_CalculateResult>();
+}
 
-  // The board, its points and the dice.
-  GameObject* board = s.create("Board");
-  auto* rink = board->addComponent<engine::SpriteRenderer>("felt", -10);
-  fixer->rink = rink;
+void boardAndDice(engine::Scene& s, Table& t) {
+  t.board = s.create("Board");
+  auto* rink = t.board->addComponent<engine::SpriteRenderer>("felt", -10);
+  t.fixer->rink = rink;
   for (int i = 0; i < 6; ++i)
-    die(board, i, manager);
+    die(t.board, i, t.manager);
+}
 
-  // The interface follows the board: the board's width is the reference width, so the table
-  // reads the same on every screen.
-  GameObject* canvas = w::canvas("Canvas");
-  engine::Ref<engine::SpriteRenderer> rinkRef(rink);
-  canvas->getComponent<engine::Canvas>()->customScale = [rinkRef] {
+// The interface follows the board: the board's width is the reference width, so the table reads
+// the same on every screen.
+void canvasOverBoard(Table& t) {
+  t.canvas = w::canvas("Canvas");
+  engine::Ref<engine::SpriteRenderer> rinkRef(t.fixer->rink);
+  t.canvas->getComponent<engine::Canvas>()->customScale = [rinkRef] {
     engine::Camera* c = engine::Camera::main();
     if (!c || !rinkRef) return 0.0f;
     return kBoardWidth * c->pixelsPerUnit() / engine::Canvas::kReferenceWidth;
   };
-  GameObject* faces = w::filler(canvas, "FaceButtons");
-  auto* buttons = s.create("DiceButtonManager")->addComponent<PlayScene_DiceButtonManager>();
-  buttons->betAmountButtonTemplate = faceButtonTemplate();
-  buttons->canvas = faces;
-  buttons->playScene_CoinPileManager = piles;
-  for (size_t i = 0; i < 6; ++i)
-    buttons->betAmountPositions[i] =
-        point(board, "FaceSpot" + std::to_string(i), {kFaceColumns[i % 3], kFaceRows[i / 3], 0});
+}
 
-  // Total win, then the coin piles that fly to it.
-  GameObject* totalWin = w::element(canvas, "TotalWin", {{0.5f, 0.5f}, {}, {640, 96}});
+void faceButtons(engine::Scene& s, Table& t) {
+  GameObject* faces = w::filler(t.canvas, "FaceButtons");
+  t.buttons = s.create("DiceButtonManager")->addComponent<PlayScene_DiceButtonManager>();
+  t.buttons->betAmountButtonTemplate = faceButtonTemplate();
+  t.buttons->canvas = faces;
+  t.buttons->playScene_CoinPileManager = t.piles;
+  for (size_t i = 0; i < 6; ++i)
+    t.buttons->betAmountPositions[i] =
+        point(t.board, "FaceSpot" + std::to_string(i), {kFaceColumns[i % 3], kFaceRows[i / 3], 0});
+}
+
+void totalWin(Table& t) {
+  GameObject* totalWin = w::element(t.canvas, "TotalWin", {{0.5f, 0.5f}, {}, {640, 96}});
   totalWin->addComponent<engine::Image>("pill");
   w::label(totalWin, "Caption", {{0, 0.5f}, {40, 0}, {260, 70}, {0, 0.5f}}, "TOTAL WIN", 36,
            {0.9f, 0.85f, 0.7f, 1}, engine::HAlign::Left);
-  auto* totalText = w::label(totalWin, "Value", {{1, 0.5f}, {-40, 0}, {320, 80}, {1, 0.5f}}, "$0", 56, kGold,
-                             engine::HAlign::Right);
-  totalText->bold = true;
+  t.totalText = w::label(totalWin, "Value", {{1, 0.5f}, {-40, 0}, {320, 80}, {1, 0.5f}}, "$0", 56, kGold,
+                         engine::HAlign::Right);
+  t.totalText->bold = true;
   auto* total = totalWin->addComponent<PlayScene_TotalWin>();
-  total->winAmountText = totalText;
+  total->winAmountText = t.totalText;
   total->winParticleSystem = engine::effects::sparkle();
-  piles->playScene_TotalWin = total;
-  piles->finalCoinTransform = &totalText->gameObject();
-  fixer->world_NetWinText = point(board, "TotalWinSpot", {0, kTotalWinY, 0});
-  fixer->GO_NetWinText = totalWin;
+  t.piles->playScene_TotalWin = total;
+  t.piles->finalCoinTransform = &t.totalText->gameObject();
+  t.fixer->world_NetWinText = point(t.board, "TotalWinSpot", {0, kTotalWinY, 0});
+  t.fixer->GO_NetWinText = totalWin;
+}
+
+// Three piles of five coins that fly to the total win.
+void coinPiles(Table& t) {
   for (int p = 0; p < 3; ++p) {
-    GameObject* pileObject = w::element(canvas, "CoinPile" + std::to_string(p), {{0.5f, 0.5f}, {}, {10, 10}});
+    GameObject* pileObject =
+        w::element(t.canvas, "CoinPile" + std::to_string(p), {{0.5f, 0.5f}, {}, {10, 10}});
     auto* pile = pileObject->addComponent<PlayScene_CoinPile>();
     for (int c = 0; c < 5; ++c) {
       auto* coin =
@@ -241,83 +269,109 @@ void build(engine::Scene& s) {
       coin->transform().setLocalScale({0, 0, 0});
       pile->coins.push_back(&coin->gameObject());
     }
-    pile->finalPosition = &totalText->gameObject();
-    pile->playScene_CoinPileManager = piles;
-    piles->playSceneCoinPile.push_back(pile);
+    pile->finalPosition = &t.totalText->gameObject();
+    pile->playScene_CoinPileManager = t.piles;
+    t.piles->playSceneCoinPile.push_back(pile);
   }
+}
 
-  // The buttons along the bottom and the top.
-  auto* reset = w::button(canvas, "ResetButton", {{0.5f, 0.5f}, {}, {290, 120}}, "Reset",
+// Reset, spin and 2X along the bottom of the board.
+void turnButtons(Table& t) {
+  auto* reset = w::button(t.canvas, "ResetButton", {{0.5f, 0.5f}, {}, {290, 120}}, "Reset",
                           {0.85f, 0.85f, 0.88f, 1}, kInk);
   auto* resetScript = reset->gameObject().addComponent<PlayScene_ResetButton>();
   resetScript->resetButton = reset;
   resetScript->buttonText = reset->gameObject().child("Label")->getComponent<engine::Text>();
   reset->addListener(resetScript, &PlayScene_ResetButton::onResetButtonClicked);
-  auto* spin = w::button(canvas, "SpinButton", {{0.5f, 0.5f}, {}, {360, 140}}, "Spin", kGold, kInk);
+  auto* spin = w::button(t.canvas, "SpinButton", {{0.5f, 0.5f}, {}, {360, 140}}, "Spin", kGold, kInk);
   auto* spinScript = spin->gameObject().addComponent<PlayScene_SpinButton>();
   spinScript->spinButton = spin;
   spinScript->buttonText = spin->gameObject().child("Label")->getComponent<engine::Text>();
   spin->addListener(spinScript, &PlayScene_SpinButton::spinButton_OnClick);
   auto* doubleX =
-      w::button(canvas, "Bet2XButton", {{0.5f, 0.5f}, {}, {290, 120}}, "2X", {1, 0.62f, 0.35f, 1}, kInk);
+      w::button(t.canvas, "Bet2XButton", {{0.5f, 0.5f}, {}, {290, 120}}, "2X", {1, 0.62f, 0.35f, 1}, kInk);
   auto* doubleScript = doubleX->gameObject().addComponent<PlayScene_Bet2XButton>();
   doubleX->addListener(doubleScript, &PlayScene_Bet2XButton::doubleButton_OnClick);
-  fixer->world_ResetBetButton = point(board, "ResetSpot", {-2.45f, kButtonsY, 0});
-  fixer->GO_ResetBetButton = &reset->gameObject();
-  fixer->world_SpinButton = point(board, "SpinSpot", {0, kButtonsY, 0});
-  fixer->GO_SpinButton = &spin->gameObject();
-  fixer->world_2XBetButton = point(board, "DoubleSpot", {2.45f, kButtonsY, 0});
-  fixer->GO_2XBetButton = &doubleX->gameObject();
+  t.fixer->world_ResetBetButton = point(t.board, "ResetSpot", {-2.45f, kButtonsY, 0});
+  t.fixer->GO_ResetBetButton = &reset->gameObject();
+  t.fixer->world_SpinButton = point(t.board, "SpinSpot", {0, kButtonsY, 0});
+  t.fixer->GO_SpinButton = &spin->gameObject();
+  t.fixer->world_2XBetButton = point(t.board, "DoubleSpot", {2.45f, kButtonsY, 0});
+  t.fixer->GO_2XBetButton = &doubleX->gameObject();
+}
 
-  auto* homeMain = roundButton(canvas, "HomeButton", "home");
-  homeMain->addListener(manager, &PlayScene_Manager::backButtonPressed);
-  auto* homeSub = roundButton(canvas, "HomeButtonSub", "exit");
-  homeSub->addListener(manager, &PlayScene_Manager::backButtonPressed);
-  manager->homeButtonMain = homeMain;
-  manager->homeButtonSub = homeSub;
-  fixer->world_HomeButton = point(board, "HomeSpot", kHomeAt);
-  fixer->GO_HomeButton = &homeMain->gameObject();
-  homeSub->gameObject().addComponent<BoardAnchor>()->world = point(board, "ExitSpot", kExitAt);
+void homeButtons(Table& t) {
+  auto* homeMain = roundButton(t.canvas, "HomeButton", "home");
+  homeMain->addListener(t.manager, &PlayScene_Manager::backButtonPressed);
+  auto* homeSub = roundButton(t.canvas, "HomeButtonSub", "exit");
+  homeSub->addListener(t.manager, &PlayScene_Manager::backButtonPressed);
+  t.manager->homeButtonMain = homeMain;
+  t.manager->homeButtonSub = homeSub;
+  t.fixer->world_HomeButton = point(t.board, "HomeSpot", kHomeAt);
+  t.fixer->GO_HomeButton = &homeMain->gameObject();
+  homeSub->gameObject().addComponent<BoardAnchor>()->world = point(t.board, "ExitSpot", kExitAt);
+}
 
-  // The wallet display with its plus button and popups.
-  GameObject* wallet = w::element(canvas, "Balance", {{0.5f, 0.5f}, {}, {520, 110}});
+// The wallet display with its plus button and popups.
+void walletDisplay(Table& t) {
+  GameObject* wallet = w::element(t.canvas, "Balance", {{0.5f, 0.5f}, {}, {520, 110}});
   wallet->addComponent<engine::Image>("pill");
   w::image(wallet, "Coin", {{0, 0.5f}, {60, 0}, {84, 84}}, "gold_coin")->raycastTarget = false;
-  auto* value = w::label(wallet, "Value", {{0.5f, 0.5f}, {-10, 0}, {300, 90}}, "0", 60, Color::white());
-  value->bold = true;
+  t.walletValue = w::label(wallet, "Value", {{0.5f, 0.5f}, {-10, 0}, {300, 90}}, "0", 60, Color::white());
+  t.walletValue->bold = true;
   auto* plus =
       w::button(wallet, "PlusButton", {{1, 0.5f}, {-55, 0}, {90, 90}}, "", Color::white(), kInk, "plus");
-  auto* gained = w::label(wallet, "Gained", {{0.5f, 0}, {0, -40}, {300, 70}}, "", 52, {0.45f, 1, 0.5f, 1});
-  gained->transform().setLocalPosition({0, -60, 0});
-  gained->raycastTarget = false;
-  auto* lost = w::label(wallet, "Lost", {{0.5f, 0}, {0, -40}, {300, 70}}, "", 52, {1, 0.45f, 0.4f, 1});
-  lost->transform().setLocalPosition({0, -60, 0});
-  lost->raycastTarget = false;
-  auto* balance = wallet->addComponent<PlayScene_Balance>();
-  balance->balanceValue = value;
-  balance->plusButton = plus;
-  balance->gainedText = gained;
-  balance->lostText = lost;
-  plus->addListener(balance, &PlayScene_Balance::onPlusButonClicked);
-  fixer->world_BalanceText = point(board, "BalanceSpot", kBalanceAt);
-  fixer->GO_BalanceText = wallet;
-  buttons->playSceneBalance = wallet->getComponent<engine::RectTransform>();
+  auto popup = [wallet](const char* name, Color c) {
+    auto* l = w::label(wallet, name, {{0.5f, 0}, {0, -40}, {300, 70}}, "", 52, c);
+    l->transform().setLocalPosition({0, -60, 0});
+    l->raycastTarget = false;
+    return l;
+  };
+  auto* gained = popup("Gained", {0.45f, 1, 0.5f, 1});
+  auto* lost = popup("Lost", {1, 0.45f, 0.4f, 1});
+  t.balance = wallet->addComponent<PlayScene_Balance>();
+  t.balance->balanceValue = t.walletValue;
+  t.balance->plusButton = plus;
+  t.balance->gainedText = gained;
+  t.balance->lostText = lost;
+  plus->addListener(t.balance, &PlayScene_Balance::onPlusButonClicked);
+  t.fixer->world_BalanceText = point(t.board, "BalanceSpot", kBalanceAt);
+  t.fixer->GO_BalanceText = wallet;
+  t.buttons->playSceneBalance = wallet->getComponent<engine::RectTransform>();
+}
 
-  PlayScene_PlaceYourBetDialogBox* dialog = stakeDialog(canvas);
-  buttons->placeYourBet = &dialog->gameObject();
-
-  // The developer overlay, only with --debug.
-  auto* debugText = w::label(canvas, "Debug", {{0, 1}, {20, -170}, {760, 420}, {0, 1}}, "", 28,
+// The developer overlay, only with --debug.
+void debugOverlay(Table& t) {
+  auto* debugText = w::label(t.canvas, "Debug", {{0, 1}, {20, -170}, {760, 420}, {0, 1}}, "", 28,
                              {0.8f, 1, 0.8f, 1}, engine::HAlign::Left);
   debugText->vAlign = engine::VAlign::Top;
   debugText->raycastTarget = false;
   debugText->gameObject().addComponent<PlayScene_DebugScript>()->debugText = debugText;
   debugText->gameObject().setActive(GameOptions::debug());
+}
 
-  // The reward window over everything, paid through the wallet display.
-  GameObject* window = engine::instantiate(WVAGR_AdManager::windowTemplate(), canvas);
-  window->getComponent<WVAGR_AdManager>()->coinFinalLocationTransform = &value->gameObject();
-  s.create("RewardAdapter")->addComponent<PlayScene_CUSTOM_WVGAR>()->playScene_Balance = balance;
+// The reward window over everything, paid through the wallet display.
+void rewardWindow(engine::Scene& s, Table& t) {
+  GameObject* window = engine::instantiate(WVAGR_AdManager::windowTemplate(), t.canvas);
+  window->getComponent<WVAGR_AdManager>()->coinFinalLocationTransform = &t.walletValue->gameObject();
+  s.create("RewardAdapter")->addComponent<PlayScene_CUSTOM_WVGAR>()->playScene_Balance = t.balance;
+}
+
+void build(engine::Scene& s) {
+  Table t;
+  camera(s, t);
+  turnListeners(s, t);
+  boardAndDice(s, t);
+  canvasOverBoard(t);
+  faceButtons(s, t);
+  totalWin(t);
+  coinPiles(t);
+  turnButtons(t);
+  homeButtons(t);
+  walletDisplay(t);
+  t.buttons->placeYourBet = &stakeDialog(t.canvas)->gameObject();
+  debugOverlay(t);
+  rewardWindow(s, t);
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ void PlayScene_AudioPlayer::playLostSound() {
 }
 
 void PlayScene_AudioPlayer::HandleOnPlayStateChange() {
-  if (state() == PlaySceneGameState::RESULT_CALCULATED && PlayScene_StaticVar::totalReturningBetAmount() > 0 &&
-      audioPlayer)
+  if (state() == PlaySceneGameState::RESULT_CALCULATED &&
+      PlayScene_StaticVar::totalReturningBetAmount() > 0 && audioPlayer)
     audioPlayer->playOneShot(winSound, 1.0f);
 }
 

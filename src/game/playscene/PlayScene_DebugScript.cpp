@@ -14,8 +14,8 @@ std::string PlayScene_DebugScript::describe() {
   };
   return "Game State - " + std::string(stateName(PlayScene_GameStateManager::Instance().gameState())) +
          "\nTotal bet in each - " + row(S::betAmount()) + "\nTotal occurences - " +
-         row(S::totalDiceOccurances()) + "\nTotal win in each - " + row(S::totalWinInEach()) + "\nNet win - " +
-         std::to_string(S::netWin()) + "\nTotal Number of coin animation completed - " +
+         row(S::totalDiceOccurances()) + "\nTotal win in each - " + row(S::totalWinInEach()) +
+         "\nNet win - " + std::to_string(S::netWin()) + "\nTotal Number of coin animation completed - " +
          std::to_string(S::totalNumbersOfCoinAnimationCompleted()) + "\nTotal returning bet amount - " +
          std::to_string(S::totalReturningBetAmount());
 }

@@ -55,7 +55,7 @@ void PlayScene_Manager::backButtonPressed() {
     StaticVar_Global::addToBalance(total);
     StaticVar_Global::saveCurrentBalance();
   }
-  engine::SceneManager::LoadScene("mainmenuscene");
+  engine::SceneManager::load("mainmenuscene");
 }
 
 void PlayScene_Manager::HandleOnPlayStateChange() {

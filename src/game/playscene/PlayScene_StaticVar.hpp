@@ -19,7 +19,9 @@ class PlayScene_StaticVar {
   static int32_t& netWin() { return data().netWin; }
   static Faces& totalWinInEach() { return data().totalWinInEach; }
   static int32_t& totalReturningBetAmount() { return data().totalReturningBetAmount; }
-  static int32_t& totalNumbersOfCoinAnimationCompleted() { return data().totalNumbersOfCoinAnimationCompleted; }
+  static int32_t& totalNumbersOfCoinAnimationCompleted() {
+    return data().totalNumbersOfCoinAnimationCompleted;
+  }
 
   // The six stakes added up, held within the 32-bit range.
   static int32_t getTotalBetAmount();

@@ -5,8 +5,8 @@
 
 #include "engine/core/World.hpp"
 #include "engine/services/DevLog.hpp"
-#include "support/TestHub.hpp"
 #include "support/Fixture.hpp"
+#include "support/TestHub.hpp"
 
 using engine::Component;
 using engine::GameObject;

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "support/TestHub.hpp"
 #include "engine/core/World.hpp"
 #include "support/Fixture.hpp"
+#include "support/TestHub.hpp"
 
-using testing_support::TestHub;
 using testing_support::stateName;
+using testing_support::TestHub;
 using testing_support::TestState;
 
 namespace {

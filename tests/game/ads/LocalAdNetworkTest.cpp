@@ -63,9 +63,9 @@ TEST_F(LocalAdNetworkTest, AnInterstitialLoadsAfterItsDelayAndClosesAfterTwoSeco
   ASSERT_TRUE(ad);
   EXPECT_GE(answered - asked + 1e-9, 0.5);
   EXPECT_LT(answered - asked, 0.5 + 3.0 / 60);
-  ASSERT_TRUE(ad->canShowAd());
+  ASSERT_TRUE(ad->isReady());
   ad->show();
-  EXPECT_FALSE(ad->canShowAd()) << "an ad shows once";
+  EXPECT_FALSE(ad->isReady()) << "an ad shows once";
   ASSERT_NE(closeButton(), nullptr);
   EXPECT_FALSE(closeButton()->activeSelf());
   // The game under it takes no taps.
@@ -91,9 +91,9 @@ TEST_F(LocalAdNetworkTest, ARewardedVideoCountsDownEarnsAndCloses) {
   waitSeconds(0.6);
   ASSERT_TRUE(video);
   std::vector<std::string> events;
-  video->onAdFullScreenContentOpened = [&] { events.push_back("opened"); };
-  video->onAdImpressionRecorded = [&] { events.push_back("impression"); };
-  video->onAdFullScreenContentClosed = [&] { events.push_back("closed"); };
+  video->onOpened = [&] { events.push_back("opened"); };
+  video->onSeen = [&] { events.push_back("impression"); };
+  video->onClosed = [&] { events.push_back("closed"); };
   std::optional<engine::AdReward> reward;
   video->show([&](const engine::AdReward& r) { reward = r; });
   EXPECT_TRUE(events.empty()) << "reports come at the next frame boundary";

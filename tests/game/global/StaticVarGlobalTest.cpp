@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/ProcessState.hpp"
+#include "engine/store/SettingsStore.hpp"
 #include "game/ads/AdManager.hpp"
+#include "game/global/FaceIndex.hpp"
 #include "game/global/GameOptions.hpp"
+#include "game/global/SettingsKeys.hpp"
+#include "game/global/StaticVar_Global.hpp"
 #include "game/playscene/PlayScene_GameStateManager.hpp"
 #include "game/playscene/PlayScene_StaticVar.hpp"
 #include "game/playscene/betamountbutton/PlayScene_PlaceYourBetDialogBox.hpp"
-#include "engine/store/SettingsStore.hpp"
-#include "game/global/FaceIndex.hpp"
-#include "game/global/SettingsKeys.hpp"
-#include "game/global/StaticVar_Global.hpp"
 #include "support/GameFixture.hpp"
 
 using game::StaticVar_Global;

@@ -60,7 +60,8 @@ void PlayScene_Balance::resetLostTextPosition() {
 
 void PlayScene_Balance::updateBalanceText(bool resetGainPosition) {
   if (resetGainPosition) resetGainTextPosition();
-  if (auto* b = need(balanceValue, "balanceValue")) b->setText(std::to_string(StaticVar_Global::currentBalance()));
+  if (auto* b = need(balanceValue, "balanceValue"))
+    b->setText(std::to_string(StaticVar_Global::currentBalance()));
 }
 
 void PlayScene_Balance::updateBalanceWithPopupText() {

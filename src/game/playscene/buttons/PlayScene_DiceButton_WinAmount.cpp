@@ -38,7 +38,8 @@ void PlayScene_DiceButton_WinAmount::HandleOnPlayStateChange() {
     case PlaySceneGameState::RESULT_CALCULATED:
       totalWinAmount = PlayScene_StaticVar::totalWinInEach()[size_t(button->betAmountId)];
       if (totalWinAmount >= 1) {
-        if (auto* t = need(winAmountValue_Text, "winAmountValue_Text")) t->setText("+" + std::to_string(totalWinAmount));
+        if (auto* t = need(winAmountValue_Text, "winAmountValue_Text"))
+          t->setText("+" + std::to_string(totalWinAmount));
         show(true);
       }
       break;

@@ -14,7 +14,8 @@ void PlayScene_CoinPile::awake() {
 
 void PlayScene_CoinPile::start() {
   coinValue.assign(size_t(numberOfCoins), 0);
-  coinFlight_.setCoins({coins.begin(), coins.begin() + std::min<ptrdiff_t>(numberOfCoins, ptrdiff_t(coins.size()))});
+  coinFlight_.setCoins(
+      {coins.begin(), coins.begin() + std::min<ptrdiff_t>(numberOfCoins, ptrdiff_t(coins.size()))});
   resetPileOfCoin();
 }
 

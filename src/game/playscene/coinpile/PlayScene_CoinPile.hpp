@@ -34,7 +34,8 @@ class PlayScene_CoinPile : public PlayScene_Subscriber {
  private:
   void onCoinAnimationCompleted(int landed);
   // Coins start 0.1 s apart, appear at once, fly 1 s, rest 0.1 s on the total and vanish.
-  CoinFlight coinFlight_{{.stagger = 0.1, .fly = 1.0, .flyEase = engine::Ease::OutQuad, .turnUpright = false, .hold = 0.1}};
+  CoinFlight coinFlight_{
+      {.stagger = 0.1, .fly = 1.0, .flyEase = engine::Ease::OutQuad, .turnUpright = false, .hold = 0.1}};
 };
 
 }  // namespace game
