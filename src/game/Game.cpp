@@ -8,6 +8,7 @@
 #include "game/ads/WVAGR_GameStateManager.hpp"
 #include "game/gallery/GalleryScene.hpp"
 #include "game/global/GameOptions.hpp"
+#include "game/global/SaveTroubleNotice.hpp"
 #include "game/global/StaticVar_Global.hpp"
 #include "game/mainmenu/MainMenuBuilder.hpp"
 #include "game/multiplayerscene/MP_GameStateManager.hpp"
@@ -19,11 +20,13 @@
 namespace game {
 
 void registerScenes() {
+  auto& world = engine::World::get();
   // An empty scene, for tools and tests that need a loaded scene with nothing in it.
-  engine::World::get().registerScene("emptyscene", [](engine::Scene&) {});
+  world.registerScene("emptyscene", [](engine::Scene&) {});
   registerGalleryScene();
   registerPlayScene();
   registerMainMenuScene();
+  world.addToEveryScene("SaveTroubleNotice", SaveTroubleNotice::addTo);
 }
 
 std::string_view startScene() {

@@ -43,6 +43,15 @@ void World::registerScene(std::string name, SceneBuilder builder) {
   builders_[std::move(name)] = std::move(builder);
 }
 
+void World::addToEveryScene(std::string name, SceneBuilder extra) {
+  for (auto& [n, e] : everyScene_)
+    if (n == name) {
+      e = std::move(extra);
+      return;
+    }
+  everyScene_.emplace_back(std::move(name), std::move(extra));
+}
+
 bool World::hasScene(std::string_view name) const {
   return builders_.find(name) != builders_.end();
 }
@@ -63,6 +72,8 @@ void World::performLoad(const std::string& name) {
   auto it = builders_.find(name);
   Batch batch(*this);
   it->second(*scene_);
+  for (auto& [extraName, extra] : everyScene_)
+    extra(*scene_);
   // The batch wakes the whole scene, depth first, when it closes.
 }
 

@@ -38,6 +38,9 @@ class World {
 
   // Scenes.
   void registerScene(std::string name, SceneBuilder builder);
+  // Runs extra after every scene's own builder, for pieces every scene has (such as a notice);
+  // adding under a name already used replaces that one.
+  void addToEveryScene(std::string name, SceneBuilder extra);
   bool hasScene(std::string_view name) const;
   // Asks for a load at the end of this frame; an unknown name is logged and changes nothing.
   void loadScene(std::string_view name);
@@ -118,6 +121,7 @@ class World {
   Scheduler scheduler_;
   TweenManager tweens_;
   std::map<std::string, SceneBuilder, std::less<>> builders_;
+  std::vector<std::pair<std::string, SceneBuilder>> everyScene_;
   std::unique_ptr<Scene> scene_;
   Scene persistent_{"persistent"};
   std::optional<std::string> pendingLoad_;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <system_error>
 
+#include "engine/core/ProcessState.hpp"
 #include "engine/services/DevLog.hpp"
 #include "engine/services/Platform.hpp"
 
@@ -19,18 +20,143 @@ std::unique_ptr<SettingsStore>& slot() {
   return s;
 }
 
+struct FileSystemChoice {
+  std::string name;  // empty: SQLite's default
+};
+const char* fileSystem() {
+  const std::string& n = processWide<FileSystemChoice>().name;
+  return n.empty() ? nullptr : n.c_str();
+}
+
 constexpr int kKindInt = 0;
 constexpr int kKindText = 1;
+// The write-ahead log is folded back into the file every 64 pages (about 256 KB) and cut back to
+// this size, so the store never fills a nearly full phone by itself.
+constexpr const char* kWalPragmas = "PRAGMA wal_autocheckpoint=64; PRAGMA journal_size_limit=262144;";
 
-bool exec(sqlite3* db, const char* sql, std::string* why) {
+bool isDamage(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// Runs sql; on failure fills why and returns SQLite's extended result code.
+int exec(sqlite3* db, const char* sql, std::string* why) {
   char* err = nullptr;
   int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
   if (rc != SQLITE_OK) {
+    rc = sqlite3_extended_errcode(db);
     if (why) *why = err ? err : sqlite3_errstr(rc);
-    sqlite3_free(err);
-    return false;
   }
-  return true;
+  sqlite3_free(err);
+  return rc;
+}
+
+// One row of SQL's first column as text, or "" when there is none.
+std::string single(sqlite3* db, const char* sql, int* rcOut) {
+  sqlite3_stmt* st = nullptr;
+  std::string out;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+      if (auto* t = sqlite3_column_text(st, 0)) out = reinterpret_cast<const char*>(t);
+      rc = SQLITE_OK;
+    } else if (rc == SQLITE_DONE) {
+      rc = SQLITE_OK;
+    }
+  }
+  if (rc != SQLITE_OK) rc = sqlite3_extended_errcode(db);
+  sqlite3_finalize(st);
+  if (rcOut) *rcOut = rc;
+  return out;
+}
+
+// What a file's rows hold, read as far as they can be read.
+struct Rows {
+  std::map<std::string, SettingsStore::Value, std::less<>> values;
+  std::vector<std::string> damaged;  // rows missing a key, kind or value, or unreadable
+  std::vector<std::string> dropped;  // rows of a wrong kind or out of range: their keys read as defaults
+};
+
+Rows readRows(sqlite3* db) {
+  Rows out;
+  // A key whose text was damaged in the table still stands right in its index.
+  std::map<sqlite3_int64, std::string> indexed;
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT rowid, key FROM settings INDEXED BY sqlite_autoindex_settings_1", -1,
+                         &st, nullptr) == SQLITE_OK)
+    while (sqlite3_step(st) == SQLITE_ROW)
+      if (auto* k = sqlite3_column_text(st, 1))
+        indexed[sqlite3_column_int64(st, 0)] = reinterpret_cast<const char*>(k);
+  sqlite3_finalize(st);
+  st = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT rowid, key, kind, value FROM settings NOT INDEXED", -1, &st, nullptr) !=
+      SQLITE_OK) {
+    out.damaged.push_back(std::string("the table cannot be read: ") + sqlite3_errmsg(db));
+    return out;
+  }
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    sqlite3_int64 rowid = sqlite3_column_int64(st, 0);
+    std::string key;
+    if (auto it = indexed.find(rowid); it != indexed.end())
+      key = it->second;
+    else if (auto* k = sqlite3_column_text(st, 1))
+      key = reinterpret_cast<const char*>(k);
+    else {
+      out.damaged.push_back("row " + std::to_string(rowid) + " has no key");
+      continue;
+    }
+    int kindType = sqlite3_column_type(st, 2), valueType = sqlite3_column_type(st, 3);
+    if (kindType == SQLITE_NULL || valueType == SQLITE_NULL) {
+      out.damaged.push_back("\"" + key + "\" has no " + (kindType == SQLITE_NULL ? "kind" : "value"));
+      continue;
+    }
+    int kind = sqlite3_column_int(st, 2);
+    if (kind == kKindInt) {
+      sqlite3_int64 v = sqlite3_column_int64(st, 3);
+      if (valueType != SQLITE_INTEGER || v < INT32_MIN || v > INT32_MAX) {
+        out.dropped.push_back("\"" + key + "\" is not a 32-bit integer");
+        continue;
+      }
+      out.values[key] = int32_t(v);
+    } else if (kind == kKindText) {
+      const unsigned char* t = sqlite3_column_text(st, 3);
+      int n = sqlite3_column_bytes(st, 3);
+      out.values[key] = std::string(t ? reinterpret_cast<const char*>(t) : "", size_t(n));
+    } else {
+      out.dropped.push_back("\"" + key + "\" has an unknown kind " + std::to_string(kind));
+    }
+  }
+  if (rc != SQLITE_DONE)
+    out.damaged.push_back(std::string("rows after the last read: ") + sqlite3_errmsg(db));
+  sqlite3_finalize(st);
+  return out;
+}
+
+std::string joined(const std::vector<std::string>& parts) {
+  std::string out;
+  for (auto& p : parts)
+    out += (out.empty() ? "" : "; ") + p;
+  return out;
+}
+
+// Opens the file only to read it: read-only, and failing that as a file that nobody changes (a
+// read-only folder without the log's side files).
+sqlite3* openToRead(const fs::path& file) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, fileSystem()) == SQLITE_OK) {
+    int rc = SQLITE_OK;
+    single(db, "SELECT count(*) FROM settings", &rc);
+    if (rc == SQLITE_OK) return db;
+  }
+  sqlite3_close(db);
+  db = nullptr;
+  std::string uri = "file:" + file.string() + "?immutable=1";
+  if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, fileSystem()) == SQLITE_OK)
+    return db;
+  sqlite3_close(db);
+  return nullptr;
 }
 }  // namespace
 
@@ -53,67 +179,129 @@ void SettingsStore::close() {
   slot().reset();
 }
 
+void SettingsStore::useFileSystem(std::string name) {
+  processWide<FileSystemChoice>().name = std::move(name);
+}
+
 SettingsStore::SettingsStore(fs::path folder) : folder_(std::move(folder)), file_(folder_ / "settings.db") {
-  openDatabase();
+  if (!openDatabase()) readWhatCanBeRead();
 }
 
 SettingsStore::~SettingsStore() {
   closeDatabase();
 }
 
-bool SettingsStore::tryOpen(std::string* why) {
+bool SettingsStore::tryOpen(Failure& f) {
   std::error_code ec;
   fs::create_directories(folder_, ec);
-  int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc != SQLITE_OK) {
-    *why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+  int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, fileSystem());
+  auto fail = [&](int code, std::string why) {
+    f.why = std::move(why);
+    f.damage = isDamage(code);
     closeDatabase();
     return false;
-  }
+  };
+  if (rc != SQLITE_OK) return fail(rc, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
   sqlite3_busy_timeout(db_, 200);
   // A write that has returned survives a kill and a power cut: write-ahead log, full sync.
-  if (!exec(db_, "PRAGMA journal_mode=WAL;", why) || !exec(db_, "PRAGMA synchronous=FULL;", why) ||
-      !exec(db_,
+  std::string mode = single(db_, "PRAGMA journal_mode=WAL;", &rc);
+  if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db_));
+  if (mode != "wal")
+    return fail(SQLITE_CANTOPEN, "the write-ahead log cannot be made (journal mode " + mode + ")");
+  std::string why;
+  if ((rc = exec(db_, "PRAGMA synchronous=FULL;", &why)) != SQLITE_OK) return fail(rc, why);
+  if ((rc = exec(db_, kWalPragmas, &why)) != SQLITE_OK) return fail(rc, why);
+  // A damaged page often reads as rows that are simply absent; the check finds it.
+  std::string check = single(db_, "PRAGMA integrity_check(20);", &rc);
+  if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db_));
+  if (check != "ok") return fail(SQLITE_CORRUPT, "its integrity check says: " + check);
+  rc = exec(db_,
             "CREATE TABLE IF NOT EXISTS settings ("
             " key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)",
-            why)) {
-    closeDatabase();
-    return false;
-  }
+            &why);
+  if (rc != SQLITE_OK) return fail(rc, why);
   rc = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?, ?, ?)", -1,
                           &upsert_, nullptr);
-  if (rc != SQLITE_OK) {
-    *why = sqlite3_errmsg(db_);
-    closeDatabase();
+  if (rc != SQLITE_OK) return fail(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_));
+  return load(f) || fail(SQLITE_CORRUPT, f.why);
+}
+
+bool SettingsStore::load(Failure& f) {
+  Rows rows = readRows(db_);
+  if (!rows.damaged.empty()) {
+    f.why = joined(rows.damaged);
     return false;
   }
-  if (!load()) {
-    *why = sqlite3_errmsg(db_);
-    closeDatabase();
-    return false;
-  }
+  for (auto& d : rows.dropped)
+    DevLog::error("settings store: " + d + "; it reads as its default");
+  // Values written while the file was unusable stay newer than what it holds.
+  for (auto& [k, v] : rows.values)
+    if (!dirty_.count(k)) values_[k] = v;
   return true;
 }
 
 bool SettingsStore::openDatabase() {
-  std::string why;
-  if (tryOpen(&why)) return true;
-  std::error_code ec;
-  if (!fs::exists(file_, ec)) {
-    DevLog::error("settings store " + file_.string() + " cannot be opened: " + why +
-                  "; settings are kept in memory only");
-    return false;
+  Failure f;
+  if (tryOpen(f)) return true;
+  if (f.damage) {
+    salvage(f);
+    return db_ != nullptr;
   }
-  // The file is there but unusable: keep it aside for inspection and start afresh.
-  DevLog::error("settings store " + file_.string() + " cannot be read (" + why +
-                "); it is moved aside and a fresh store is used");
-  moveAside();
-  if (tryOpen(&why)) return true;
-  DevLog::error("fresh settings store cannot be opened: " + why + "; settings are kept in memory only");
+  DevLog::error(
+      "settings store " + file_.string() + " cannot be opened for writing: " + f.why +
+      "; the file is left as it is, changes are kept in memory, and it is tried again at the next save");
   return false;
 }
 
-void SettingsStore::moveAside() {
+// Not damage, only not writable: play on with what the file holds, if it can be read at all.
+void SettingsStore::readWhatCanBeRead() {
+  std::error_code ec;
+  if (!fs::exists(file_, ec)) return;
+  sqlite3* db = openToRead(file_);
+  if (!db) {
+    DevLog::error("settings store " + file_.string() + " cannot be read either; defaults are used for now");
+    return;
+  }
+  Rows rows = readRows(db);
+  sqlite3_close(db);
+  for (auto& [k, v] : rows.values)
+    if (!dirty_.count(k)) values_[k] = v;
+  DevLog::info("settings store read without writing: " + std::to_string(rows.values.size()) + " values");
+}
+
+// Damage: keep the damaged file aside, carry every value that can still be read into a fresh
+// store, and say what was lost.
+void SettingsStore::salvage(const Failure& f) {
+  Rows rows;
+  if (sqlite3* db = openToRead(file_)) {
+    rows = readRows(db);
+    sqlite3_close(db);
+  } else {
+    rows.damaged.push_back("nothing in it can be read");
+  }
+  fs::path aside = moveAside();
+  std::string carried;
+  for (auto& [k, v] : rows.values) {
+    carried += (carried.empty() ? "" : ", ") + k;
+    if (!dirty_.count(k)) values_[k] = v;
+    dirty_.insert(k);  // written into the fresh store below
+  }
+  std::vector<std::string> lost = rows.damaged;
+  lost.insert(lost.end(), rows.dropped.begin(), rows.dropped.end());
+  DevLog::error("settings store " + file_.string() + " is damaged (" + f.why + "); kept as " +
+                aside.string() + "; carried over " + std::to_string(rows.values.size()) + " values" +
+                (carried.empty() ? "" : " (" + carried + ")") +
+                "; lost: " + (lost.empty() ? "nothing" : joined(lost)));
+  Failure again;
+  if (!tryOpen(again)) {
+    DevLog::error("fresh settings store cannot be opened: " + again.why +
+                  "; settings are kept in memory only");
+    return;
+  }
+  flush();
+}
+
+fs::path SettingsStore::moveAside() {
   auto stamp =
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
           .count();
@@ -133,7 +321,7 @@ void SettingsStore::moveAside() {
   fs::rename(file_, aside, ec);
   if (ec) {
     DevLog::error("cannot move " + file_.string() + " aside: " + ec.message());
-    return;
+    return aside;
   }
   for (const char* side : {"-wal", "-shm"}) {
     fs::path from = file_;
@@ -142,35 +330,7 @@ void SettingsStore::moveAside() {
     to += side;
     if (fs::exists(from, ec)) fs::rename(from, to, ec);
   }
-  DevLog::error("damaged settings store kept as " + aside.string());
-}
-
-bool SettingsStore::load() {
-  sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM settings", -1, &st, nullptr) != SQLITE_OK)
-    return false;
-  std::map<std::string, Value, std::less<>> loaded;
-  int rc;
-  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-    const unsigned char* k = sqlite3_column_text(st, 0);
-    if (!k) continue;
-    std::string key(reinterpret_cast<const char*>(k));
-    if (sqlite3_column_int(st, 1) == kKindInt) {
-      sqlite3_int64 v = sqlite3_column_int64(st, 2);
-      if (v < INT32_MIN || v > INT32_MAX) continue;  // not a value this store wrote
-      loaded[key] = int32_t(v);
-    } else {
-      const unsigned char* t = sqlite3_column_text(st, 2);
-      int n = sqlite3_column_bytes(st, 2);
-      loaded[key] = std::string(t ? reinterpret_cast<const char*>(t) : "", size_t(n));
-    }
-  }
-  sqlite3_finalize(st);
-  if (rc != SQLITE_DONE) return false;
-  // Values written while the file was unusable stay newer than what it holds.
-  for (auto& [k, v] : loaded)
-    if (!dirty_.count(k)) values_[k] = v;
-  return true;
+  return aside;
 }
 
 void SettingsStore::closeDatabase() {
@@ -184,6 +344,7 @@ int32_t SettingsStore::getInt(std::string_view key, int32_t fallback) const {
   auto it = values_.find(key);
   if (it == values_.end()) return fallback;
   if (auto* v = std::get_if<int32_t>(&it->second)) return *v;
+  reportWrongKind(key);
   return fallback;
 }
 
@@ -191,7 +352,14 @@ std::string SettingsStore::getString(std::string_view key, std::string_view fall
   auto it = values_.find(key);
   if (it == values_.end()) return std::string(fallback);
   if (auto* v = std::get_if<std::string>(&it->second)) return *v;
+  reportWrongKind(key);
   return std::string(fallback);
+}
+
+void SettingsStore::reportWrongKind(std::string_view key) const {
+  if (!wrongKindReported_.insert(std::string(key)).second) return;
+  DevLog::error("settings store: \"" + std::string(key) +
+                "\" holds a value of the other kind; it reads as its default");
 }
 
 bool SettingsStore::hasKey(std::string_view key) const {
@@ -209,6 +377,15 @@ void SettingsStore::setInt(std::string_view key, int32_t value) {
 }
 void SettingsStore::setString(std::string_view key, std::string_view value) {
   write(key, std::string(value));
+}
+
+void SettingsStore::setMany(const std::vector<std::pair<std::string, Value>>& values) {
+  if (values.empty()) return;
+  for (auto& [k, v] : values) {
+    values_[k] = v;
+    dirty_.insert(k);
+  }
+  write(values.front().first, values.front().second);
 }
 
 bool SettingsStore::writeRow(const std::string& key, const Value& value) {
@@ -233,6 +410,29 @@ bool SettingsStore::writeRow(const std::string& key, const Value& value) {
   return true;
 }
 
+// Every value not yet in the file, in one transaction: all of them reach it, or none.
+bool SettingsStore::flush() {
+  if (dirty_.empty()) return true;
+  std::string why;
+  if (exec(db_, "BEGIN IMMEDIATE;", &why) != SQLITE_OK) {
+    DevLog::error("settings store cannot begin a write: " + why + "; it is tried again with the next write");
+    return false;
+  }
+  for (auto& key : dirty_) {
+    if (!writeRow(key, values_[key])) {
+      exec(db_, "ROLLBACK;", nullptr);
+      return false;
+    }
+  }
+  if (exec(db_, "COMMIT;", &why) != SQLITE_OK) {
+    exec(db_, "ROLLBACK;", nullptr);
+    DevLog::error("settings store write failed: " + why + "; it is tried again with the next write");
+    return false;
+  }
+  dirty_.clear();
+  return true;
+}
+
 void SettingsStore::write(std::string_view k, Value value) {
   std::string key(k);
   values_[key] = value;
@@ -243,11 +443,7 @@ void SettingsStore::write(std::string_view k, Value value) {
                   "kept in memory and tried again with the next write");
     return;
   }
-  // Earlier failed writes go first, then this one; each in its own transaction.
-  for (auto it = dirty_.begin(); it != dirty_.end();) {
-    if (!writeRow(*it, values_[*it])) return;
-    it = dirty_.erase(it);
-  }
+  flush();
 }
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -15,8 +17,14 @@ namespace engine {
 
 // The persistent key-value store of integers and texts, on SQLite (settings.db in the data
 // folder). Reads come from memory; each write is its own durable transaction. The store never
-// crashes the game: a damaged file is moved aside and a fresh store used, a failed write is
-// logged and tried again with the next write while the value stays in memory.
+// crashes the game and never loses a value it could read:
+// - a file SQLite finds damaged (not a database, corrupt, or failing its integrity check when
+//   opened) is moved aside, every value still readable is carried into a fresh store, and what
+//   was lost is logged;
+// - any other failure (full disk, read-only folder, I/O error) leaves the file untouched: its
+//   values are read if they can be, nothing is written over it, and it is opened again at the
+//   next write;
+// - a failed write is logged and tried again with the next write; the value stays in memory.
 class SettingsStore {
  public:
   using Value = std::variant<int32_t, std::string>;
@@ -38,20 +46,37 @@ class SettingsStore {
   std::optional<Value> get(std::string_view key) const;
   void setInt(std::string_view key, int32_t value);
   void setString(std::string_view key, std::string_view value);
+  // Several values in one transaction: after a kill, either all of them are stored or none.
+  void setMany(const std::vector<std::pair<std::string, Value>>& values);
 
   bool isOpen() const { return db_ != nullptr; }
+  // False while writes cannot reach the file (it could not be opened for writing, or the last
+  // write failed): what changes lives in memory only until a later write gets through.
+  bool canSave() const { return db_ != nullptr && dirty_.empty(); }
   // Keys whose last write has not reached the file yet.
   size_t pendingWrites() const { return dirty_.size(); }
   const std::filesystem::path& file() const { return file_; }
 
+  // Tests open the store through a SQLite file system of their own (by its registered name) to
+  // inject faults; empty for the default one.
+  static void useFileSystem(std::string name);
+
  private:
+  struct Failure {
+    std::string why;
+    bool damage = false;  // SQLite says the file is not a database or is corrupt
+  };
   bool openDatabase();
-  bool tryOpen(std::string* why);
-  void moveAside();
-  bool load();
+  bool tryOpen(Failure& failure);
+  std::filesystem::path moveAside();
+  bool load(Failure& failure);
+  void readWhatCanBeRead();
+  void salvage(const Failure& failure);
   void closeDatabase();
   void write(std::string_view key, Value value);
+  bool flush();
   bool writeRow(const std::string& key, const Value& value);
+  void reportWrongKind(std::string_view key) const;
 
   std::filesystem::path folder_;
   std::filesystem::path file_;
@@ -59,6 +84,7 @@ class SettingsStore {
   sqlite3_stmt* upsert_ = nullptr;
   std::map<std::string, Value, std::less<>> values_;
   std::set<std::string, std::less<>> dirty_;
+  mutable std::set<std::string, std::less<>> wrongKindReported_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 
 #include "engine/services/DevLog.hpp"
 #include "engine/store/SettingsStore.hpp"
+#include "support/FaultyFileSystem.hpp"
 #include "support/Fixture.hpp"
 
 extern char** environ;
@@ -20,8 +22,47 @@ using engine::SettingsStore;
 
 namespace {
 
+using Fault = testing_support::FaultyFileSystem::Fault;
+
+std::vector<char> bytesOf(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
+
 class SettingsStoreTest : public testing_support::EngineTest {
  protected:
+  void TearDown() override {
+    testing_support::FaultyFileSystem::set(Fault::None);
+    EngineTest::TearDown();
+  }
+  // A store file holding a wallet and a name, closed cleanly.
+  void saveProgress() {
+    SettingsStore::close();
+    SettingsStore store(dataDir);
+    store.setInt("savedBalance", 4321);
+    store.setString("playersName", "Mira");
+  }
+  // Runs sql on the store file directly, as damage or another program would.
+  void rawSql(const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dataDir / "settings.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+  }
+  // The kept copies of damaged files, without their log side files.
+  size_t damagedCopies() {
+    size_t n = 0;
+    for (auto& p : filesLike("settings.db.damaged-")) {
+      std::string name = p.filename().string();
+      if (!name.ends_with("-wal") && !name.ends_with("-shm")) ++n;
+    }
+    return n;
+  }
+  bool logged(const std::string& part) {
+    for (auto& l : errorLines())
+      if (l.find(part) != std::string::npos) return true;
+    return false;
+  }
   std::vector<fs::path> filesLike(const std::string& prefix) {
     std::vector<fs::path> out;
     for (auto& e : fs::directory_iterator(dataDir))
@@ -167,6 +208,131 @@ TEST_F(SettingsStoreTest, KilledWritersAlwaysLeaveAValueTheySaved) {
   }
   EXPECT_TRUE(filesLike("settings.db.damaged-").empty());
   EXPECT_TRUE(errorLines().empty());
+}
+
+// A full disk or a read-only folder at start is not damage: the file stays as it is, its values
+// are played with, and the first save once it is writable again keeps them.
+TEST_F(SettingsStoreTest, AFullDiskOrReadOnlyFolderAtStartKeepsTheFileAndItsValues) {
+  for (Fault fault : {Fault::DiskFull, Fault::ReadOnlyFolder}) {
+    SCOPED_TRACE(fault == Fault::DiskFull ? "disk full" : "read-only folder");
+    saveProgress();
+    auto before = bytesOf(dataDir / "settings.db");
+    engine::DevLog::clear();
+
+    SettingsStore::useFileSystem(testing_support::FaultyFileSystem::kName);
+    testing_support::FaultyFileSystem::set(fault);
+    {
+      SettingsStore store(dataDir);
+      EXPECT_EQ(store.getInt("savedBalance", 1000), 4321) << "played on with what the file holds";
+      EXPECT_EQ(store.getString("playersName", "Player"), "Mira");
+      store.setInt("savedBalance", 4300);
+      EXPECT_FALSE(store.canSave());
+      EXPECT_EQ(store.getInt("savedBalance", 0), 4300);
+      EXPECT_FALSE(errorLines().empty()) << "the reason is logged";
+      EXPECT_TRUE(filesLike("settings.db.damaged-").empty()) << "not damage";
+      EXPECT_EQ(bytesOf(dataDir / "settings.db"), before) << "nothing written over it";
+
+      testing_support::FaultyFileSystem::set(Fault::None);
+      store.setInt("playersCountry", 1);  // the next save opens it again and carries the wallet
+      EXPECT_TRUE(store.canSave());
+    }
+    SettingsStore::useFileSystem("");
+    SettingsStore again(dataDir);
+    EXPECT_EQ(again.getInt("savedBalance", 0), 4300);
+    EXPECT_EQ(again.getString("playersName", ""), "Mira") << "never overwritten with a default";
+    EXPECT_EQ(again.getInt("playersCountry", 0), 1);
+    fs::remove_all(dataDir);
+    fs::create_directories(dataDir);
+  }
+}
+
+TEST_F(SettingsStoreTest, AFlippedByteInTheTableIsFoundAndItsValuesCarriedOver) {
+  saveProgress();
+  // Flip one bit of the wallet's key where the table keeps it (its index keeps it too).
+  int pageSize = 0, root = 0;
+  {
+    sqlite3* db = nullptr;
+    sqlite3_open((dataDir / "settings.db").c_str(), &db);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT (SELECT page_size FROM pragma_page_size), rootpage FROM sqlite_master "
+                       "WHERE name = 'settings'",
+                       -1, &st, nullptr);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    pageSize = sqlite3_column_int(st, 0);
+    root = sqlite3_column_int(st, 1);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+  }
+  auto bytes = bytesOf(dataDir / "settings.db");
+  std::string page(bytes.begin() + (root - 1) * pageSize, bytes.begin() + root * pageSize);
+  size_t at = page.find("savedBalance");
+  ASSERT_NE(at, std::string::npos);
+  bytes[size_t((root - 1) * pageSize) + at + 1] ^= 0x10;  // "sqvedBalance"
+  std::ofstream(dataDir / "settings.db", std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+
+  engine::DevLog::clear();
+  SettingsStore store(dataDir);
+  EXPECT_EQ(store.getInt("savedBalance", 1000), 4321) << "read back through its index";
+  EXPECT_EQ(store.getString("playersName", ""), "Mira");
+  ASSERT_EQ(damagedCopies(), 1u) << "a copy of the damaged file is kept";
+  EXPECT_TRUE(logged("is damaged")) << testing::PrintToString(errorLines());
+  EXPECT_TRUE(logged("lost: nothing"));
+  SettingsStore again(dataDir);
+  EXPECT_EQ(again.getInt("savedBalance", 0), 4321) << "the fresh store holds what was carried over";
+}
+
+TEST_F(SettingsStoreTest, RowsMissingPartsAreDamageAndWrongValuesReadAsDefaultsWithALine) {
+  struct Case {
+    const char* sql;
+    bool damage;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"INSERT INTO settings VALUES ('playersCountry', 0, NULL)", true, "\"playersCountry\" has no value"},
+      {"INSERT INTO settings VALUES ('playersCountry', 0, 5000000000)", false, "not a 32-bit integer"},
+      {"INSERT INTO settings VALUES ('playersCountry', 0, 'two')", false, "not a 32-bit integer"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sql);
+    saveProgress();
+    rawSql(c.sql);
+    engine::DevLog::clear();
+    {
+      SettingsStore store(dataDir);
+      EXPECT_EQ(store.getInt("savedBalance", 0), 4321) << "every readable value is kept";
+      EXPECT_EQ(store.getInt("playersCountry", 7), 7) << "the broken value reads as its default";
+      EXPECT_TRUE(logged(c.line)) << testing::PrintToString(errorLines());
+      EXPECT_EQ(damagedCopies(), c.damage ? 1u : 0u);
+    }
+    fs::remove_all(dataDir);
+    fs::create_directories(dataDir);
+  }
+}
+
+TEST_F(SettingsStoreTest, AValueOfTheOtherKindReadsAsTheDefaultWithOneLine) {
+  SettingsStore store(dataDir);
+  store.setString("savedBalance", "lots");
+  EXPECT_EQ(store.getInt("savedBalance", 1000), 1000);
+  EXPECT_EQ(store.getInt("savedBalance", 1000), 1000);
+  EXPECT_EQ(errorLines().size(), 1u);
+}
+
+TEST_F(SettingsStoreTest, SeveralValuesAreWrittenInOneTransaction) {
+  SettingsStore store(dataDir);
+  store.setMany({{"savedBalance", 1500}, {"rewardCoinsOwed", 500}});
+  SettingsStore again(dataDir);
+  EXPECT_EQ(again.getInt("savedBalance", 0), 1500);
+  EXPECT_EQ(again.getInt("rewardCoinsOwed", 0), 500);
+}
+
+TEST_F(SettingsStoreTest, TheWriteAheadLogStaysSmall) {
+  SettingsStore store(dataDir);
+  for (int i = 0; i < 3000; ++i)
+    store.setInt("savedBalance", i);
+  std::error_code ec;
+  auto size = fs::file_size(dataDir / "settings.db-wal", ec);
+  EXPECT_LE(size, 600u * 1024) << "folded back and cut down long before 4 MB";
 }
 
 }  // namespace

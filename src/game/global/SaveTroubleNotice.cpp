@@ -1,0 +1,57 @@
+#include "game/global/SaveTroubleNotice.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/ProcessState.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/store/SettingsStore.hpp"
+#include "engine/tween/Tween.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/UiTweens.hpp"
+#include "engine/ui/Widgets.hpp"
+#include "game/global/Palette.hpp"
+
+namespace game {
+
+namespace w = engine::widgets;
+
+namespace {
+struct Told {
+  bool told = false;
+};
+}  // namespace
+
+void SaveTroubleNotice::addTo(engine::Scene&) {
+  engine::GameObject* root = w::canvas("SaveTroubleNotice", 900);
+  auto* group = root->addComponent<engine::CanvasGroup>();
+  group->blocksRaycasts = false;
+  engine::GameObject* pill = w::element(root, "Pill", {{0.5f, 1}, {0, -190}, {900, 100}, {0.5f, 1}});
+  pill->addComponent<engine::Image>("pill", engine::Color{0.08f, 0.05f, 0.02f, 0.92f})->raycastTarget = false;
+  auto* text = w::filler(pill, "Label", 8)->addComponent<engine::Text>(kText, 42, kGold);
+  text->raycastTarget = false;
+  auto* notice = root->addComponent<SaveTroubleNotice>();
+  notice->group = group;
+  pill->setActive(false);
+}
+
+void SaveTroubleNotice::start() {
+  check();
+  invokeRepeating([this] { check(); }, 1, 1);
+}
+
+void SaveTroubleNotice::check() {
+  auto& told = engine::processWide<Told>().told;
+  if (told || engine::SettingsStore::instance().canSave()) return;
+  told = true;
+  engine::GameObject* pill = gameObject().child("Pill");
+  engine::CanvasGroup* g = need(group, "group");
+  if (!pill || !g) return;
+  pill->setActive(true);
+  g->setAlpha(1);
+  engine::Ref<engine::GameObject> shown(pill);
+  engine::tween::fade(*g, 0, 0.3)->setDelay(kShownSeconds).onComplete([shown] {
+    if (auto* p = shown.get()) p->setActive(false);
+  });
+}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace testing_support {
+
+// A SQLite file system over the default one that can act as a full disk or a read-only folder,
+// so store faults at start can be tested without root or small file systems.
+class FaultyFileSystem {
+ public:
+  enum class Fault {
+    None,
+    DiskFull,        // every write and every growth fails with SQLITE_FULL
+    ReadOnlyFolder,  // files open read-only; nothing new can be made or removed
+  };
+  static constexpr const char* kName = "sixdice-faulty";
+  // Registers the file system once and sets the fault it acts out from now on.
+  static void set(Fault fault);
+};
+
+}  // namespace testing_support
