@@ -227,6 +227,8 @@ void WVAGR_AdManager::rewardPileOfCoin() {
   if (coinCollectionAudio) coinCollectionAudio->play();
   GameObject* pile = need(pileOfCoinParent, "pileOfCoinParent");
   if (!pile) return;
+  // Owed from now on and saved at once: a kill during the flight pays the rest at the next start.
+  StaticVar_Global::oweReward(int64_t(numberOfCoins_) * kCoinValue);
   pile->setActive(true);
   GameObject* target = need(coinFinalLocationTransform, "coinFinalLocationTransform");
   auto* targetRect = target ? target->getComponent<engine::RectTransform>() : nullptr;
@@ -238,23 +240,30 @@ void WVAGR_AdManager::rewardPileOfCoin() {
 }
 
 void WVAGR_AdManager::onCoinAnimationCompleted() {
-  wVAGR_GameStateManager->SetGameState(RewardVideoGameState::ADD_BALANCE);
+  payCoins(1);
   amount_ = StaticVar_Global::saturate(int64_t(amount_) - kCoinValue);
   updateRewardAmount();
   if (!coinFlight_.flying()) OnCloseAllPanel();
 }
 
+// Each coin is settled against what is owed, then paid: by the scene's adapter, which saves the
+// wallet (and with it what is still owed), or here when no adapter is left to hear it.
+void WVAGR_AdManager::payCoins(int coins) {
+  for (int i = 0; i < coins; ++i) {
+    StaticVar_Global::settleReward(kCoinValue);
+    if (wVAGR_GameStateManager->subscriberCount() > 0) {
+      wVAGR_GameStateManager->SetGameState(RewardVideoGameState::ADD_BALANCE);
+    } else {
+      StaticVar_Global::addToBalance(kCoinValue);
+      StaticVar_Global::saveCurrentBalance();
+    }
+  }
+}
+
 void WVAGR_AdManager::payCutShortFlight() {
   int remaining = coinFlight_.cutShort();
   if (remaining <= 0) return;
-  if (wVAGR_GameStateManager->subscriberCount() > 0) {
-    // The scene's adapter still listens: it pays each coin as if it had landed.
-    for (int i = 0; i < remaining; ++i)
-      wVAGR_GameStateManager->SetGameState(RewardVideoGameState::ADD_BALANCE);
-  } else {
-    StaticVar_Global::addToBalance(int64_t(remaining) * kCoinValue);
-    StaticVar_Global::saveCurrentBalance();
-  }
+  payCoins(remaining);
   amount_ = StaticVar_Global::saturate(int64_t(amount_) - int64_t(remaining) * kCoinValue);
   DevLog::info("Reward flight cut short: " + std::to_string(remaining) + " coins paid at once.");
 }

@@ -69,6 +69,7 @@ class WVAGR_AdManager : public engine::Component {
   void onCoinAnimationCompleted();
   void RegisterEventHandlers(const std::shared_ptr<engine::RewardedAd>& ad);
   void payCutShortFlight();
+  void payCoins(int coins);
 
   WVAGR_GameStateManager* wVAGR_GameStateManager = nullptr;
   std::shared_ptr<engine::RewardedAd> _rewardedAd;

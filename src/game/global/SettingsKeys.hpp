@@ -21,6 +21,10 @@ struct SettingsKeys {
   static constexpr int32_t lastBetValueDefault = 1;
   static constexpr const char* lastBetOnValue = "lastBetOnValue";
   static constexpr int32_t lastBetOnValueDefault = 0;
+  // Reward coins granted whose flight has not landed them yet: saved with the grant and with each
+  // wallet save, and paid at the next start if the game was killed in flight.
+  static constexpr const char* rewardCoinsOwed = "rewardCoinsOwed";
+  static constexpr int32_t rewardCoinsOwedDefault = 0;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/ProcessState.hpp"
+#include "engine/services/DevLog.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "game/BuildSettings.hpp"
 #include "game/global/SettingsKeys.hpp"
@@ -25,6 +26,24 @@ struct Members {
       {1, 0, 1, 1},                      // paan: magenta
   }};
   int32_t currentBalance = StaticVar_Global::getSavedBalance();
+  int32_t rewardCoinsOwed = engine::SettingsStore::instance().getInt(SettingsKeys::rewardCoinsOwed, 0);
+
+  Members() { payWhatALastRunOwed(); }
+
+  // A process killed during a reward flight saved what it still owed: pay it once, now.
+  void payWhatALastRunOwed() {
+    if (rewardCoinsOwed <= 0) {
+      rewardCoinsOwed = 0;
+      return;
+    }
+    int32_t owed = rewardCoinsOwed;
+    currentBalance = StaticVar_Global::saturate(int64_t(currentBalance) + owed);
+    rewardCoinsOwed = 0;
+    engine::SettingsStore::instance().setMany(
+        {{SettingsKeys::savedBalance, currentBalance}, {SettingsKeys::rewardCoinsOwed, 0}});
+    engine::DevLog::info("Paid " + std::to_string(owed) +
+                         " reward coins a coin flight had not landed before the game stopped.");
+  }
 };
 
 Members& members() {
@@ -60,7 +79,33 @@ int StaticVar_Global::getSavedBalance() {
   return store().getInt(SettingsKeys::savedBalance, SettingsKeys::savedBalanceDefault);
 }
 void StaticVar_Global::saveCurrentBalance() {
-  store().setInt(SettingsKeys::savedBalance, currentBalance());
+  Members& m = members();
+  if (store().getInt(SettingsKeys::rewardCoinsOwed, 0) == m.rewardCoinsOwed) {
+    store().setInt(SettingsKeys::savedBalance, m.currentBalance);
+    return;
+  }
+  store().setMany(
+      {{SettingsKeys::savedBalance, m.currentBalance}, {SettingsKeys::rewardCoinsOwed, m.rewardCoinsOwed}});
+}
+
+int32_t StaticVar_Global::rewardCoinsOwed() {
+  return members().rewardCoinsOwed;
+}
+
+void StaticVar_Global::oweReward(
+    int64_t coins, const std::vector<std::pair<std::string, engine::SettingsStore::Value>>& with) {
+  Members& m = members();
+  m.rewardCoinsOwed =
+      saturate(std::max<int64_t>(0, int64_t(m.rewardCoinsOwed) + std::max<int64_t>(0, coins)));
+  auto values = with;
+  values.emplace_back(SettingsKeys::rewardCoinsOwed, m.rewardCoinsOwed);
+  store().setMany(values);
+}
+
+void StaticVar_Global::settleReward(int64_t coins) {
+  Members& m = members();
+  m.rewardCoinsOwed = int32_t(
+      std::clamp<int64_t>(int64_t(m.rewardCoinsOwed) - std::max<int64_t>(0, coins), 0, m.rewardCoinsOwed));
 }
 std::string StaticVar_Global::getPlayersName() {
   return store().getString(SettingsKeys::playersName, SettingsKeys::playersNameDefault);

@@ -2,8 +2,11 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Math.hpp"
+#include "engine/store/SettingsStore.hpp"
 #include "game/global/FaceIndex.hpp"
 
 namespace game {
@@ -24,7 +27,19 @@ class StaticVar_Global {
   static void setCurrentBalance(int64_t value);
 
   static int getSavedBalance();
+  // Saves the wallet, together with the reward coins still owed when that changed, in one
+  // transaction.
   static void saveCurrentBalance();
+
+  // Reward coins granted to a coin flight and not landed yet. At the start of a process, what a
+  // killed process still owed is paid into the wallet, once.
+  static int32_t rewardCoinsOwed();
+  // Grants coins that a flight is about to land; saved at once, in one transaction with the
+  // values given (such as the next reward time).
+  static void oweReward(int64_t coins,
+                        const std::vector<std::pair<std::string, engine::SettingsStore::Value>>& with = {});
+  // Takes landed coins off what is owed, in memory: the wallet save that pays them stores both.
+  static void settleReward(int64_t coins);
   static std::string getPlayersName();
   static void setPlayersName(const std::string& n);
   static int getPlayersCountry();

@@ -90,8 +90,11 @@ void MainMenu_DailyReward::onClick_TakeRewardButton() {
   engine::Analytics::logEvent("MainMenu", "rewardButtonClicked", "PlayerRewarded");
   disableRewardButton();
   double next = engine::LocalTime::now() + rewardIntervalHours * 3600.0;
-  engine::SettingsStore::instance().setString(SettingsKeys::nextRewardDateAndTime,
-                                              engine::LocalTime::format(next));
+  if (coinFlight_.flying()) payCutShortFlight();
+  // The coins are owed from this moment, saved with the next reward time: a kill during the
+  // flight pays the rest at the next start.
+  StaticVar_Global::oweReward(int64_t(numberOfCoins) * kCoinValue,
+                              {{SettingsKeys::nextRewardDateAndTime, engine::LocalTime::format(next)}});
   rewardPileOfCoin();
 }
 
@@ -117,19 +120,23 @@ void MainMenu_DailyReward::rewardPileOfCoin() {
 }
 
 void MainMenu_DailyReward::onCoinAnimationCompleted() {
-  if (auto* b = need(mainMenu_BalanceUpdate, "mainMenu_BalanceUpdate")) b->addBalance(kCoinValue);
+  pay(kCoinValue);
 }
 
-void MainMenu_DailyReward::payCutShortFlight() {
-  int remaining = coinFlight_.cutShort();
-  if (remaining <= 0) return;
-  int64_t coins = int64_t(remaining) * kCoinValue;
+void MainMenu_DailyReward::pay(int64_t coins) {
+  StaticVar_Global::settleReward(coins);  // saved with the wallet, below
   if (auto* b = need(mainMenu_BalanceUpdate, "mainMenu_BalanceUpdate")) {
     b->addBalance(int(coins));
   } else {
     StaticVar_Global::addToBalance(coins);
     StaticVar_Global::saveCurrentBalance();
   }
+}
+
+void MainMenu_DailyReward::payCutShortFlight() {
+  int remaining = coinFlight_.cutShort();
+  if (remaining <= 0) return;
+  pay(int64_t(remaining) * kCoinValue);
   engine::DevLog::info("Reward flight cut short: " + std::to_string(remaining) + " coins paid at once.");
 }
 

@@ -44,6 +44,7 @@ class MainMenu_DailyReward : public engine::Component {
   void resetPileOfCoin();
   void onCoinAnimationCompleted();
   void payCutShortFlight();
+  void pay(int64_t coins);
 
   std::string timeRemainingHMS;
   bool isRewardButtonAlreadyEnabled = false;
