@@ -8,6 +8,7 @@
 
 #include "app/Driver.hpp"
 #include "app/Options.hpp"
+#include "app/Quit.hpp"
 #include "app/Screenshot.hpp"
 #include "app/Window.hpp"
 #include "engine/audio/Audio.hpp"
@@ -60,6 +61,7 @@ namespace {
 int runHeadless(const Options& o, const std::string& startScene) {
   auto& world = engine::World::get();
   world.clock().setFixed(true);
+  installQuitSignals();
   // Sound only where a driver is asked for (such as SDL's disk driver in tests).
   if (SDL_getenv("SDL_AUDIODRIVER")) engine::Audio::open();
   if (!o.script) {
@@ -127,6 +129,7 @@ int run(const std::vector<std::string>& args) {
     w.fullscreen = o->fullscreen;
     code = runWindow(startScene, w);
   }
+  finishTurnUnderWay();
   engine::Audio::finishRecording();
   engine::World::get().shutdown();  // the scene ends before the services it uses
   releaseScreenshotRenderer();

@@ -3,10 +3,12 @@
 #include <charconv>
 #include <cmath>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <sstream>
 #include <vector>
 
+#include "app/Quit.hpp"
 #include "app/Screenshot.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/Screen.hpp"
@@ -30,22 +32,43 @@ struct ScriptError {
   std::string message;
 };
 
+// The words of a line, a word in double quotes ("Main Camera/Child") taken whole without them;
+// with each word's end in the line.
+struct Word {
+  std::string text;
+  size_t end;
+};
+std::vector<Word> scan(const std::string& line) {
+  std::vector<Word> out;
+  size_t pos = 0;
+  for (;;) {
+    pos = line.find_first_not_of(" \t", pos);
+    if (pos == std::string::npos) return out;
+    size_t close = line[pos] == '"' ? line.find('"', pos + 1) : std::string::npos;
+    if (close != std::string::npos) {
+      out.push_back({line.substr(pos + 1, close - pos - 1), close + 1});
+      pos = close + 1;
+    } else {
+      size_t end = line.find_first_of(" \t", pos);
+      if (end == std::string::npos) end = line.size();
+      out.push_back({line.substr(pos, end - pos), end});
+      pos = end;
+    }
+  }
+}
+
 std::vector<std::string> words(const std::string& line) {
   std::vector<std::string> out;
-  std::istringstream s(line);
-  for (std::string w; s >> w;)
-    out.push_back(w);
+  for (auto& w : scan(line))
+    out.push_back(w.text);
   return out;
 }
 
 // The rest of the line after the first n words, as written.
 std::string tail(const std::string& line, size_t n) {
-  size_t pos = 0;
-  for (size_t i = 0; i < n; ++i) {
-    pos = line.find_first_not_of(" \t", pos);
-    pos = line.find_first_of(" \t", pos);
-    if (pos == std::string::npos) return "";
-  }
+  auto ws = scan(line);
+  if (ws.size() <= n) return "";
+  size_t pos = n == 0 ? 0 : ws[n - 1].end;
   pos = line.find_first_not_of(" \t", pos);
   return pos == std::string::npos ? "" : line.substr(pos);
 }
@@ -73,7 +96,7 @@ void need(const std::vector<std::string>& w, size_t n, const char* form) {
 
 void runFrames(int frames) {
   auto& world = engine::World::get();
-  for (int i = 0; i < frames; ++i)
+  for (int i = 0; i < frames && !quitRequested(); ++i)
     world.frame();
 }
 
@@ -199,8 +222,9 @@ void store(std::ostream& out, const std::vector<std::string>& w, const std::stri
 
 // Returns false on quit.
 bool command(const std::string& line, std::ostream& out) {
+  size_t first = line.find_first_not_of(" \t");
+  if (first == std::string::npos || line[first] == '#') return true;
   auto w = words(line);
-  if (w.empty() || w[0][0] == '#') return true;
   const std::string& c = w[0];
   auto& world = engine::World::get();
   if (c == "seed") {
@@ -216,8 +240,13 @@ bool command(const std::string& line, std::ostream& out) {
     runFrames(1);
   } else if (c == "wait") {
     need(w, 2, "wait SECONDS");
-    double s = seconds(w[1]);
-    runFrames(int(std::ceil(s / engine::Clock::kHeadlessDelta - 1e-6)));
+    double frames = std::ceil(seconds(w[1]) / engine::Clock::kHeadlessDelta - 1e-6);
+    if (frames > double(std::numeric_limits<int>::max()))
+      throw ScriptError{
+          "a number of seconds up to " +
+          std::to_string(int64_t(std::numeric_limits<int>::max() * engine::Clock::kHeadlessDelta)) +
+          " expected, not '" + w[1] + "'"};
+    runFrames(int(frames));
   } else if (c == "print") {
     print(out, w, line);
   } else if (c == "press") {
@@ -259,8 +288,9 @@ int runScript(std::istream& in, std::ostream& out, std::ostream& err) {
   std::string line;
   for (int n = 1; std::getline(in, line); ++n) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (quitRequested()) return 0;
     try {
-      if (!command(line, out)) return 0;
+      if (!command(line, out) || quitRequested()) return 0;
     } catch (const ScriptError& e) {
       err << "sixdice: script line " << n << ": " << e.message << '\n';
       return 1;

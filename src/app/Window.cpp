@@ -135,6 +135,9 @@ int runWindow(const std::string& startScene, const WindowOptions& options) {
             case SDLK_END:
               engine::EventSystem::key(K::End);
               break;
+            case SDLK_q:
+              if (e.key.keysym.mod & KMOD_CTRL) running = false;  // the turn under way is finished first
+              break;
             case SDLK_RETURN:
             case SDLK_KP_ENTER:
               engine::EventSystem::key(K::Return);

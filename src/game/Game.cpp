@@ -75,6 +75,16 @@ std::optional<std::string> hubState(std::string_view hubName) {
   return std::nullopt;
 }
 
+bool turnUnderWay() {
+  const std::string& scene = engine::SceneManager::activeSceneName();
+  if (scene == "playscene") {
+    auto s = PlayScene_GameStateManager::Instance().gameState();
+    return s == PlaySceneGameState::SPINNING || s == PlaySceneGameState::CALCULATE_RESULT ||
+           s == PlaySceneGameState::RESULT_CALCULATED;
+  }
+  return false;
+}
+
 int64_t walletBalance() {
   return StaticVar_Global::currentBalance();
 }

@@ -28,5 +28,8 @@ std::vector<std::string_view> hubNames();
 std::optional<std::string> hubState(std::string_view hubName);
 // The wallet as it stands in memory.
 int64_t walletBalance();
+// Whether the scene on screen has a turn whose stake is taken and whose outcome is not yet paid
+// and shown (dice thrown, reels spinning).
+bool turnUnderWay();
 
 }  // namespace game

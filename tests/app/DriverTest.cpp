@@ -74,6 +74,8 @@ TEST_F(DriverTest, MistakesAreClearErrorsWithANonZeroExit) {
       {"store set savedBalance int lots\n", "a 32-bit integer expected"},
       {"store set savedBalance int 99999999999\n", "a 32-bit integer expected"},
       {"wait soon\n", "a number of seconds expected"},
+      {"wait 1e300\n", "a number of seconds up to"},
+      {"wait 40000000\n", "a number of seconds up to"},
   };
   for (auto& [script, message] : cases) {
     Result r = sixdice(headless(), "print wallet\n" + script + "print wallet\n");
@@ -143,6 +145,17 @@ TEST_F(DriverTest, PressTypePrintListSizeAndShot) {
   testing_support::Png shot(png);
   EXPECT_EQ(shot.width, 1920);
   EXPECT_EQ(shot.height, 1080);
+}
+
+TEST_F(DriverTest, PathsWithSpacesAreQuoted) {
+  Result r = sixdice(headless(),
+                     "load gallery\nprint \"Main Camera\"\nlist \"Main Camera\"\n"
+                     "type \"Canvas/NameField\" two  words\nprint Canvas/NameField\n");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "Main Camera active=true\nMain Camera\n"
+            "Canvas/NameField active=true text=\"two  words\" color=1,1,1,1\n")
+      << "the text after the path is typed as written";
 }
 
 TEST_F(DriverTest, PressingWhatIsNoButtonOrNotThereIsAnError) {

@@ -86,6 +86,12 @@ class ScriptedAdClient : public engine::AdClient {
     });
   }
 
+  // Releases the oldest held answer only.
+  void releaseFirstHeld() {
+    if (held_.empty()) return;
+    engine::World::get().post(std::move(held_.front()));
+    held_.erase(held_.begin());
+  }
   void releaseHeld() {
     auto held = std::move(held_);
     held_.clear();

@@ -205,9 +205,7 @@ LocalAdNetwork::LocalAdNetwork(Settings settings) : settings_(settings) {
 bool LocalAdNetwork::fills() {
   if (settings_.fill >= 1) return true;
   if (settings_.fill <= 0) return false;
-  // Its own generator, so ads never change the dice.
-  static engine::SystemRandom gen(0x5eed);
-  return gen.nextDouble() < settings_.fill;
+  return fillRandom_.nextDouble() < settings_.fill;
 }
 
 void LocalAdNetwork::initialize(std::function<void()> done) {

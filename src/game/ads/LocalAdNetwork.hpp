@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/services/AdClient.hpp"
+#include "engine/services/Random.hpp"
 
 namespace game {
 
@@ -29,6 +30,8 @@ class LocalAdNetwork : public engine::AdClient {
   bool fills();
   Settings settings_;
   uint64_t served_ = 0;
+  // Its own generator, so ads never change the dice.
+  engine::SystemRandom fillRandom_{0x5eed};
 };
 
 }  // namespace game

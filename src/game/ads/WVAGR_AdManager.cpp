@@ -147,9 +147,11 @@ void WVAGR_AdManager::guiAfterReward() {
 void WVAGR_AdManager::LoadRewardedAd() {
   enableWatchRewardButton(false);
   if (_rewardedAd) {
-    _rewardedAd->destroy();
+    // A video on screen lives on until it closes, so its close always reaches the window.
+    if (_rewardedAd != showing_) _rewardedAd->destroy();
     _rewardedAd.reset();
   }
+  uint64_t request = ++loadRequest_;
   DevLog::info("Loading the rewarded ad.");
   engine::AdClient* client = engine::AdClient::get();
   if (!client) {
@@ -157,23 +159,25 @@ void WVAGR_AdManager::LoadRewardedAd() {
     return;
   }
   engine::Ref<WVAGR_AdManager> self(this);
-  client->loadRewarded(StaticVar_Global::adUnitRewardId(),
-                       [self](std::shared_ptr<engine::RewardedAd> ad, std::optional<engine::AdError> error) {
-                         if (!ad || error) {
-                           DevLog::error("Rewarded ad failed to load an ad with error : " +
-                                         (error ? error->message : std::string("no ad")));
-                           return;
-                         }
-                         WVAGR_AdManager* m = self.get();
-                         if (!m) {
-                           ad->destroy();  // the window's scene is gone
-                           return;
-                         }
-                         DevLog::info("Rewarded ad loaded with response : " + ad->description());
-                         m->_rewardedAd = ad;
-                         m->RegisterEventHandlers(ad);
-                         m->enableWatchRewardButton(true);
-                       });
+  client->loadRewarded(
+      StaticVar_Global::adUnitRewardId(),
+      [self, request](std::shared_ptr<engine::RewardedAd> ad, std::optional<engine::AdError> error) {
+        if (!ad || error) {
+          DevLog::error("Rewarded ad failed to load an ad with error : " +
+                        (error ? error->message : std::string("no ad")));
+          return;
+        }
+        WVAGR_AdManager* m = self.get();
+        if (!m || m->loadRequest_ != request) {
+          // The window's scene is gone, or a later request superseded this one.
+          ad->destroy();
+          return;
+        }
+        DevLog::info("Rewarded ad loaded with response : " + ad->description());
+        m->_rewardedAd = ad;
+        m->RegisterEventHandlers(ad);
+        m->enableWatchRewardButton(true);
+      });
 }
 
 void WVAGR_AdManager::RegisterEventHandlers(const std::shared_ptr<engine::RewardedAd>& ad) {
@@ -184,18 +188,21 @@ void WVAGR_AdManager::RegisterEventHandlers(const std::shared_ptr<engine::Reward
   ad->onOpened = [] { DevLog::info("Rewarded ad full screen content opened."); };
   ad->onClosed = [self] {
     if (auto* m = self.get()) {
+      m->showing_.reset();
       m->guiAfterReward();
       m->rewardPileOfCoin();
     }
     DevLog::info("Rewarded ad full screen content closed.");
   };
-  ad->onFailedToOpen = [](const engine::AdError& e) {
+  ad->onFailedToOpen = [self](const engine::AdError& e) {
+    if (auto* m = self.get()) m->showing_.reset();
     DevLog::error("Rewarded ad failed to open full screen content with error : " + e.message);
   };
 }
 
 void WVAGR_AdManager::ShowRewardedAd() {
   if (!_rewardedAd || !_rewardedAd->isReady()) return;
+  showing_ = _rewardedAd;
   engine::Ref<WVAGR_AdManager> self(this);
   _rewardedAd->show([self](const engine::AdReward& reward) {
     WVAGR_AdManager* m = self.get();

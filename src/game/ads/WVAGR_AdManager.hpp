@@ -73,6 +73,10 @@ class WVAGR_AdManager : public engine::Component {
 
   WVAGR_GameStateManager* wVAGR_GameStateManager = nullptr;
   std::shared_ptr<engine::RewardedAd> _rewardedAd;
+  // The video on screen, held until it closes whatever later loads bring.
+  std::shared_ptr<engine::RewardedAd> showing_;
+  // Only the answer to the latest load request is taken.
+  uint64_t loadRequest_ = 0;
   int amount_ = totalAmount;
   int numberOfCoins_ = 0;
   engine::AudioSource* coinCollectionAudio = nullptr;

@@ -1,7 +1,6 @@
 #include "game/playscene/PlayScene_CalculateResult.hpp"
 
-#include "engine/services/Analytics.hpp"
-#include "game/ads/AdManager.hpp"
+#include "game/ads/InterstitialHooks.hpp"
 #include "game/global/StaticVar_Global.hpp"
 #include "game/playscene/PlayScene_StaticVar.hpp"
 
@@ -9,10 +8,7 @@ namespace game {
 
 void PlayScene_CalculateResult::HandleOnPlayStateChange() {
   if (state() != PlaySceneGameState::CALCULATE_RESULT) return;
-  if (StaticVar_Global::IS_PRODUCTION_MODE()) {
-    engine::Analytics::logEvent("MyInterstitialAd", "showAd", "PlayScene");
-    if (AdManager* ads = AdManager::Instance()) ads->ShowInterstitialAd();
-  }
+  interstitialTurnEnds("PlayScene");
   using S = PlayScene_StaticVar;
   // Computed wide: six dice times a 32-bit stake does not fit in 32 bits.
   int64_t net = 0, returning = 0;

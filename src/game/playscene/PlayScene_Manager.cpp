@@ -3,7 +3,7 @@
 #include "engine/core/World.hpp"
 #include "engine/services/Analytics.hpp"
 #include "engine/services/DevLog.hpp"
-#include "game/ads/AdManager.hpp"
+#include "game/ads/InterstitialHooks.hpp"
 #include "game/global/StaticVar_Global.hpp"
 #include "game/playscene/PlayScene_StaticVar.hpp"
 #include "game/playscene/dice/PlayScene_DiceScript.hpp"
@@ -68,8 +68,7 @@ void PlayScene_Manager::HandleOnPlayStateChange() {
       resetDiceFace();
       spinDices(0);
       enableHomeButton(false);
-      if (StaticVar_Global::IS_PRODUCTION_MODE())
-        if (AdManager* ads = AdManager::Instance()) ads->LoadInterstitialAd();
+      interstitialTurnBegins();
       break;
     case PlaySceneGameState::CALCULATE_RESULT:
       engine::DevLog::info("Showing Interstitial Ad - Calculate Result");

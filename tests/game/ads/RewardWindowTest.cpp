@@ -174,6 +174,39 @@ TEST_F(RewardWindowTest, ASecondOpeningDestroysTheFirstVideo) {
   EXPECT_FALSE(collectUsable());
 }
 
+// The seeded random-tap run that left the window open for good: two requests in flight, a video
+// shown, a later answer arriving while it was on screen, and its close never arriving.
+TEST_F(RewardWindowTest, LateAnswersNeverReplaceTheVideoOnScreenAndItsClosePays) {
+  ads.holdAnswers = true;
+  int32_t before = StaticVar_Global::currentBalance();
+  window().showWatchAndGetRewardWindow("PlayScene");
+  frames(1);
+  window().showWatchAndGetRewardWindow("PlayScene");
+  frames(1);
+  ads.releaseFirstHeld();
+  frames(1);
+  EXPECT_FALSE(collectUsable()) << "the answer to a superseded request is not taken";
+  ASSERT_EQ(ads.videos.size(), 1u);
+  EXPECT_TRUE(ads.videos[0]->destroyed);
+  ads.releaseFirstHeld();
+  frames(1);
+  ASSERT_TRUE(collectUsable());
+  press("Panel/Card/CollectRewardButton");
+  frames(1);
+  auto onScreen = ads.videos.back();
+  ASSERT_EQ(onScreen->shows, 1);
+
+  window().showWatchAndGetRewardWindow("PlayScene");  // a third request while it plays
+  ads.releaseHeld();
+  frames(2);
+  EXPECT_FALSE(onScreen->destroyed) << "the video on screen is never destroyed or replaced";
+  onScreen->finish();
+  frames(1);
+  waitSeconds(2.5);
+  EXPECT_EQ(StaticVar_Global::currentBalance(), before + 1000) << "its close reached the window";
+  EXPECT_FALSE(part("Panel")->activeSelf()) << "the window closes after the flight";
+}
+
 TEST_F(RewardWindowTest, AVideoThatFailsToOpenLeavesTheWindowReady) {
   ads.failToOpen = true;
   window().showWatchAndGetRewardWindow("PlayScene");

@@ -353,6 +353,15 @@ TEST_F(PlaySceneTest, InterstitialHooksAskAtTheThrowAndShowAtTheResult) {
   EXPECT_TRUE(logged);
 }
 
+TEST_F(PlaySceneTest, WithoutAnInterstitialControllerTheHooksDoNothing) {
+  open(1000);  // straight to the table: the menu that holds the controller never ran
+  stake(0, 10);
+  throwDice({1, 2, 3, 4, 5, 1});
+  EXPECT_EQ(ads.loadRequests, 0);
+  for (auto& e : engine::Analytics::events())
+    EXPECT_NE(engine::Analytics::describe(e), "MyInterstitialAd/showAd=PlayScene") << "no event for no ad";
+}
+
 TEST_F(PlaySceneTest, ComingBackShowsNoStakes) {
   open(1000);
   stake(0, 10);

@@ -1,0 +1,50 @@
+// Asked to quit during a throw, the game finishes the turn first: the stake is never taken
+// without its outcome.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+
+#include "support/Fixture.hpp"
+#include "support/GameProcess.hpp"
+
+namespace {
+
+using testing_support::runGame;
+using testing_support::runUntilThenSignal;
+
+const std::string kThrow =
+    "seed 5\nload playscene\nwait 0.5\npress Canvas/FaceButtons/FaceButton0\npress "
+    "Canvas/PlaceYourBet/Card/Bet10\n"
+    "press Canvas/FaceButtons/FaceButton3\npress Canvas/PlaceYourBet/Card/Bet50\npress Canvas/SpinButton\n"
+    "wait 0.7\nprint state PlayScene_GameStateManager\n";
+const std::string kAfter = "print wallet\nstore get savedBalance\n";
+
+// The wallet after the same turn played to its end.
+std::string played() {
+  testing_support::TempDir data;
+  runGame(data.path.string(), kThrow + "wait 12\nquit\n");
+  return runGame(data.path.string(), kAfter);
+}
+
+TEST(QuitTest, AQuitOrATerminationDuringAThrowFinishesTheTurnFirst) {
+  std::string expected = played();
+  ASSERT_EQ(expected.rfind("wallet ", 0), 0u) << expected;
+  EXPECT_NE(expected, "wallet 940\nsavedBalance 940\n") << "the seeded turn pays something back";
+  {
+    SCOPED_TRACE("driver quit");
+    testing_support::TempDir data;
+    std::string out = runGame(data.path.string(), kThrow + "quit\n");
+    EXPECT_EQ(out, "PlayScene_GameStateManager SPINNING\n");
+    EXPECT_EQ(runGame(data.path.string(), kAfter), expected);
+  }
+  for (int sig : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(sig == SIGTERM ? "SIGTERM" : "SIGINT");
+    testing_support::TempDir data;
+    EXPECT_EQ(runUntilThenSignal(data.path.string(), kThrow, "PlayScene_GameStateManager", sig),
+              "PlayScene_GameStateManager SPINNING");
+    EXPECT_EQ(runGame(data.path.string(), kAfter), expected);
+  }
+}
+
+}  // namespace
