@@ -35,6 +35,19 @@ TempDir* current = nullptr;
 }
 
 EngineTest::EngineTest() {
+  begin();
+}
+
+void EngineTest::TearDown() {
+  end();
+}
+
+void EngineTest::freshProcess() {
+  end();
+  begin();
+}
+
+void EngineTest::begin() {
   current = new TempDir();
   dataDir = current->path;
   engine::World::resetForTests();
@@ -55,7 +68,7 @@ EngineTest::EngineTest() {
   engine::SettingsStore::open(dataDir);
 }
 
-void EngineTest::TearDown() {
+void EngineTest::end() {
   engine::World::resetForTests();
   engine::EventSystem::reset();
   engine::ProcessState::reset();

@@ -14,6 +14,9 @@ class EngineTest : public ::testing::Test {
   // The fresh state is made in the constructor, so members of derived fixtures can use it.
   EngineTest();
   void TearDown() override;
+  // Ends this process state and starts another, as a new process on a new data folder would
+  // (for tests that run many games in one test).
+  void freshProcess();
 
   void frames(int n);
   // Runs frames until at least seconds of game time have passed, as the driver's wait does.
@@ -24,6 +27,10 @@ class EngineTest : public ::testing::Test {
   std::vector<std::string> errorLines() const;
 
   std::filesystem::path dataDir;
+
+ private:
+  void begin();
+  void end();
 };
 
 // A folder under the system's temporary folder, removed by the destructor.

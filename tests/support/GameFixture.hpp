@@ -8,6 +8,10 @@ namespace testing_support {
 class GameTest : public EngineTest {
  protected:
   GameTest() { game::registerScenes(); }
+  void freshGame() {
+    freshProcess();
+    game::registerScenes();
+  }
 };
 
 }  // namespace testing_support

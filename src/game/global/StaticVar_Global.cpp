@@ -27,6 +27,7 @@ struct Members {
   }};
   int32_t currentBalance = StaticVar_Global::getSavedBalance();
   int32_t rewardCoinsOwed = engine::SettingsStore::instance().getInt(SettingsKeys::rewardCoinsOwed, 0);
+  std::function<int64_t()> stakesOnTable;
 
   Members() { payWhatALastRunOwed(); }
 
@@ -80,12 +81,17 @@ int StaticVar_Global::getSavedBalance() {
 }
 void StaticVar_Global::saveCurrentBalance() {
   Members& m = members();
+  int64_t unplayed = m.stakesOnTable ? std::max<int64_t>(0, m.stakesOnTable()) : 0;
+  int32_t saved = saturate(int64_t(m.currentBalance) + unplayed);
   if (store().getInt(SettingsKeys::rewardCoinsOwed, 0) == m.rewardCoinsOwed) {
-    store().setInt(SettingsKeys::savedBalance, m.currentBalance);
+    store().setInt(SettingsKeys::savedBalance, saved);
     return;
   }
-  store().setMany(
-      {{SettingsKeys::savedBalance, m.currentBalance}, {SettingsKeys::rewardCoinsOwed, m.rewardCoinsOwed}});
+  store().setMany({{SettingsKeys::savedBalance, saved}, {SettingsKeys::rewardCoinsOwed, m.rewardCoinsOwed}});
+}
+
+void StaticVar_Global::setStakesOnTable(std::function<int64_t()> stakes) {
+  members().stakesOnTable = std::move(stakes);
 }
 
 int32_t StaticVar_Global::rewardCoinsOwed() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,8 +29,12 @@ class StaticVar_Global {
 
   static int getSavedBalance();
   // Saves the wallet, together with the reward coins still owed when that changed, in one
-  // transaction.
+  // transaction. Stakes a table holds that have not been played yet are saved as still in the
+  // wallet, so a save while they wait (a reward coin landing) never loses them if the game ends
+  // before the throw.
   static void saveCurrentBalance();
+  // How a table tells the stakes it holds unplayed (none when it has none).
+  static void setStakesOnTable(std::function<int64_t()> stakes);
 
   // Reward coins granted to a coin flight and not landed yet. At the start of a process, what a
   // killed process still owed is paid into the wallet, once.

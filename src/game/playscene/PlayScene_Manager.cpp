@@ -10,9 +10,38 @@
 
 namespace game {
 
+namespace {
+// Before the throw, the stakes on the table have left the wallet but have not been played.
+bool stakesUnplayed(PlaySceneGameState s) {
+  return s == PlaySceneGameState::START || s == PlaySceneGameState::DICE_BUTTON_CLICKED ||
+         s == PlaySceneGameState::BET_AMOUNT_BUTTON_CLICKED;
+}
+}  // namespace
+
 void PlayScene_Manager::awake() {
   PlayScene_StaticVar::resetVariableAtBeginning();
   assignDiceValues();
+  // Stakes of a first throw leave the wallet when placed but are played only at the throw.
+  StaticVar_Global::setStakesOnTable([] {
+    return stakesUnplayed(PlayScene_GameStateManager::Instance().gameState())
+               ? int64_t(PlayScene_StaticVar::getTotalBetAmount())
+               : int64_t(0);
+  });
+}
+
+// The table is left by another way than its home buttons (taps in the frame of a home press, a
+// load from a tool): stakes not yet thrown go back to the wallet, as home does with them.
+void PlayScene_Manager::onDestroy() {
+  StaticVar_Global::setStakesOnTable(nullptr);
+  if (!stakesUnplayed(state())) return;
+  int64_t total = 0;
+  for (auto& stake : PlayScene_StaticVar::betAmount()) {
+    total += stake;
+    stake = 0;
+  }
+  if (total == 0) return;
+  StaticVar_Global::addToBalance(total);
+  StaticVar_Global::saveCurrentBalance();
 }
 
 void PlayScene_Manager::start() {

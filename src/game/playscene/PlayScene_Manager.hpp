@@ -29,6 +29,7 @@ class PlayScene_Manager : public PlayScene_Subscriber {
  protected:
   void awake() override;
   void start() override;
+  void onDestroy() override;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/services/DevLog.hpp"
 #include "game/ads/AdManager.hpp"
 #include "game/ads/WVAGR_AdManager.hpp"
+#include "game/ads/WVAGR_GameStateManager.hpp"
 #include "game/global/FaceIndex.hpp"
 #include "game/playscene/PlaySceneFixture.hpp"
 #include "game/playscene/PlayScene_AudioPlayer.hpp"
@@ -360,6 +361,29 @@ TEST_F(PlaySceneTest, WithoutAnInterstitialControllerTheHooksDoNothing) {
   EXPECT_EQ(ads.loadRequests, 0);
   for (auto& e : engine::Analytics::events())
     EXPECT_NE(engine::Analytics::describe(e), "MyInterstitialAd/showAd=PlayScene") << "no event for no ad";
+}
+
+TEST_F(PlaySceneTest, StakesWaitingForTheThrowAreKeptThroughASaveInBetween) {
+  open(1000);
+  stake(0, 50);
+  // A reward coin lands while the stake waits for the throw: the wallet is saved.
+  game::WVAGR_GameStateManager::Instance().SetGameState(game::RewardVideoGameState::ADD_BALANCE);
+  EXPECT_EQ(wallet(), 1050);
+  EXPECT_EQ(stored(), 1100) << "the unplayed stake is saved as still in the wallet";
+  throwDice({1, 2, 3, 4, 5, 1});  // face 0 loses
+  EXPECT_EQ(wallet(), 1050);
+  EXPECT_EQ(stored(), 1050);
+}
+
+TEST_F(PlaySceneTest, StakesPlacedInTheFrameOfAHomePressGoBackToTheWallet) {
+  open(1000);
+  press("Canvas/HomeButton");
+  stake(2, 10);  // the table leaves at the end of this frame
+  EXPECT_EQ(wallet(), 990);
+  frames(1);
+  EXPECT_EQ(engine::SceneManager::activeSceneName(), "mainmenuscene");
+  EXPECT_EQ(wallet(), 1000);
+  EXPECT_EQ(stored(), 1000);
 }
 
 TEST_F(PlaySceneTest, ComingBackShowsNoStakes) {
