@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <istream>
 #include <limits>
 #include <ostream>
@@ -10,8 +11,11 @@
 
 #include "app/Quit.hpp"
 #include "app/Screenshot.hpp"
+#include "engine/audio/Audio.hpp"
 #include "engine/core/World.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/Screen.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/services/Analytics.hpp"
 #include "engine/services/DevLog.hpp"
 #include "engine/services/LocalTime.hpp"
@@ -20,7 +24,9 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/Game.hpp"
 
@@ -31,6 +37,9 @@ namespace {
 struct ScriptError {
   std::string message;
 };
+
+// How far "print sounds" has printed the mixer's record.
+size_t soundsPrinted = 0;
 
 // The words of a line, a word in double quotes ("Main Camera/Child") taken whole without them;
 // with each word's end in the line.
@@ -112,7 +121,26 @@ std::string colour(engine::Color c) {
   return buf;
 }
 
-// One line about an object: its path, whether it shows, and what it says or does.
+// Whole screen pixels.
+long pixels(float v) {
+  return std::lround(v);
+}
+
+// Canonical degrees to a hundredth, without trailing zeros; a hair under 360 reads as 0.
+std::string degrees(float v) {
+  double d = std::round(double(v) * 100) / 100;
+  if (d >= 360 || d == 0) d = 0;  // also folds -0
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f", d);
+  std::string s = buf;
+  while (s.back() == '0')
+    s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  return s;
+}
+
+// One line about an object: its path, whether it shows, and what it says or does; then which
+// picture it shows, where it is on the screen, and for world objects how it is turned.
 void describe(std::ostream& out, engine::GameObject& g) {
   out << g.path() << " active=" << (g.activeInHierarchy() ? "true" : "false");
   if (auto* f = g.getComponent<engine::InputField>())
@@ -122,6 +150,21 @@ void describe(std::ostream& out, engine::GameObject& g) {
   if (auto* b = g.getComponent<engine::Button>())
     out << " interactable=" << (b->acceptsTaps() ? "true" : "false");
   if (auto* gr = g.getComponent<engine::Graphic>()) out << " color=" << colour(gr->color());
+  if (auto* im = g.getComponent<engine::Image>(); im && !im->sprite().empty())
+    out << " sprite=" << im->sprite();
+  else if (auto* sr = g.getComponent<engine::SpriteRenderer>(); sr && !sr->sprite().empty())
+    out << " sprite=" << sr->sprite();
+  if (auto* rt = g.getComponent<engine::RectTransform>()) {
+    engine::Vec2 p = rt->screenPosition();
+    out << " pos=" << pixels(p.x) << ',' << pixels(p.y);
+  } else {
+    if (engine::Camera* cam = engine::Camera::main()) {
+      engine::Vec3 p = cam->worldToScreenPoint(g.transform().position());
+      out << " pos=" << pixels(p.x) << ',' << pixels(p.y);
+    }
+    engine::Vec3 e = g.transform().eulerAngles();
+    out << " rot=" << degrees(e.x) << ',' << degrees(e.y) << ',' << degrees(e.z);
+  }
   out << '\n';
 }
 
@@ -161,7 +204,7 @@ void type(const std::vector<std::string>& w, const std::string& line) {
 }
 
 void print(std::ostream& out, const std::vector<std::string>& w, const std::string& line) {
-  need(w, 2, "print wallet | state HUB | analytics | log | PATH");
+  need(w, 2, "print wallet | now | state HUB | sounds | analytics | log | PATH");
   const std::string& what = w[1];
   if (what == "now") {
     out << "now " << engine::LocalTime::format(engine::LocalTime::now()) << '\n';
@@ -172,6 +215,15 @@ void print(std::ostream& out, const std::vector<std::string>& w, const std::stri
     auto state = game::hubState(w[2]);
     if (!state) throw ScriptError{"unknown hub '" + w[2] + "'"};
     out << w[2] << ' ' << *state << '\n';
+  } else if (what == "sounds") {
+    // The mixer's record, from where the last "print sounds" left it.
+    const auto& played = engine::Audio::played();
+    if (soundsPrinted > played.size()) soundsPrinted = 0;
+    out << "sounds";
+    if (soundsPrinted == played.size()) out << " none";
+    for (; soundsPrinted < played.size(); ++soundsPrinted)
+      out << ' ' << played[soundsPrinted].frame << ':' << played[soundsPrinted].clip;
+    out << '\n';
   } else if (what == "analytics") {
     const auto& events = engine::Analytics::events();
     out << "analytics";

@@ -136,11 +136,11 @@ TEST_F(DriverTest, PressTypePrintListSizeAndShot) {
                          png + "\n");
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out,
-            "Canvas/Status active=true text=\"Last press: Front\" color=1,1,1,1\n"
+            "Canvas/Status active=true text=\"Last press: Front\" color=1,1,1,1 pos=540,930\n"
             "ignored: not interactable\n"
             "ignored: covered by Canvas/FrontButton\n"
-            "Canvas/NameField active=true text=\"Asha Rao\" color=1,1,1,1\n"
-            "Canvas/DisabledButton active=true interactable=false color=1,1,1,1\n"
+            "Canvas/NameField active=true text=\"Asha Rao\" color=1,1,1,1 sprite=field pos=540,810\n"
+            "Canvas/DisabledButton active=true interactable=false color=1,1,1,1 sprite=button pos=880,1340\n"
             "Canvas/Panel\nCanvas/Panel/Caption\nCanvas/Panel/FadeButton\nCanvas/Panel/FadeButton/Label\n");
   testing_support::Png shot(png);
   EXPECT_EQ(shot.width, 1920);
@@ -153,9 +153,47 @@ TEST_F(DriverTest, PathsWithSpacesAreQuoted) {
                      "type \"Canvas/NameField\" two  words\nprint Canvas/NameField\n");
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out,
-            "Main Camera active=true\nMain Camera\n"
-            "Canvas/NameField active=true text=\"two  words\" color=1,1,1,1\n")
+            "Main Camera active=true pos=270,480 rot=0,0,0\nMain Camera\n"
+            "Canvas/NameField active=true text=\"two  words\" color=1,1,1,1 sprite=field pos=270,405\n")
       << "the text after the path is typed as written";
+}
+
+TEST_F(DriverTest, PrintSaysWhichPictureWhereAndHowTurned) {
+  // World objects: a sprite renderer's picture, its screen point through the camera, its turn.
+  Result r = sixdice(headless() + " --size 1080 1920",
+                     "load gallery\nprint Board/chidi\nprint Board/Cube\nprint Canvas/Title\n");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "Board/chidi active=true sprite=chidi pos=144,1586 rot=0,0,0\n"
+            "Board/Cube active=true pos=209,384 rot=332,36,0\n"
+            "Canvas/Title active=true text=\"Toolkit gallery\" color=1,0.84,0.25,1 pos=40,1880\n")
+      << "an interface element's position is its pivot: here its top left corner";
+}
+
+TEST_F(DriverTest, TheDiceOfAThrowReadAsTheFacesTheyShow) {
+  Result r = sixdice(headless(),
+                     "seed 3\nload playscene\nwait 0.5\nprint Board/Die0/Face\n"
+                     "press Canvas/FaceButtons/FaceButton3\npress Canvas/PlaceYourBet/Card/Bet10\n"
+                     "press Canvas/SpinButton\nwait 6\nprint Board/Die0/Face\nprint Board/Die0/Covered\n");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("Board/Die0/Face active=false"), std::string::npos) << "covered before the throw";
+  EXPECT_NE(r.out.find("Board/Die0/Face active=true sprite=itta pos=61,352 rot=0,0,0\n"), std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("Board/Die0/Covered active=false sprite=dice_back"), std::string::npos);
+}
+
+TEST_F(DriverTest, PrintSoundsListsTheClipsPlayedSinceItLastPrinted) {
+  Result r = sixdice(headless(),
+                     "print sounds\nseed 3\nload playscene\nwait 0.5\npress Canvas/FaceButtons/FaceButton0\n"
+                     "press Canvas/PlaceYourBet/Card/Bet10\npress Canvas/SpinButton\nwait 1.1\nprint sounds\n"
+                     "wait 5\nprint sounds\nprint sounds\n");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "sounds none\n"
+            "sounds 31:dice 61:dice 91:dice\n"
+            "sounds 121:dice 151:dice 181:dice 211:lost\n"
+            "sounds none\n")
+      << "without an audio device too";
 }
 
 TEST_F(DriverTest, PressingWhatIsNoButtonOrNotThereIsAnError) {

@@ -33,8 +33,8 @@ namespace {
 
 using engine::GameObject;
 using engine::World;
-using game::PlaySceneGameState;
 using game::PlayScene_StaticVar;
+using game::PlaySceneGameState;
 
 // The shipped ad network, with each rewarded video wrapped so the monkey sees it close.
 class WatchedAds : public engine::AdClient {
@@ -47,9 +47,10 @@ class WatchedAds : public engine::AdClient {
     inner_->loadInterstitial(unit, std::move(done));
   }
   void loadRewarded(const std::string& unit, RewardedLoaded done) override {
-    inner_->loadRewarded(unit, [this, done](std::shared_ptr<engine::RewardedAd> ad, std::optional<engine::AdError> e) {
-      done(ad ? std::make_shared<Video>(ad, this) : nullptr, e);
-    });
+    inner_->loadRewarded(
+        unit, [this, done](std::shared_ptr<engine::RewardedAd> ad, std::optional<engine::AdError> e) {
+          done(ad ? std::make_shared<Video>(ad, this) : nullptr, e);
+        });
   }
 
  private:
@@ -68,7 +69,9 @@ class WatchedAds : public engine::AdClient {
       };
     }
     bool isReady() const override { return inner->isReady(); }
-    void show(std::function<void(const engine::AdReward&)> onReward) override { inner->show(std::move(onReward)); }
+    void show(std::function<void(const engine::AdReward&)> onReward) override {
+      inner->show(std::move(onReward));
+    }
     void destroy() override { inner->destroy(); }
     std::string description() const override { return inner->description(); }
   };
@@ -127,8 +130,8 @@ class MonkeyTest : public testing_support::GameTest, public testing::WithParamIn
   static bool pressable(GameObject& g) { return engine::EventSystem::whyNotPressable(g).empty(); }
 
   std::string randomText() {
-    static const char* samples[] = {"7", "25", "0", "-3", "abc", "1e3", "999999999999", "<b>x</b>",
-                                    "  12 ", "Ná me", "2.5", ""};
+    static const char* samples[] = {"7",        "25",    "0",     "-3",  "abc", "1e3", "999999999999",
+                                    "<b>x</b>", "  12 ", "Ná me", "2.5", ""};
     return samples[pick(int(std::size(samples)))];
   }
   double randomWait() {
@@ -172,7 +175,8 @@ class MonkeyTest : public testing_support::GameTest, public testing::WithParamIn
       if (!live.empty()) lastPressable = now();
       if (now() - lastPressable > 30) return "nothing could be pressed for 30 s at tap " + std::to_string(t);
       GameObject* target = (!live.empty() && pick(10) < 7) ? live[size_t(pick(int(live.size())))]
-                                                           : all.empty() ? nullptr : all[size_t(pick(int(all.size())))];
+                           : all.empty()                   ? nullptr
+                                                           : all[size_t(pick(int(all.size())))];
       // A player leaves a table less often than they play it.
       if (target && target->name.rfind("HomeButton", 0) == 0 && pick(4) != 0 && !live.empty())
         target = live[size_t(pick(int(live.size())))];
@@ -181,8 +185,8 @@ class MonkeyTest : public testing_support::GameTest, public testing::WithParamIn
                     target->path().c_str(), engine::EventSystem::whyNotPressable(*target).c_str(),
                     game::StaticVar_Global::currentBalance(), PlayScene_StaticVar::getTotalBetAmount(),
                     int(hub.gameState()),
-                    (long long)(start + daily + 1000 * int64_t(ads.videosClosed) + ledger.payouts - ledger.thrown -
-                                game::StaticVar_Global::currentBalance() - openStakes()));
+                    (long long)(start + daily + 1000 * int64_t(ads.videosClosed) + ledger.payouts -
+                                ledger.thrown - game::StaticVar_Global::currentBalance() - openStakes()));
       if (target) {
         if (target->name == "RewardButton" && pressable(*target)) daily += 500;
         auto c = target->getComponent<engine::RectTransform>()->screenRect().centre();
@@ -198,8 +202,8 @@ class MonkeyTest : public testing_support::GameTest, public testing::WithParamIn
       waitSeconds(wait);
       figures.frames += int64_t(std::ceil(wait * 60 - 1e-6));
       ++figures.taps;
-      if (engine::SceneManager::activeSceneName() == "playscene" && ledger.last == PlaySceneGameState::START &&
-          !inTable) {
+      if (engine::SceneManager::activeSceneName() == "playscene" &&
+          ledger.last == PlaySceneGameState::START && !inTable) {
         ++figures.tableVisits;
       }
       inTable = engine::SceneManager::activeSceneName() == "playscene";
@@ -215,9 +219,10 @@ class MonkeyTest : public testing_support::GameTest, public testing::WithParamIn
     figures.videos += ads.videosClosed;
     figures.dailyRewards += daily / 500;
     if (wallet + open != expected)
-      return "ledger: wallet " + std::to_string(wallet) + " + open stakes " + std::to_string(open) + " != start " +
-             std::to_string(start) + " + rewards " + std::to_string(daily + 1000 * int64_t(ads.videosClosed)) +
-             " + payouts " + std::to_string(ledger.payouts) + " - thrown " + std::to_string(ledger.thrown);
+      return "ledger: wallet " + std::to_string(wallet) + " + open stakes " + std::to_string(open) +
+             " != start " + std::to_string(start) + " + rewards " +
+             std::to_string(daily + 1000 * int64_t(ads.videosClosed)) + " + payouts " +
+             std::to_string(ledger.payouts) + " - thrown " + std::to_string(ledger.thrown);
     int64_t stored = engine::SettingsStore::instance().getInt("savedBalance", -1);
     // Stakes not yet thrown are kept in the store as still in the wallet.
     if (stored != wallet + open)
@@ -246,11 +251,12 @@ TEST_P(MonkeyTest, TapsEveryControlWithoutAStuckScreenOrALostCoin) {
     std::string fault = play(seed, taps);
     ASSERT_EQ(fault, "") << "seed " << seed;
   }
-  std::printf("monkey shard %d: %lld games, %lld taps, %lld frames, %lld table visits, %lld turns, %lld videos, "
-              "%lld daily rewards, 0 faults\n",
-              GetParam(), (long long)figures.games, (long long)figures.taps, (long long)figures.frames,
-              (long long)figures.tableVisits, (long long)figures.turns, (long long)figures.videos,
-              (long long)figures.dailyRewards);
+  std::printf(
+      "monkey shard %d: %lld games, %lld taps, %lld frames, %lld table visits, %lld turns, %lld videos, "
+      "%lld daily rewards, 0 faults\n",
+      GetParam(), (long long)figures.games, (long long)figures.taps, (long long)figures.frames,
+      (long long)figures.tableVisits, (long long)figures.turns, (long long)figures.videos,
+      (long long)figures.dailyRewards);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, MonkeyTest, testing::Range(0, 8));

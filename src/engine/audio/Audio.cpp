@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/services/DevLog.hpp"
+#include "engine/time/Clock.hpp"
 
 namespace engine {
 
@@ -99,7 +100,7 @@ void Audio::clearPlayed() {
   state().played.clear();
 }
 void Audio::record(const std::string& clip, float volume) {
-  state().played.push_back({clip, volume});
+  state().played.push_back({clip, volume, Time::frameCount()});
 }
 
 int Audio::start(const AudioClip& clip, float volume) {

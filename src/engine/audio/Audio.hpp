@@ -38,10 +38,12 @@ class Audio {
   static bool available();
   // Paused while the window is in the background.
   static void setPaused(bool paused);
-  // Every sound the game asked to play, for tests: clip name and volume.
+  // Every sound the game asked to play, device or not, for tests and the driver: clip name,
+  // volume and the frame it started in.
   struct Played {
     std::string clip;
     float volume;
+    int64_t frame = 0;
   };
   static const std::vector<Played>& played();
   static void clearPlayed();
