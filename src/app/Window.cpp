@@ -142,6 +142,33 @@ int runWindow(const std::string& startScene, const WindowOptions& options) {
             case SDLK_KP_ENTER:
               engine::EventSystem::key(K::Return);
               break;
+            case SDLK_SPACE:
+              engine::EventSystem::key(K::Space);
+              break;
+            case SDLK_ESCAPE:
+              engine::EventSystem::key(K::Escape);
+              break;
+            case SDLK_1:
+            case SDLK_2:
+            case SDLK_3:
+            case SDLK_4:
+            case SDLK_5:
+            case SDLK_6:
+              engine::EventSystem::key(K(int(K::Digit1) + int(e.key.keysym.sym - SDLK_1)));
+              break;
+            case SDLK_KP_1:
+            case SDLK_KP_2:
+            case SDLK_KP_3:
+            case SDLK_KP_4:
+            case SDLK_KP_5:
+            case SDLK_KP_6:
+              engine::EventSystem::key(K(int(K::Digit1) + int(e.key.keysym.sym - SDLK_KP_1)));
+              break;
+            case SDLK_F11: {
+              bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+              SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+              break;
+            }
             default:
               break;
           }

@@ -4,10 +4,12 @@
 #include <memory>
 
 #include "engine/core/World.hpp"
+#include "engine/ui/Button.hpp"
 #include "game/ads/LocalAdNetwork.hpp"
 #include "game/ads/WVAGR_GameStateManager.hpp"
 #include "game/gallery/GalleryScene.hpp"
 #include "game/global/GameOptions.hpp"
+#include "game/global/GameSounds.hpp"
 #include "game/global/SaveTroubleNotice.hpp"
 #include "game/global/StaticVar_Global.hpp"
 #include "game/mainmenu/MainMenuBuilder.hpp"
@@ -27,6 +29,8 @@ void registerScenes() {
   registerPlayScene();
   registerMainMenuScene();
   world.addToEveryScene("SaveTroubleNotice", SaveTroubleNotice::addTo);
+  // Every tap that acts answers with the game's click.
+  engine::Button::setPressSound(GameSounds::click());
 }
 
 std::string_view startScene() {

@@ -190,10 +190,10 @@ TEST_F(DriverTest, PrintSoundsListsTheClipsPlayedSinceItLastPrinted) {
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out,
             "sounds none\n"
-            "sounds 31:dice 61:dice 91:dice\n"
+            "sounds 31:click 31:click 31:click 31:dice 61:dice 91:dice\n"
             "sounds 121:dice 151:dice 181:dice 211:lost\n"
             "sounds none\n")
-      << "without an audio device too";
+      << "each tap that acts clicks; without an audio device too";
 }
 
 TEST_F(DriverTest, PressingWhatIsNoButtonOrNotThereIsAnError) {

@@ -133,6 +133,12 @@ int Audio::voices() {
   return int(s.voices.size());
 }
 
+void Audio::playOnce(const AudioClipPtr& clip, float volume) {
+  if (!clip) return;
+  record(clip->name(), volume);
+  start(*clip, volume);
+}
+
 void AudioSource::play() {
   if (!clip) return;
   Audio::record(clip->name(), volume);

@@ -50,6 +50,8 @@ class Audio {
   static void record(const std::string& clip, float volume);
   // Starts a voice; returns its id (0 when silent).
   static int start(const AudioClip& clip, float volume);
+  // Plays a clip once, recorded as every sound is, from no source in particular.
+  static void playOnce(const AudioClipPtr& clip, float volume = 1);
   static void stop(int voice);
   static bool playing(int voice);
   static int voices();

@@ -1,6 +1,7 @@
 #include "engine/ui/Button.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/ProcessState.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 
@@ -18,7 +19,18 @@ bool Button::acceptsTaps() const {
   return true;
 }
 
+namespace {
+struct PressSound {
+  AudioClipPtr clip;
+};
+}  // namespace
+
+void Button::setPressSound(AudioClipPtr clip) {
+  processWide<PressSound>().clip = std::move(clip);
+}
+
 void Button::press() {
+  Audio::playOnce(processWide<PressSound>().clip, 0.5f);
   auto listeners = listeners_;  // a listener may change the list
   for (auto& fn : listeners)
     fn();

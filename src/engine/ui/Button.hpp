@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/audio/Audio.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
 
@@ -23,8 +24,10 @@ class Button : public Component {
     });
   }
   void removeAllListeners() { listeners_.clear(); }
-  // What a tap does: calls every listener in order.
+  // What a tap does: plays the press sound, then calls every listener in order.
   void press();
+  // The short sound every button that acts on a tap plays (none until the game sets one).
+  static void setPressSound(AudioClipPtr clip);
   // Interactable, and not inside a non-interactable group.
   bool acceptsTaps() const;
   // Drawn dimmed while it takes no taps; off for buttons that show their own disabled look.

@@ -8,6 +8,7 @@
 #include "engine/render/Screen.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Graphic.hpp"
 
 namespace engine {
@@ -43,7 +44,10 @@ const Canvas* Canvas::of(const GameObject& element) {
 namespace {
 
 // Dimmed look of an element that does not take taps.
-constexpr Color kDim{0.55f, 0.55f, 0.55f, 0.8f};
+// Opaque, so what lies behind a disabled button never shows through it.
+constexpr Color kDim{0.58f, 0.58f, 0.58f, 1};
+// A button under a finger that is down: a shade darker until the finger comes up.
+constexpr Color kHeld{0.8f, 0.8f, 0.8f, 1};
 
 Color times(Color a, Color b) {
   return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
@@ -55,9 +59,12 @@ void collect(GameObject& g, Color tint, bool blocks, std::vector<UiItem>& out) {
     tint.a *= group->alpha();
     blocks = blocks && group->blocksRaycasts;
   }
-  if (auto* b = g.getComponent<Button>();
-      b && b->isActiveAndEnabled() && b->dimWhenDisabled && !b->acceptsTaps())
-    tint = times(tint, kDim);
+  if (auto* b = g.getComponent<Button>(); b && b->isActiveAndEnabled()) {
+    if (b->dimWhenDisabled && !b->acceptsTaps())
+      tint = times(tint, kDim);
+    else if (EventSystem::held() == &g && b->acceptsTaps())
+      tint = times(tint, kHeld);
+  }
   for (auto& c : g.components()) {
     auto* graphic = dynamic_cast<Graphic*>(c.get());
     if (!graphic || !graphic->isActiveAndEnabled()) continue;

@@ -2,10 +2,12 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Ref.hpp"
+#include "engine/render/Screen.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/InputField.hpp"
+#include "engine/ui/KeyShortcut.hpp"
 
 namespace engine {
 
@@ -37,12 +39,18 @@ GameObject* EventSystem::hit(Vec2 p) {
 
 void EventSystem::pointerDown(Vec2 p) {
   state().pressed = tappable(hit(p));
+  Screen::requestRedraw();
+}
+
+GameObject* EventSystem::held() {
+  return state().pressed.get();
 }
 
 void EventSystem::pointerUp(Vec2 p) {
   GameObject* target = tappable(hit(p));
   GameObject* pressed = state().pressed.get();
   state().pressed.reset();
+  Screen::requestRedraw();
   InputField* field = target && target == pressed ? target->getComponent<InputField>() : nullptr;
   if (InputField* f = focused(); f && f != field) f->endEdit();
   if (!target || target != pressed) return;
@@ -57,29 +65,46 @@ void EventSystem::textInput(std::string_view typed) {
   if (InputField* f = focused()) f->insert(typed);
 }
 
-void EventSystem::key(Key k) {
-  InputField* f = focused();
-  if (!f) return;
-  switch (k) {
-    case Key::Backspace:
-      f->backspace();
-      break;
-    case Key::Left:
-      f->moveCaret(-1);
-      break;
-    case Key::Right:
-      f->moveCaret(1);
-      break;
-    case Key::Home:
-      f->moveCaret(-int(f->text().size()));
-      break;
-    case Key::End:
-      f->caretToEnd();
-      break;
-    case Key::Return:
-      f->endEdit();
-      break;
+bool EventSystem::key(Key k) {
+  if (InputField* f = focused()) {
+    switch (k) {
+      case Key::Backspace:
+        f->backspace();
+        return true;
+      case Key::Left:
+        f->moveCaret(-1);
+        return true;
+      case Key::Right:
+        f->moveCaret(1);
+        return true;
+      case Key::Home:
+        f->moveCaret(-int(f->text().size()));
+        return true;
+      case Key::End:
+        f->caretToEnd();
+        return true;
+      case Key::Return:
+      case Key::Escape:
+        f->endEdit();
+        return true;
+      default:
+        return false;  // a space or a digit is typed as text, not a shortcut
+    }
   }
+  // The front-most bound button a tap would press: the one drawn last.
+  Button* chosen = nullptr;
+  for (const UiItem& item : collectInterface()) {
+    GameObject* g = tappable(&item.graphic->gameObject());
+    if (!g) continue;
+    auto* shortcut = g->getComponent<KeyShortcut>();
+    auto* b = g->getComponent<Button>();
+    if (!shortcut || !b || !shortcut->isActiveAndEnabled() || !shortcut->takes(k)) continue;
+    if (whyNotPressable(*g).empty()) chosen = b;
+  }
+  if (!chosen) return false;
+  chosen->press();
+  Screen::requestRedraw();
+  return true;
 }
 
 InputField* EventSystem::focused() {

@@ -19,8 +19,27 @@ class EventSystem {
   static void pointerDown(Vec2 p);
   static void pointerUp(Vec2 p);
   static void textInput(std::string_view typed);
-  enum class Key { Backspace, Left, Right, Home, End, Return };
-  static void key(Key k);
+  enum class Key {
+    Backspace,
+    Left,
+    Right,
+    Home,
+    End,
+    Return,
+    Space,
+    Escape,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6
+  };
+  // A key: to the text field being edited, if any; else to the front-most button bound to it
+  // (KeyShortcut) that a tap would press. Returns whether anything took it.
+  static bool key(Key k);
+  // The element under a finger that is down, until it comes up (drawn pressed).
+  static GameObject* held();
   static InputField* focused();
   static void setFocused(InputField* field);
   // Why a tap on this object would do nothing ("" when it would press it).

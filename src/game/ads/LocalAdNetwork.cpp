@@ -7,6 +7,7 @@
 #include "engine/services/Random.hpp"
 #include "engine/time/Clock.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/KeyShortcut.hpp"
 #include "engine/ui/Widgets.hpp"
 #include "game/global/Palette.hpp"
 
@@ -102,6 +103,7 @@ class AdOverlay : public engine::Component {
       if (AdOverlay* o = self.get()) o->close();
     });
     overlay->closeButton = &close->gameObject();
+    close->gameObject().addComponent<engine::KeyShortcut>(std::vector{engine::EventSystem::Key::Escape});
     close->gameObject().setActive(false);
     overlay->opened_ = engine::Time::time();
     return overlay;

@@ -8,6 +8,7 @@
 #include "engine/services/DevLog.hpp"
 #include "engine/tween/Tween.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/KeyShortcut.hpp"
 #include "engine/ui/UiTweens.hpp"
 #include "engine/ui/Widgets.hpp"
 #include "game/global/GameSounds.hpp"
@@ -78,6 +79,8 @@ engine::Template WVAGR_AdManager::windowTemplate() {
             m->canvasGroup = group;
             collect->addListener(m, &WVAGR_AdManager::ShowRewardedAd);
             noThanks->addListener(m, &WVAGR_AdManager::OnCloseAllPanel);
+            noThanks->gameObject().addComponent<engine::KeyShortcut>(
+                std::vector{engine::EventSystem::Key::Escape});
           }};
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/KeyShortcut.hpp"
 #include "engine/ui/Widgets.hpp"
 #include "game/ads/AdManager.hpp"
 #include "game/global/GameSounds.hpp"
@@ -17,6 +18,8 @@
 #include "game/mainmenu/MainMenu_Manager.hpp"
 
 namespace game {
+
+using Key = engine::EventSystem::Key;
 
 namespace w = engine::widgets;
 using engine::Color;
@@ -211,8 +214,9 @@ void profilePanel(Menu& m) {
     m.manager->countryFlagsButton[size_t(i)] = b;
   }
   w::label(card, "Hint", at(0, -120, 760, 50), "Your flag is the one that is greyed out", 34, kPaper);
-  w::button(card, "OkButton", {{0.5f, 0}, {0, 110}, {320, 130}}, "OK", kGold, kInk)
-      ->addListener(m.manager, &MainMenu_Manager::onClick_okButton_PanelNameAvatar);
+  auto* ok = w::button(card, "OkButton", {{0.5f, 0}, {0, 110}, {320, 130}}, "OK", kGold, kInk);
+  ok->addListener(m.manager, &MainMenu_Manager::onClick_okButton_PanelNameAvatar);
+  ok->gameObject().addComponent<engine::KeyShortcut>(std::vector{Key::Escape, Key::Return});
   m.manager->panel_nameCountry = profile;
 }
 
@@ -223,8 +227,9 @@ void helpPanel(Menu& m) {
       w::label(card, "Body", {{0.5f, 0.5f}, {0, 20}, {860, 1300}}, kHelp, 34, kPaper, engine::HAlign::Left);
   body->vAlign = engine::VAlign::Top;
   body->lineSpacing = 1.25f;
-  w::button(card, "CloseButton", {{0.5f, 0}, {0, 95}, {320, 120}}, "Close", kGold, kInk)
-      ->addListener(m.manager, &MainMenu_Manager::onClick_CloseButton_PanelHelp);
+  auto* close = w::button(card, "CloseButton", {{0.5f, 0}, {0, 95}, {320, 120}}, "Close", kGold, kInk);
+  close->addListener(m.manager, &MainMenu_Manager::onClick_CloseButton_PanelHelp);
+  close->gameObject().addComponent<engine::KeyShortcut>(std::vector{Key::Escape, Key::Return});
   m.manager->panel_Help = help;
 }
 

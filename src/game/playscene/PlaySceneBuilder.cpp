@@ -9,6 +9,8 @@
 #include "engine/render/Screen.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/KeyShortcut.hpp"
 #include "engine/ui/Widgets.hpp"
 #include "game/ads/WVAGR_AdManager.hpp"
 #include "game/global/BoardFitting.hpp"
@@ -39,6 +41,8 @@
 #include "game/playscene/dice/PlayScene_DiceScript.hpp"
 
 namespace game {
+
+using Key = engine::EventSystem::Key;
 
 namespace w = engine::widgets;
 using engine::Color;
@@ -136,12 +140,20 @@ engine::Button* roundButton(GameObject* canvas, const std::string& name, const s
 // The stake dialog, closed until a face button opens it.
 PlayScene_PlaceYourBetDialogBox* stakeDialog(GameObject* canvas) {
   GameObject* dialog = w::filler(canvas, "PlaceYourBet");
-  w::filler(dialog, "Shade")->addComponent<engine::Image>("", Color{0, 0, 0, 0.6f});
+  GameObject* shade = w::filler(dialog, "Shade");
+  shade->addComponent<engine::Image>("", Color{0, 0, 0, 0.6f});
+  auto* outside = shade->addComponent<engine::Button>();  // a tap outside the card closes it
+  outside->dimWhenDisabled = false;
   GameObject* card = w::element(dialog, "Card", {{0.5f, 0.5f}, {0, 30}, {880, 900}});
   card->addComponent<engine::Image>("card");
   auto* title = w::label(card, "Title", {{0.5f, 1}, {0, -85}, {800, 100}}, "Place your bet", 64, kGold);
   title->bold = true;
   auto* box = dialog->addComponent<PlayScene_PlaceYourBetDialogBox>();
+  outside->addListener(box, &PlayScene_PlaceYourBetDialogBox::closeAsEmptyOk);
+  auto* close = w::button(card, "CloseButton", {{1, 1}, {-20, -20}, {100, 100}, {1, 1}}, "", Color::white(),
+                          kInk, "close");
+  close->addListener(box, &PlayScene_PlaceYourBetDialogBox::closeAsEmptyOk);
+  close->gameObject().addComponent<engine::KeyShortcut>(std::vector{engine::EventSystem::Key::Escape});
   for (size_t i = 0; i < 8; ++i) {
     int value = PlayScene_PlaceYourBetDialogBox::betButtonValues[i];
     float x = -300 + 200 * float(i % 4), y = 170 - 150 * float(i / 4);
@@ -157,6 +169,7 @@ PlayScene_PlaceYourBetDialogBox* stakeDialog(GameObject* canvas) {
   box->customBalanceInputField = field;
   auto* ok = w::button(card, "OkButton", {{0.5f, 0.5f}, {270, -190}, {200, 120}}, "OK", kGold, kInk);
   ok->addListener(box, &PlayScene_PlaceYourBetDialogBox::onClick_OkButton_customBetAmount);
+  ok->gameObject().addComponent<engine::KeyShortcut>(std::vector{engine::EventSystem::Key::Return});
   auto* error = w::label(card, "ErrorMessage", {{0.5f, 0}, {0, 90}, {820, 70}}, "", 40, {1, 0.42f, 0.4f, 1});
   error->gameObject().setActive(false);
   box->errorMessage = &error->gameObject();
@@ -288,6 +301,7 @@ void turnButtons(Table& t) {
   spinScript->spinButton = spin;
   spinScript->buttonText = spin->gameObject().child("Label")->getComponent<engine::Text>();
   spin->addListener(spinScript, &PlayScene_SpinButton::spinButton_OnClick);
+  spin->gameObject().addComponent<engine::KeyShortcut>(std::vector{Key::Space, Key::Return});
   auto* doubleX =
       w::button(t.canvas, "Bet2XButton", {{0.5f, 0.5f}, {}, {290, 120}}, "2X", {1, 0.62f, 0.35f, 1}, kInk);
   auto* doubleScript = doubleX->gameObject().addComponent<PlayScene_Bet2XButton>();
@@ -303,6 +317,7 @@ void turnButtons(Table& t) {
 void homeButtons(Table& t) {
   auto* homeMain = roundButton(t.canvas, "HomeButton", "home");
   homeMain->addListener(t.manager, &PlayScene_Manager::backButtonPressed);
+  homeMain->gameObject().addComponent<engine::KeyShortcut>(std::vector{Key::Escape});
   auto* homeSub = roundButton(t.canvas, "HomeButtonSub", "exit");
   homeSub->addListener(t.manager, &PlayScene_Manager::backButtonPressed);
   t.manager->homeButtonMain = homeMain;

@@ -67,6 +67,11 @@ void PlayScene_PlaceYourBetDialogBox::showError() {
   }
 }
 
+void PlayScene_PlaceYourBetDialogBox::closeAsEmptyOk() {
+  if (auto* field = need(customBalanceInputField, "customBalanceInputField")) field->setText("");
+  onClick_OkButton_customBetAmount();
+}
+
 void PlayScene_PlaceYourBetDialogBox::onClick_OkButton_customBetAmount() {
   auto* field = need(customBalanceInputField, "customBalanceInputField");
   std::string text = field ? field->text() : "";

@@ -23,6 +23,8 @@ class PlayScene_PlaceYourBetDialogBox : public PlayScene_Subscriber {
 
   void betValueButtonClicked(int i);
   void onClick_OkButton_customBetAmount();
+  // Escape, the close button or a tap outside the card: closes it as OK with nothing typed does.
+  void closeAsEmptyOk();
   void updateTheBet(int value);
   void disableLowBalanceButton();
   // A typed amount as a whole 32-bit number, or nothing when it is not one.

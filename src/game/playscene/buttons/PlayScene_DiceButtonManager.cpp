@@ -3,6 +3,7 @@
 #include "engine/core/World.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/services/Analytics.hpp"
+#include "engine/ui/KeyShortcut.hpp"
 #include "game/ads/WVAGR_AdManager.hpp"
 #include "game/global/StaticVar_Global.hpp"
 #include "game/playscene/PlayScene_StaticVar.hpp"
@@ -24,6 +25,9 @@ void PlayScene_DiceButtonManager::awake() {
     b->updateBetAmountText();
     if (auto* button = b->button.get())
       button->addListener(this, &PlayScene_DiceButtonManager::diceButton_OnClick, i);
+    // Keys 1 to 6 press the face buttons on a desktop.
+    copy->addComponent<engine::KeyShortcut>(
+        std::vector{engine::EventSystem::Key(int(engine::EventSystem::Key::Digit1) + i)});
     b->playScene_DiceButtonManager = this;
   }
   placeButtons();
