@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 
 #include "engine/services/DevLog.hpp"
 #include "engine/time/Clock.hpp"
@@ -49,9 +50,25 @@ struct Lock {
 };
 }  // namespace
 
+namespace {
+// ALSA prints a page of errors to the terminal when asked for a device on a machine without a
+// sound card. Without one, only the sound servers are tried, which fail quietly.
+bool hasSoundCard() {
+  std::ifstream cards("/proc/asound/cards");
+  if (!cards) return false;
+  std::string line;
+  bool any = false;
+  while (std::getline(cards, line))
+    if (line.find("no soundcards") == std::string::npos && !line.empty()) any = true;
+  return any;
+}
+}  // namespace
+
 bool Audio::open() {
   State& s = state();
   if (s.device) return true;
+  bool noCard = !SDL_getenv("SDL_AUDIODRIVER") && !hasSoundCard();
+  if (noCard) SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire");
   SDL_AudioSpec want{}, have{};
   want.freq = kSampleRate;
   want.format = AUDIO_S16SYS;
@@ -60,7 +77,8 @@ bool Audio::open() {
   want.callback = mix;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
       !(s.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0))) {
-    DevLog::info(std::string("no audio device (") + SDL_GetError() + "): the game is silent");
+    DevLog::info(noCard ? std::string("no sound card: the game is silent")
+                        : std::string("no audio device (") + SDL_GetError() + "): the game is silent");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
