@@ -55,6 +55,8 @@ class Caret : public Graphic {
     float left = t->hAlign == HAlign::Left    ? box.x
                  : t->hAlign == HAlign::Right ? box.x + box.w - full
                                               : box.x + (box.w - full) / 2;
+    if (full > box.w) left = box.x + box.w - full;  // the text has scrolled to show its end
+    before = std::max(before, box.x - left);
     Color c = t->color();
     r.fillRect(left + before, box.y + box.h / 2 - px * 0.6f, std::max(2.0f, px * 0.08f), px * 1.2f,
                {c.r, c.g, c.b, c.a * at.tint.a});

@@ -21,7 +21,7 @@ void Text::draw(Renderer& r, const Placement& at) {
   if (text_.empty()) return;
   Color c{color_.r * at.tint.r, color_.g * at.tint.g, color_.b * at.tint.b, color_.a * at.tint.a};
   if (c.a <= 0) return;
-  TextRenderer::Style style{fontSize_ * at.scale, bold, hAlign, vAlign, wrap, lineSpacing};
+  TextRenderer::Style style{fontSize_ * at.scale, bold, hAlign, vAlign, wrap, lineSpacing, fit};
   r.text().draw(text_, richText, style, at.rect, at.angle, c);
 }
 

@@ -116,8 +116,79 @@ float TextRenderer::width(std::string_view text, float pixels, bool bold) {
   return float(w);
 }
 
-void TextRenderer::draw(std::string_view text, bool rich, const Style& style, const Rect& box, float angle,
-                        Color color) {
+namespace {
+// The byte lengths of a UTF-8 text's characters.
+std::vector<size_t> characters(std::string_view s) {
+  std::vector<size_t> out;
+  for (size_t i = 0; i < s.size();) {
+    size_t n = 1;
+    while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80)
+      ++n;
+    out.push_back(n);
+    i += n;
+  }
+  return out;
+}
+}  // namespace
+
+bool TextRenderer::oneLineBox(float pixels, bool bold, float lineSpacing, float boxHeight) {
+  TTF_Font* f = font(int(std::lround(pixels)), bold);
+  if (!f) return true;
+  float lineHeight = float(TTF_FontLineSkip(f)) * lineSpacing / 1.15f;
+  return boxHeight < 1.9f * lineHeight;
+}
+
+// Rich text (an inline sprite) is only ever shrunk; cutting is for plain text such as names.
+TextRenderer::Fitted TextRenderer::fitOneLine(std::string_view text, bool rich, const Style& style,
+                                              float boxWidth) {
+  auto measure = [&](std::string_view t, float px) {
+    float w = 0;
+    for (const Run& run : parse(t, rich))
+      w += run.sprite.empty() ? width(run.text, px, style.bold) : px * 1.05f;
+    return w;
+  };
+  Fitted out{style.pixels, std::string(text)};
+  if (measure(text, style.pixels) <= boxWidth + 0.5f) return out;
+  if (style.fit == Fit::Shrink || rich) {
+    float px = std::floor(style.pixels * boxWidth / std::max(1.0f, measure(text, style.pixels)));
+    while (px > 4 && measure(text, px) > boxWidth + 0.5f)
+      px -= 1;
+    out.pixels = std::max(4.0f, px);
+    return out;
+  }
+  auto sizes = characters(text);
+  if (style.fit == Fit::Ellipsis) {
+    size_t keep = text.size();
+    for (size_t i = sizes.size(); i > 0; --i) {
+      keep -= sizes[i - 1];
+      out.text = std::string(text.substr(0, keep)) + "\u2026";
+      if (measure(out.text, style.pixels) <= boxWidth + 0.5f) return out;
+    }
+    out.text = "\u2026";
+    return out;
+  }
+  size_t drop = 0;
+  for (size_t n : sizes) {
+    drop += n;
+    out.text = std::string(text.substr(drop));
+    if (measure(out.text, style.pixels) <= boxWidth + 0.5f) break;
+  }
+  out.cutStart = true;
+  return out;
+}
+
+void TextRenderer::draw(std::string_view text, bool rich, const Style& askedStyle, const Rect& box,
+                        float angle, Color color) {
+  Style style = askedStyle;
+  std::string fittedText;
+  if (!style.wrap || oneLineBox(style.pixels, style.bold, style.lineSpacing, box.h)) {
+    Fitted fit = fitOneLine(text, rich, style, box.w);
+    style.pixels = fit.pixels;
+    style.wrap = false;
+    if (fit.cutStart) style.h = HAlign::Right;  // the end shows, against the box's right edge
+    fittedText = std::move(fit.text);
+    text = fittedText;
+  }
   int px = int(std::lround(style.pixels));
   TTF_Font* f = font(px, style.bold);
   if (!f || px < 2) return;

@@ -34,9 +34,20 @@ class TextRenderer {
     VAlign v;
     bool wrap;
     float lineSpacing;
+    Fit fit = Fit::Shrink;
   };
   void draw(std::string_view text, bool rich, const Style& style, const Rect& box, float angle, Color color);
   float width(std::string_view text, float pixels, bool bold);
+  // The pixel size and text a one-line box draws: the text smaller, cut at its end with "…", or
+  // cut at its start, until it fits the width.
+  struct Fitted {
+    float pixels;
+    std::string text;
+    bool cutStart = false;
+  };
+  Fitted fitOneLine(std::string_view text, bool rich, const Style& style, float boxWidth);
+  // Whether a box of this height holds only one line at this size.
+  bool oneLineBox(float pixels, bool bold, float lineSpacing, float boxHeight);
 
  private:
   TTF_Font* font(int pixels, bool bold);

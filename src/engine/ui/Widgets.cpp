@@ -59,6 +59,7 @@ InputField* inputField(GameObject* parent, std::string name, const Place& at, st
   auto* text = filler(g, "Text", 24)->addComponent<Text>("", fontSize, Color{0.1f, 0.1f, 0.1f, 1});
   text->hAlign = HAlign::Left;
   text->wrap = false;
+  text->fit = Fit::ShowEnd;  // a long text scrolls: its end, where typing goes, shows
   text->richText = false;
   text->raycastTarget = false;
   auto* hint = filler(g, "Placeholder", 24)

@@ -119,7 +119,8 @@ void nameFlagButton(Menu& m) {
                             "", 44, kInk, engine::HAlign::Left);
   nameText->raycastTarget = false;
   nameText->wrap = false;
-  nameText->richText = false;  // the name is shown as typed
+  nameText->fit = engine::Fit::Ellipsis;  // a long name ends in "…" on the button
+  nameText->richText = false;             // the name is shown as typed
   nameButton->addListener(m.manager, &MainMenu_Manager::onClick_nameFlag_Button);
   m.manager->playersCountryImage = flag;
   m.manager->playerNameButtonText = nameText;

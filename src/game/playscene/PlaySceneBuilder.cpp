@@ -332,7 +332,12 @@ void walletDisplay(Table& t) {
   GameObject* wallet = w::element(t.canvas, "Balance", {{0.5f, 0.5f}, {}, {520, 110}});
   wallet->addComponent<engine::Image>("pill");
   w::image(wallet, "Coin", {{0, 0.5f}, {60, 0}, {84, 84}}, "gold_coin")->raycastTarget = false;
-  t.walletValue = w::label(wallet, "Value", {{0.5f, 0.5f}, {-10, 0}, {300, 90}}, "0", 60, Color::white());
+  t.walletValue = w::label(wallet, "Value", {{0.5f, 0.5f}, {}, {100, 90}}, "0", 60, Color::white());
+  // Between the coin and the plus button, whatever the pill's width: a long amount shrinks there.
+  auto* valueRect = t.walletValue->rectTransform();
+  valueRect->setAnchors({0, 0.5f}, {1, 0.5f});
+  valueRect->setSize({-215, 90});
+  valueRect->setAnchoredPosition({2.5f, 0});
   t.walletValue->bold = true;
   auto* plus =
       w::button(wallet, "PlusButton", {{1, 0.5f}, {-55, 0}, {90, 90}}, "", Color::white(), kInk, "plus");
