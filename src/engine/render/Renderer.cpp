@@ -63,6 +63,9 @@ SDL_Texture* Renderer::insert(const std::string& key, SDL_Surface* surface) {
   SDL_FreeSurface(surface);
   if (!t) return nullptr;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  // Pictures are rasterised at the size they are drawn, so this only smooths rotated ones (and
+  // scale tweens): without it their edges and text show stair-steps.
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   while (textures_.size() >= kMaxTextures) {
     auto old = textures_.find(ages_.back());
     SDL_DestroyTexture(old->second.texture);

@@ -78,6 +78,7 @@ void MainMenu_DailyReward::enableRewardButton() {
 void MainMenu_DailyReward::disableRewardButton() {
   if (auto* b = need(button, "button")) {
     tw::kill(b->transform());
+    b->transform().setLocalRotation(engine::Quat::identity());  // the wobble stops upright
     if (auto* btn = b->getComponent<engine::Button>()) btn->setInteractable(false);
   }
   if (auto* t = need(timeRemainingText, "timeRemainingText")) t->setText(timeRemainingHMS);

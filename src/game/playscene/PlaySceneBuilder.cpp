@@ -149,6 +149,8 @@ PlayScene_PlaceYourBetDialogBox* stakeDialog(GameObject* canvas) {
   auto* title = w::label(card, "Title", {{0.5f, 1}, {0, -85}, {800, 100}}, "Place your bet", 64, kGold);
   title->bold = true;
   auto* box = dialog->addComponent<PlayScene_PlaceYourBetDialogBox>();
+  box->stakedFace = w::image(card, "Face", {{0.5f, 1}, {-330, -85}, {96, 96}}, "chidi");
+  box->stakedFace->raycastTarget = false;
   outside->addListener(box, &PlayScene_PlaceYourBetDialogBox::closeAsEmptyOk);
   auto* close = w::button(card, "CloseButton", {{1, 1}, {-20, -20}, {100, 100}, {1, 1}}, "", Color::white(),
                           kInk, "close");

@@ -4,7 +4,9 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/services/Analytics.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/global/FaceIndex.hpp"
 #include "game/global/StaticVar_Global.hpp"
 #include "game/playscene/PlayScene_StaticVar.hpp"
 
@@ -17,6 +19,9 @@ void PlayScene_PlaceYourBetDialogBox::start() {
 void PlayScene_PlaceYourBetDialogBox::onEnable() {
   engine::Analytics::logEvent("PlayScene", "betAmountPanel", "PanelOpen");
   disableLowBalanceButton();
+  // The title shows the face the stake goes on.
+  if (auto* face = need(stakedFace, "stakedFace"))
+    face->setSprite(std::string(kFaceNames[size_t(betButtonClickedID()) % kFaceCount]));
 }
 
 void PlayScene_PlaceYourBetDialogBox::hide() {

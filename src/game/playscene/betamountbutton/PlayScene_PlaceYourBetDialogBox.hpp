@@ -6,6 +6,7 @@
 #include "engine/core/ProcessState.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
 #include "game/playscene/PlayScene_Subscriber.hpp"
 
@@ -19,6 +20,7 @@ class PlayScene_PlaceYourBetDialogBox : public PlayScene_Subscriber {
   std::array<engine::Ref<engine::Button>, 8> betButtons;
   engine::Ref<engine::InputField> customBalanceInputField;
   engine::Ref<engine::GameObject> errorMessage;
+  engine::Ref<engine::Image> stakedFace;  // beside the title: the face being staked
   static constexpr std::array<int, 8> betButtonValues = {500, 100, 50, 10, 5, 2, 1, 0};
 
   void betValueButtonClicked(int i);
