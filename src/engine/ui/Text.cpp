@@ -22,6 +22,7 @@ void Text::draw(Renderer& r, const Placement& at) {
   Color c{color_.r * at.tint.r, color_.g * at.tint.g, color_.b * at.tint.b, color_.a * at.tint.a};
   if (c.a <= 0) return;
   TextRenderer::Style style{fontSize_ * at.scale, bold, hAlign, vAlign, wrap, lineSpacing, fit};
+  style.outline = {outline.r, outline.g, outline.b, outline.a * at.tint.a};
   r.text().draw(text_, richText, style, at.rect, at.angle, c);
 }
 

@@ -34,6 +34,8 @@ class Text : public Graphic {
   // Wrapped at spaces when the box holds more than one line; a box of one line never wraps.
   bool wrap = true;
   Fit fit = Fit::Shrink;
+  // A dark edge around the letters, so a label stays legible on any background (none: alpha 0).
+  Color outline{0, 0, 0, 0};
   float lineSpacing = 1.15f;
 
   void draw(Renderer& r, const Placement& at) override;

@@ -179,6 +179,7 @@ TextRenderer::Fitted TextRenderer::fitOneLine(std::string_view text, bool rich, 
 
 void TextRenderer::draw(std::string_view text, bool rich, const Style& askedStyle, const Rect& box,
                         float angle, Color color) {
+  if (askedStyle.pixels < 2 || box.w <= 0) return;  // shrunk to nothing, as a popup at rest
   Style style = askedStyle;
   std::string fittedText;
   if (!style.wrap || oneLineBox(style.pixels, style.bold, style.lineSpacing, box.h)) {
@@ -289,6 +290,14 @@ void TextRenderer::draw(std::string_view text, bool rich, const Style& askedStyl
           &ask);
       int tw = 0, th = 0;
       if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+      if (style.outline.a > 0) {
+        // The same letters in the edge colour, a little off in eight directions, underneath.
+        float d = std::max(1.5f, float(px) * 0.06f);
+        for (int k = 0; k < 8; ++k) {
+          float ox = d * std::cos(float(k) * 0.785398f), oy = d * std::sin(float(k) * 0.785398f);
+          place(segStart + float(tw) / 2 + ox, midY + oy, float(tw), float(th), tex, style.outline);
+        }
+      }
       place(segStart + float(tw) / 2, midY, float(tw), float(th), tex, color);
       segment.clear();
     };

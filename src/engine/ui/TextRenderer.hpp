@@ -35,6 +35,7 @@ class TextRenderer {
     bool wrap;
     float lineSpacing;
     Fit fit = Fit::Shrink;
+    Color outline{0, 0, 0, 0};
   };
   void draw(std::string_view text, bool rich, const Style& style, const Rect& box, float angle, Color color);
   float width(std::string_view text, float pixels, bool bold);

@@ -148,9 +148,10 @@ class HouseInterstitial : public engine::InterstitialAd {
   void show() override {
     if (!isReady()) return;
     shown_ = true;
+    // House advertisements promote only what is in the game.
     AdOverlay* o = AdOverlay::open("Six Dice",
-                                   "Bank against five players at the big table, or spin the dice "
-                                   "slot machine for five lines of wins!",
+                                   "Stake on six symbols at the classic table: a symbol on two or more "
+                                   "dice pays its stake for every die that shows it!",
                                    false);
     o->closeAfter = LocalAdNetwork::kInterstitialCloseAfter;
   }

@@ -9,6 +9,7 @@
 #include "engine/render/Screen.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/KeyShortcut.hpp"
 #include "engine/ui/Widgets.hpp"
@@ -17,6 +18,7 @@
 #include "game/global/FaceIndex.hpp"
 #include "game/global/GameOptions.hpp"
 #include "game/global/GameSounds.hpp"
+#include "game/global/LosingBeat.hpp"
 #include "game/global/Palette.hpp"
 #include "game/playscene/PlayScene_AudioPlayer.hpp"
 #include "game/playscene/PlayScene_CUSTOM_WVGAR.hpp"
@@ -92,9 +94,11 @@ engine::Template faceButtonTemplate() {
             stakeText->raycastTarget = false;
             stakeText->bold = true;
             // The win label's holder stays active, so it hears the hub; the label shows and hides.
-            GameObject* winSpot = w::element(&g, "Win", {{0.5f, 1}, {0, 34}, {250, 70}});
+            // On the face's own tile, so a lower row's win never covers the stake of the face above.
+            GameObject* winSpot = w::element(&g, "Win", {{0.5f, 1}, {0, -36}, {220, 64}});
             auto* win = w::filler(winSpot, "Value")->addComponent<engine::Text>("", 56, kGold);
             win->bold = true;
+            win->outline = kInk;
             win->raycastTarget = false;
 
             auto* b = g.addComponent<PlayScene_DiceButton>();
@@ -269,6 +273,17 @@ void totalWin(Table& t) {
   t.piles->finalCoinTransform = &t.totalText->gameObject();
   t.fixer->world_NetWinText = point(t.board, "TotalWinSpot", {0, kTotalWinY, 0});
   t.fixer->GO_NetWinText = totalWin;
+  // A losing turn's line, just above the total win.
+  GameObject* noWin = w::element(totalWin, "NoWin", {{0.5f, 1}, {0, 28}, {640, 52}});
+  auto* noWinText = noWin->addComponent<engine::Text>(LosingBeat::kText, 44, Color{1, 0.55f, 0.5f, 1});
+  noWinText->bold = true;
+  noWinText->outline = kInk;
+  noWinText->raycastTarget = false;
+  auto* beat = totalWin->addComponent<LosingBeat>();
+  beat->group = noWin->addComponent<engine::CanvasGroup>();
+  beat->shakeTarget = totalWin;
+  noWin->setActive(false);
+  t.piles->losingBeat = beat;
 }
 
 // Three piles of five coins that fly to the total win.
@@ -345,6 +360,7 @@ void walletDisplay(Table& t) {
       w::button(wallet, "PlusButton", {{1, 0.5f}, {-55, 0}, {90, 90}}, "", Color::white(), kInk, "plus");
   auto popup = [wallet](const char* name, Color c) {
     auto* l = w::label(wallet, name, {{0.5f, 0}, {0, -40}, {300, 70}}, "", 52, c);
+    l->outline = kInk;  // legible on the felt
     l->transform().setLocalPosition({0, -60, 0});
     l->raycastTarget = false;
     return l;

@@ -11,7 +11,12 @@ engine::Image* PlayScene_DiceButton::picture() const {
 }
 
 void PlayScene_DiceButton::setLabelColor(engine::Color c) {
-  if (auto* t = need(betAmountValue, "betAmountValue")) t->setColor(c);
+  auto* t = need(betAmountValue, "betAmountValue");
+  if (!t) return;
+  t->setColor(c);
+  // The pill is light enough for the dark label; the white and yellow ones get a dark edge.
+  bool light = 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b > 0.5f;
+  t->outline = light ? engine::Color{0.16f, 0.09f, 0.02f, 1} : engine::Color{0, 0, 0, 0};
 }
 
 void PlayScene_DiceButton::start() {

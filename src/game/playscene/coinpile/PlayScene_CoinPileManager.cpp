@@ -2,6 +2,7 @@
 
 #include "engine/core/World.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "game/global/LosingBeat.hpp"
 #include "game/playscene/PlayScene_AudioPlayer.hpp"
 #include "game/playscene/PlayScene_StaticVar.hpp"
 #include "game/playscene/coinpile/PlayScene_CoinPile.hpp"
@@ -28,6 +29,7 @@ void PlayScene_CoinPileManager::HandleOnPlayStateChange() {
       S::totalNumbersOfCoinAnimationCompleted() += 1;
       if (S::totalNumbersOfCoinAnimationCompleted() == 6) {
         if (auto* a = need(playScene_AudioPlayer, "playScene_AudioPlayer")) a->playLostSound();
+        if (auto* beat = need(losingBeat, "losingBeat")) beat->play();
         playScene_GameStateManager->SetGameState(PlaySceneGameState::GAMEOVER);
       }
       continue;

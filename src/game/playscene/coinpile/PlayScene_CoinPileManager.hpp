@@ -10,6 +10,7 @@ namespace game {
 class PlayScene_CoinPile;
 class PlayScene_TotalWin;
 class PlayScene_AudioPlayer;
+class LosingBeat;
 
 // Sends a pile of coins from each paying face; ends the turn at once when nothing paid.
 class PlayScene_CoinPileManager : public PlayScene_Subscriber {
@@ -19,6 +20,7 @@ class PlayScene_CoinPileManager : public PlayScene_Subscriber {
   std::vector<engine::Ref<PlayScene_CoinPile>> playSceneCoinPile;
   engine::Ref<PlayScene_TotalWin> playScene_TotalWin;
   std::array<engine::Ref<engine::GameObject>, 6> coinOriginatingPositions;
+  engine::Ref<LosingBeat> losingBeat;  // played with the lost sound
 
   void HandleOnPlayStateChange() override;
 
