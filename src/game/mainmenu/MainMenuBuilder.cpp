@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/KeyShortcut.hpp"
+#include "engine/ui/PopIn.hpp"
 #include "engine/ui/Widgets.hpp"
 #include "game/ads/AdManager.hpp"
 #include "game/global/GameSounds.hpp"
@@ -71,6 +72,7 @@ GameObject* panel(GameObject* canvas, const char* name, float width, float heigh
   w::filler(p, "Shade")->addComponent<engine::Image>("", Color{0, 0, 0, 0.65f});
   GameObject* card = w::element(p, "Card", at(0, 0, width, height));
   card->addComponent<engine::Image>("card");
+  card->addComponent<engine::PopIn>();
   auto* t = w::label(card, "Title", {{0.5f, 1}, {0, -80}, {width - 80, 90}}, title, 60, kGold);
   t->bold = true;
   return p;

@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/KeyShortcut.hpp"
+#include "engine/ui/PopIn.hpp"
 #include "engine/ui/Widgets.hpp"
 #include "game/ads/WVAGR_AdManager.hpp"
 #include "game/global/BoardFitting.hpp"
@@ -150,6 +151,7 @@ PlayScene_PlaceYourBetDialogBox* stakeDialog(GameObject* canvas) {
   outside->dimWhenDisabled = false;
   GameObject* card = w::element(dialog, "Card", {{0.5f, 0.5f}, {0, 30}, {880, 900}});
   card->addComponent<engine::Image>("card");
+  card->addComponent<engine::PopIn>();
   auto* title = w::label(card, "Title", {{0.5f, 1}, {0, -85}, {800, 100}}, "Place your bet", 64, kGold);
   title->bold = true;
   auto* box = dialog->addComponent<PlayScene_PlaceYourBetDialogBox>();

@@ -100,6 +100,15 @@ TEST_F(TableKeysTest, DesktopKeysPressWhatATapWould) {
   EXPECT_EQ(engine::SceneManager::activeSceneName(), "mainmenuscene");
 }
 
+TEST_F(TableKeysTest, TheStakeDialogPopsInWithinAFifthOfASecond) {
+  open(1000);
+  press(face(1));
+  auto& card = at("Canvas/PlaceYourBet/Card").transform();
+  EXPECT_LT(card.localScale().x, 1.0f);
+  waitSeconds(0.2);
+  EXPECT_FLOAT_EQ(card.localScale().x, 1.0f);
+}
+
 TEST_F(TableKeysTest, KeysGoToTheTextFieldBeingEdited) {
   open(1000);
   press(face(0));
