@@ -70,7 +70,8 @@ Rect RectTransform::rect() const {
   float px = ax0 + (ax1 - ax0) * pivot.x + anchoredPosition.x + offset.x;
   float py = ay0 + (ay1 - ay0) * pivot.y + anchoredPosition.y + offset.y;
   // What hangs from the top of the screen itself keeps clear of a phone's notch.
-  if (anchorMin.y == 1 && anchorMax.y == 1 && !parentRectTransform()) py -= Canvas::safeTopInset() / canvasScale();
+  if (anchorMin.y == 1 && anchorMax.y == 1 && !parentRectTransform())
+    py -= Canvas::safeTopInset() / canvasScale();
   return {px - w * pivot.x, py - h * pivot.y, w, h};
 }
 

@@ -17,6 +17,7 @@
 #include "game/ads/WVAGR_AdManager.hpp"
 #include "game/global/BoardFitting.hpp"
 #include "game/global/FaceIndex.hpp"
+#include "game/global/FillView.hpp"
 #include "game/global/GameOptions.hpp"
 #include "game/global/GameSounds.hpp"
 #include "game/global/LosingBeat.hpp"
@@ -205,6 +206,9 @@ void camera(engine::Scene& s, Table& t) {
   // The table's wood shows around the board on screens of other shapes.
   cam->addComponent<engine::Camera>()->backgroundColor = {0.2f, 0.12f, 0.06f, 1};
   t.fixer = cam->addComponent<PlayScene_CameraFixer>();
+  GameObject* surround = s.create("TableSurround");
+  surround->addComponent<engine::SpriteRenderer>("table_surround", -20);
+  surround->addComponent<FillView>();
 }
 
 // The controller, sounds, coin piles and confetti hear each state before the calculator, so they
