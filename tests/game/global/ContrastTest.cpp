@@ -42,6 +42,12 @@ class ContrastTest : public testing_support::GameTest {
     GameTest::TearDown();
   }
 
+  static void tap(const std::string& path) {
+    auto c = engine::World::get().find(path)->getComponent<engine::RectTransform>()->screenRect().centre();
+    engine::EventSystem::pointerDown(c);
+    engine::EventSystem::pointerUp(c);
+  }
+
   // Whether a panel lies over the label's middle.
   static bool covered(engine::GameObject& label, const engine::Rect& r) {
     engine::GameObject* top = engine::EventSystem::hit(r.centre());
@@ -105,26 +111,11 @@ TEST_F(ContrastTest, EveryLabelOfEachSceneReads) {
   load("playscene");
   waitSeconds(1.5);
   EXPECT_EQ(lowContrast("table.png"), std::vector<std::string>{});
-  auto* faceButton = engine::World::get().find("Canvas/FaceButtons/FaceButton0");
-  auto c = faceButton->getComponent<engine::RectTransform>()->screenRect().centre();
-  engine::EventSystem::pointerDown(c);
-  engine::EventSystem::pointerUp(c);
+  tap("Canvas/FaceButtons/FaceButton0");
   EXPECT_EQ(lowContrast("dialog.png"), std::vector<std::string>{});
-  c = engine::World::get()
-          .find("Canvas/PlaceYourBet/Card/Bet10")
-          ->getComponent<engine::RectTransform>()
-          ->screenRect()
-          .centre();
-  engine::EventSystem::pointerDown(c);
-  engine::EventSystem::pointerUp(c);
+  tap("Canvas/PlaceYourBet/Card/Bet10");
   engine::Random::script({0, 0, 3, 4, 5, 1});  // the staked face on two dice: a win to read
-  c = engine::World::get()
-          .find("Canvas/SpinButton")
-          ->getComponent<engine::RectTransform>()
-          ->screenRect()
-          .centre();
-  engine::EventSystem::pointerDown(c);
-  engine::EventSystem::pointerUp(c);
+  tap("Canvas/SpinButton");
   waitSeconds(4.5);
   EXPECT_EQ(lowContrast("win.png"), std::vector<std::string>{});
   auto* window =
