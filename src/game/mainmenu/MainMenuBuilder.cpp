@@ -10,6 +10,7 @@
 #include "engine/ui/PopIn.hpp"
 #include "engine/ui/Widgets.hpp"
 #include "game/ads/AdManager.hpp"
+#include "game/global/FaceIndex.hpp"
 #include "game/global/GameSounds.hpp"
 #include "game/global/Palette.hpp"
 #include "game/mainmenu/MainMenu_BalanceUpdate.hpp"
@@ -34,23 +35,28 @@ w::Place at(float x, float y, float width, float height) {
   return {{0.5f, 0.5f}, {x, y}, {width, height}};
 }
 
-constexpr const char* kHelp =
-    "Classic Table\n"
+// The help panel's sections: a heading and what to know, the classic table with its faces and
+// its payout table.
+constexpr const char* kHelpClassic =
     "Stake coins on any of the six faces, then throw six dice. A staked face that shows on two or "
     "more dice pays its stake times the number of dice showing it, and the stake comes back. On one "
-    "die or none the stake is lost. A face shows on two or more dice about one throw in four "
-    "(26.3%); on two dice it pays 2 to 1, on three 3 to 1, up to 6 to 1 on all six. On average a "
-    "stake returns 86% of itself.\n\n"
-    "Five Players\n"
+    "die or none the stake is lost.";
+constexpr const char* kHelpClassicOdds =
+    "A face shows on two or more dice about one throw in four (26.3%); on average a stake returns "
+    "86% of itself.";
+constexpr const char* kHelpFivePlayers =
     "You are the bank. Five players stake on one or two faces each and six reels show a face each. "
     "Stakes on faces seen on fewer than two reels are yours; a face on two or more reels pays each "
-    "stake on it count times, and its stake goes back.\n\n"
-    "Dice Slot Machine\n"
+    "stake on it count times, and its stake goes back.";
+constexpr const char* kHelpSlot =
     "Choose a face and a stake, then spin five reels of three rows. Five lines pay for your face: "
     "two on a line pay 2 times the stake; on the three straight lines three pay 5, four 10, five 14; "
-    "on the two bent lines three pay 3, four 4, five 5. The lines add up, to 52 times at most.\n\n"
-    "Dice Roller\n"
+    "on the two bent lines three pay 3, four 4, five 5. The lines add up, to 52 times at most.";
+constexpr const char* kHelpRoller =
     "Throw six real dice and watch them settle, sorted, with the doubles framed. No coins.";
+constexpr const char* kHelpKeys =
+    "Space or Enter spins and replays, keys 1 to 6 stake on the faces, Escape closes a panel or goes "
+    "home, F11 toggles full screen, Ctrl+Q quits.";
 
 engine::Button* gameButton(GameObject* canvas, const char* name, float y, const char* caption,
                            const char* scene, void (MainMenu_Manager::*go)(), MainMenu_Manager* manager) {
@@ -223,14 +229,51 @@ void profilePanel(Menu& m) {
   m.manager->panel_nameCountry = profile;
 }
 
+// A heading and its text, from the top of the help card down; returns where the next one starts.
+float helpSection(GameObject* card, const std::string& name, const char* heading, const char* body, float y,
+                  float bodyHeight) {
+  auto* h = w::label(card, name + "Heading", at(0, y, 860, 50), heading, 40, kGold, engine::HAlign::Left);
+  h->bold = true;
+  auto* t = w::label(card, name, at(0, y - 30 - bodyHeight / 2, 860, bodyHeight), body, 28, kPaper,
+                     engine::HAlign::Left);
+  t->vAlign = engine::VAlign::Top;
+  t->lineSpacing = 1.2f;
+  return y - 30 - bodyHeight - 35;
+}
+
+// The classic table's faces and what a face on n dice pays, centred on y; returns the y below.
+float helpPayouts(GameObject* card, float y) {
+  for (int i = 0; i < kFaceCount; ++i)
+    w::image(card, "HelpFace" + std::to_string(i), at(-300 + 120 * float(i), y, 90, 90),
+             std::string(kFaceNames[size_t(i)]))
+        ->raycastTarget = false;
+  float dice = y - 95, pays = dice - 44;
+  w::label(card, "PayoutDice", at(-330, dice, 200, 40), "Dice", 28, kPaper, engine::HAlign::Left);
+  w::label(card, "PayoutPays", at(-330, pays, 200, 40), "Pays", 28, kPaper, engine::HAlign::Left);
+  for (int n = 2; n <= 6; ++n) {
+    float x = -150 + 115 * float(n - 2);
+    w::label(card, "PayoutDice" + std::to_string(n), at(x, dice, 105, 40), std::to_string(n), 30, kGold)
+        ->bold = true;
+    w::label(card, "PayoutPays" + std::to_string(n), at(x, pays, 105, 40), std::to_string(n) + " to 1", 28,
+             kPaper);
+  }
+  return pays - 40;
+}
+
 void helpPanel(Menu& m) {
   GameObject* help = panel(m.canvas, "HelpPanel", 960, 1640, "How to play");
   GameObject* card = help->child("Card");
-  auto* body =
-      w::label(card, "Body", {{0.5f, 0.5f}, {0, 20}, {860, 1300}}, kHelp, 34, kPaper, engine::HAlign::Left);
-  body->vAlign = engine::VAlign::Top;
-  body->lineSpacing = 1.25f;
-  auto* close = w::button(card, "CloseButton", {{0.5f, 0}, {0, 95}, {320, 120}}, "Close", kGold, kInk);
+  float y = helpSection(card, "Body", "Classic Table", kHelpClassic, 660, 160);
+  y = helpPayouts(card, y + 45 - 48);
+  auto* odds =
+      w::label(card, "Odds", at(0, y - 35, 860, 70), kHelpClassicOdds, 26, kPaper, engine::HAlign::Left);
+  odds->vAlign = engine::VAlign::Top;
+  y -= 70 + 50;
+  y = helpSection(card, "FivePlayers", "Five Players", kHelpFivePlayers, y, 200);
+  y = helpSection(card, "SlotMachine", "Dice Slot Machine", kHelpSlot, y, 195);
+  y = helpSection(card, "Roller", "Dice Roller", kHelpRoller, y, 80);
+  helpSection(card, "Keys", "Keys", kHelpKeys, y, 120);
+  auto* close = w::button(card, "CloseButton", {{0.5f, 0}, {0, 70}, {300, 100}}, "Close", kGold, kInk);
   close->addListener(m.manager, &MainMenu_Manager::onClick_CloseButton_PanelHelp);
   close->gameObject().addComponent<engine::KeyShortcut>(std::vector{Key::Escape, Key::Return});
   m.manager->panel_Help = help;
