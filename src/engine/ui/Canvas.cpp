@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/ProcessState.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/Screen.hpp"
+#include "engine/time/Clock.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/EventSystem.hpp"
@@ -59,13 +61,16 @@ Color times(Color a, Color b) {
   return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
-void collect(GameObject& g, Color tint, bool blocks, std::vector<UiItem>& out) {
-  if (!g.activeSelf()) return;
-  if (auto* group = g.getComponent<CanvasGroup>(); group && group->isActiveAndEnabled()) {
+// What an element and everything in it draw, front-most last. Capturing a hidden element (its
+// last look, for an afterimage) counts components that are enabled, running or not.
+void collect(GameObject& g, Color tint, bool blocks, std::vector<UiItem>& out, bool capture = false) {
+  if (!g.activeSelf() && !capture) return;
+  auto on = [capture](const Component* c) { return capture ? c->enabled() : c->isActiveAndEnabled(); };
+  if (auto* group = g.getComponent<CanvasGroup>(); group && on(group)) {
     tint.a *= group->alpha();
     blocks = blocks && group->blocksRaycasts;
   }
-  if (auto* b = g.getComponent<Button>(); b && b->isActiveAndEnabled()) {
+  if (auto* b = g.getComponent<Button>(); b && on(b)) {
     if (b->dimWhenDisabled && !b->acceptsTaps())
       tint = times(tint, kDim);
     else if (EventSystem::held() == &g && b->acceptsTaps())
@@ -73,7 +78,7 @@ void collect(GameObject& g, Color tint, bool blocks, std::vector<UiItem>& out) {
   }
   for (auto& c : g.components()) {
     auto* graphic = dynamic_cast<Graphic*>(c.get());
-    if (!graphic || !graphic->isActiveAndEnabled()) continue;
+    if (!graphic || !on(graphic)) continue;
     RectTransform* rt = graphic->rectTransform();
     if (!rt) continue;
     Rect r = rt->screenRect();
@@ -82,7 +87,21 @@ void collect(GameObject& g, Color tint, bool blocks, std::vector<UiItem>& out) {
     out.push_back({graphic, r, rt->screenAngle(), tint, std::abs(scale), blocks && graphic->raycastTarget});
   }
   for (auto& child : g.children())
-    collect(*child, tint, blocks, out);
+    if (child->activeSelf()) collect(*child, tint, blocks, out, capture);
+}
+
+// Elements just hidden that keep being drawn for a moment, fading and shrinking a little.
+struct Afterimage {
+  std::vector<UiItem> items;
+  std::vector<Ref<Graphic>> alive;
+  Vec2 centre;
+  double start, seconds;
+};
+std::vector<Afterimage>& afterimages() {
+  struct Held {
+    std::vector<Afterimage> list;
+  };
+  return processWide<Held>().list;
 }
 
 }  // namespace
@@ -104,6 +123,36 @@ void drawCanvases(Renderer& r) {
     if (it.tint.a <= 0) continue;
     it.graphic->draw(r, {it.rect, it.angle, it.tint, it.scale});
   }
+  auto& images = afterimages();
+  double now = Time::time();
+  std::erase_if(images, [now](const Afterimage& a) { return now - a.start >= a.seconds; });
+  for (const Afterimage& a : images) {
+    float t = float((now - a.start) / a.seconds), k = 1 - 0.1f * t;
+    for (size_t i = 0; i < a.items.size(); ++i) {
+      const UiItem& it = a.items[i];
+      if (!a.alive[i]) continue;  // destroyed since
+      Rect rc{a.centre.x + (it.rect.x - a.centre.x) * k, a.centre.y + (it.rect.y - a.centre.y) * k,
+              it.rect.w * k, it.rect.h * k};
+      Color tint = it.tint;
+      tint.a *= 1 - t;
+      it.graphic->draw(r, {rc, it.angle, tint, it.scale * k});
+    }
+  }
+  if (!images.empty()) Screen::requestRedraw();  // until they have faded
+}
+
+void showAfterimage(GameObject& element, double seconds) {
+  Afterimage a;
+  collect(element, Color::white(), false, a.items, true);
+  if (a.items.empty()) return;
+  for (auto& it : a.items)
+    a.alive.emplace_back(it.graphic);
+  RectTransform* rt = element.getComponent<RectTransform>();
+  a.centre = rt ? rt->screenRect().centre() : a.items.front().rect.centre();
+  a.start = Time::time();
+  a.seconds = seconds;
+  afterimages().push_back(std::move(a));
+  Screen::requestRedraw();
 }
 
 }  // namespace engine

@@ -46,5 +46,8 @@ struct UiItem {
 };
 std::vector<UiItem> collectInterface();
 void drawCanvases(Renderer& r);
+// Keeps drawing an element that was just hidden as it last looked, fading and shrinking over
+// seconds; it takes no taps meanwhile (a panel popping out).
+void showAfterimage(GameObject& element, double seconds);
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 // Feedback on every tap and the desktop keys, on the classic table.
 #include <algorithm>
 
+#include "app/Screenshot.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "game/playscene/PlaySceneFixture.hpp"
 #include "game/playscene/betamountbutton/PlayScene_PlaceYourBetDialogBox.hpp"
+#include "support/Png.hpp"
 
 namespace {
 
@@ -107,6 +109,32 @@ TEST_F(TableKeysTest, TheStakeDialogPopsInWithinAFifthOfASecond) {
   EXPECT_LT(card.localScale().x, 1.0f);
   waitSeconds(0.2);
   EXPECT_FLOAT_EQ(card.localScale().x, 1.0f);
+}
+
+TEST_F(TableKeysTest, TheStakeDialogPopsOutWhileTheTableTakesTapsAtOnce) {
+  open(1000);
+  press(face(1));
+  waitSeconds(0.3);
+  engine::Vec2 middle = centre("Canvas/PlaceYourBet/Card");
+  auto shotAt = [&](const std::string& name) {
+    std::string file = (dataDir / name).string();
+    EXPECT_EQ(app::saveScreenshot(file), "");
+    return testing_support::Png(file).atScreen(middle.x, middle.y);
+  };
+  auto open = shotAt("open.png");
+  EXPECT_TRUE(EventSystem::key(Key::Escape));
+  EXPECT_FALSE(dialogOpen()) << "closed at once";
+  EXPECT_EQ(why(face(2)), "") << "the table takes taps at once";
+  frames(2);
+  auto closing = shotAt("closing.png");
+  waitSeconds(0.2);
+  auto closed = shotAt("closed.png");
+  auto distance = [](auto a, auto b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+  };
+  EXPECT_LT(distance(closing, open), distance(closed, open)) << "its look fades out rather than vanishing";
+  EXPECT_GT(distance(closed, open), 30);
+  app::releaseScreenshotRenderer();
 }
 
 TEST_F(TableKeysTest, KeysGoToTheTextFieldBeingEdited) {
