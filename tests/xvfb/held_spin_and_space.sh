@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # In a real window under Xvfb, driven by xdotool: a held mouse button changes the Spin button's
-# pixels, and Space spins. Usage: held_spin_and_space.sh SIXDICE_BINARY. Needs Xvfb, xdotool, xwd.
+# pixels, Space spins and Ctrl+Q quits. Usage: held_spin_and_space.sh SIXDICE_BINARY. Needs Xvfb, xdotool, xwd.
 set -euo pipefail
 game=$1
 work=$(mktemp -d)
@@ -51,4 +51,10 @@ sleep 0.4
 after=$(pixel $spin_x $spin_y)
 echo "spin button: before Space $before, after $after"
 [ "$before" != "$after" ] || { echo "FAIL: Space did not spin"; exit 1; }
-echo "ok: a held button is drawn pressed, and Space spins"
+
+# Ctrl+Q quits, after the turn under way. (F11 asks the window manager for full screen, and a
+# bare Xvfb has none, so it is not checked here.)
+xdotool key --window "$win" ctrl+q
+for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$game_pid" 2>/dev/null; then echo "FAIL: Ctrl+Q did not quit"; exit 1; fi
+echo "ok: a held button is drawn pressed, Space spins, Ctrl+Q quits"
