@@ -66,13 +66,6 @@ const std::vector<HubInfo>& hubs() {
 }
 }  // namespace
 
-std::vector<std::string_view> hubNames() {
-  std::vector<std::string_view> out;
-  for (auto& h : hubs())
-    out.push_back(h.name);
-  return out;
-}
-
 std::optional<std::string> hubState(std::string_view hubName) {
   for (auto& h : hubs())
     if (h.name == hubName) return h.state();

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace game {
 
@@ -22,9 +21,8 @@ std::string_view startScene();
 // Applies the settings and installs the game's services (its local ad network).
 void configure(const GameSettings& settings);
 
-// The hubs by class name, for the driver and debug tools.
-std::vector<std::string_view> hubNames();
-// The current state's name of a hub, or nothing for an unknown hub.
+// The current state's name of a hub by its class name, for the driver, or nothing for an unknown
+// hub.
 std::optional<std::string> hubState(std::string_view hubName);
 // The wallet as it stands in memory.
 int64_t walletBalance();

@@ -259,15 +259,17 @@ void WVAGR_AdManager::onCoinAnimationCompleted() {
 // Each coin is settled against what is owed, then paid: by the scene's adapter, which saves the
 // wallet (and with it what is still owed), or here when no adapter is left to hear it.
 void WVAGR_AdManager::payCoins(int coins) {
-  for (int i = 0; i < coins; ++i) {
-    StaticVar_Global::settleReward(kCoinValue);
-    if (wVAGR_GameStateManager->subscriberCount() > 0) {
+  if (wVAGR_GameStateManager->subscriberCount() > 0) {
+    for (int i = 0; i < coins; ++i) {
+      StaticVar_Global::settleReward(kCoinValue);
       wVAGR_GameStateManager->SetGameState(RewardVideoGameState::ADD_BALANCE);
-    } else {
-      StaticVar_Global::addToBalance(kCoinValue);
-      StaticVar_Global::saveCurrentBalance();
     }
+    return;
   }
+  int64_t total = int64_t(coins) * kCoinValue;
+  StaticVar_Global::settleReward(total);
+  StaticVar_Global::addToBalance(total);
+  StaticVar_Global::saveCurrentBalance();
 }
 
 void WVAGR_AdManager::payCutShortFlight() {

@@ -94,15 +94,10 @@ void StaticVar_Global::setStakesOnTable(std::function<int64_t()> stakes) {
   members().stakesOnTable = std::move(stakes);
 }
 
-int32_t StaticVar_Global::rewardCoinsOwed() {
-  return members().rewardCoinsOwed;
-}
-
 void StaticVar_Global::oweReward(
     int64_t coins, const std::vector<std::pair<std::string, engine::SettingsStore::Value>>& with) {
   Members& m = members();
-  m.rewardCoinsOwed =
-      saturate(std::max<int64_t>(0, int64_t(m.rewardCoinsOwed) + std::max<int64_t>(0, coins)));
+  m.rewardCoinsOwed = saturate(int64_t(m.rewardCoinsOwed) + std::max<int64_t>(0, coins));
   auto values = with;
   values.emplace_back(SettingsKeys::rewardCoinsOwed, m.rewardCoinsOwed);
   store().setMany(values);

@@ -36,9 +36,8 @@ class StaticVar_Global {
   // How a table tells the stakes it holds unplayed (none when it has none).
   static void setStakesOnTable(std::function<int64_t()> stakes);
 
-  // Reward coins granted to a coin flight and not landed yet. At the start of a process, what a
-  // killed process still owed is paid into the wallet, once.
-  static int32_t rewardCoinsOwed();
+  // Reward coins granted to a coin flight and not landed yet are owed: at the start of a process,
+  // what a killed process still owed is paid into the wallet, once.
   // Grants coins that a flight is about to land; saved at once, in one transaction with the
   // values given (such as the next reward time).
   static void oweReward(int64_t coins,

@@ -33,15 +33,17 @@ void PlayScene_Manager::awake() {
 // load from a tool): stakes not yet thrown go back to the wallet, as home does with them.
 void PlayScene_Manager::onDestroy() {
   StaticVar_Global::setStakesOnTable(nullptr);
-  if (!stakesUnplayed(state())) return;
+  if (stakesUnplayed(state()) && returnStakes() != 0) StaticVar_Global::saveCurrentBalance();
+}
+
+int64_t PlayScene_Manager::returnStakes() {
   int64_t total = 0;
   for (auto& stake : PlayScene_StaticVar::betAmount()) {
     total += stake;
     stake = 0;
   }
-  if (total == 0) return;
   StaticVar_Global::addToBalance(total);
-  StaticVar_Global::saveCurrentBalance();
+  return total;
 }
 
 void PlayScene_Manager::start() {
@@ -76,12 +78,7 @@ void PlayScene_Manager::enableHomeButton(bool what) {
 void PlayScene_Manager::backButtonPressed() {
   engine::Analytics::logEvent("PlayScene", "buttonClicked", "HomeButton");
   if (state() != PlaySceneGameState::GAMEOVER) {
-    int64_t total = 0;
-    for (auto& stake : PlayScene_StaticVar::betAmount()) {
-      total += stake;
-      stake = 0;
-    }
-    StaticVar_Global::addToBalance(total);
+    returnStakes();
     StaticVar_Global::saveCurrentBalance();
   }
   engine::SceneManager::load("mainmenuscene");

@@ -30,6 +30,10 @@ class PlayScene_Manager : public PlayScene_Subscriber {
   void awake() override;
   void start() override;
   void onDestroy() override;
+
+ private:
+  // Every stake on the table back into the wallet (not saved); returns how much.
+  int64_t returnStakes();
 };
 
 }  // namespace game
