@@ -17,6 +17,7 @@
 #include "game/playscene/PlaySceneBuilder.hpp"
 #include "game/playscene/PlayScene_GameStateManager.hpp"
 #include "game/simulatescene/Simulate_GameStateManager.hpp"
+#include "game/slotmachine/SlotSceneBuilder.hpp"
 #include "game/slotmachine/SlotScene_GameStateManager.hpp"
 
 namespace game {
@@ -28,6 +29,7 @@ void registerScenes() {
   registerGalleryScene();
   registerPlayScene();
   registerMainMenuScene();
+  registerSlotMachineScene();
   world.addToEveryScene("SaveTroubleNotice", SaveTroubleNotice::addTo);
   // Every tap that acts answers with the game's click.
   engine::Button::setPressSound(GameSounds::click());
@@ -79,6 +81,9 @@ bool turnUnderWay() {
     return s == PlaySceneGameState::SPINNING || s == PlaySceneGameState::CALCULATE_RESULT ||
            s == PlaySceneGameState::RESULT_CALCULATED;
   }
+  // A spin's stake has left the wallet; its outcome arrives when the reels have stopped.
+  if (scene == "slotmachinescene")
+    return SlotScene_GameStateManager::Instance().gameState() == Slot_GameState::SPINNING;
   return false;
 }
 

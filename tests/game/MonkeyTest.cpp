@@ -27,6 +27,8 @@
 #include "game/playscene/PlayScene_GameStateManager.hpp"
 #include "game/playscene/PlayScene_StaticVar.hpp"
 #include "game/playscene/dice/PlayScene_DiceScript.hpp"
+#include "game/slotmachine/Slot_Manager.hpp"
+#include "game/slotmachine/Slot_ResultManager.hpp"
 #include "support/GameFixture.hpp"
 
 namespace {
@@ -104,11 +106,30 @@ struct TableLedger {
   }
 };
 
+// Keeps the slot machine's ledger from its hub: each spin's stake and its win.
+struct SlotLedger {
+  int64_t thrown = 0;
+  int64_t payouts = 0;
+  int64_t turns = 0;
+  game::Slot_GameState last = game::Slot_GameState::START;
+  void HandleOnStateChange() {
+    auto s = game::SlotScene_GameStateManager::Instance().gameState();
+    if (s == game::Slot_GameState::SPINNING && last != s) {
+      ++turns;
+      thrown += game::Slot_Manager::betSize();
+    } else if (s == game::Slot_GameState::GAMEOVER && last != s) {
+      payouts += game::Slot_ResultManager::totalWinAmount();
+    }
+    last = s;
+  }
+};
+
 class MonkeyTest : public testing_support::GameTest, public testing::WithParamInterface<int> {
  protected:
   // What the shard's games did, for the figures of a long run.
   struct Figures {
-    int64_t games = 0, taps = 0, frames = 0, turns = 0, videos = 0, dailyRewards = 0, tableVisits = 0;
+    int64_t games = 0, taps = 0, frames = 0, turns = 0, spins = 0, videos = 0, dailyRewards = 0,
+            tableVisits = 0;
   } figures;
   std::mt19937 gen;
   bool trace_ = false;
@@ -163,6 +184,9 @@ class MonkeyTest : public testing_support::GameTest, public testing::WithParamIn
     TableLedger ledger;
     auto& hub = game::PlayScene_GameStateManager::Instance();
     hub.subscribe({&ledger, &TableLedger::HandleOnPlayStateChange});
+    SlotLedger slot;
+    auto& slotHub = game::SlotScene_GameStateManager::Instance();
+    slotHub.subscribe({&slot, &SlotLedger::HandleOnStateChange});
     int64_t daily = 0;
     load("mainmenuscene");
     double lastPressable = now();
@@ -185,8 +209,9 @@ class MonkeyTest : public testing_support::GameTest, public testing::WithParamIn
                     target->path().c_str(), engine::EventSystem::whyNotPressable(*target).c_str(),
                     game::StaticVar_Global::currentBalance(), PlayScene_StaticVar::getTotalBetAmount(),
                     int(hub.gameState()),
-                    (long long)(start + daily + 1000 * int64_t(ads.videosClosed) + ledger.payouts -
-                                ledger.thrown - game::StaticVar_Global::currentBalance() - openStakes()));
+                    (long long)(start + daily + 1000 * int64_t(ads.videosClosed) + ledger.payouts +
+                                slot.payouts - ledger.thrown - slot.thrown -
+                                game::StaticVar_Global::currentBalance() - openStakes()));
       if (target) {
         if (target->name == "RewardButton" && pressable(*target)) daily += 500;
         auto c = target->getComponent<engine::RectTransform>()->screenRect().centre();
@@ -212,17 +237,21 @@ class MonkeyTest : public testing_support::GameTest, public testing::WithParamIn
     }
     waitSeconds(12);  // flights land and a turn under way ends
     int64_t wallet = game::StaticVar_Global::currentBalance(), open = openStakes();
-    int64_t expected = start + daily + 1000 * int64_t(ads.videosClosed) + ledger.payouts - ledger.thrown;
+    int64_t expected = start + daily + 1000 * int64_t(ads.videosClosed) + ledger.payouts - ledger.thrown +
+                       slot.payouts - slot.thrown;
     hub.unsubscribe({&ledger, &TableLedger::HandleOnPlayStateChange});
+    slotHub.unsubscribe({&slot, &SlotLedger::HandleOnStateChange});
     ++figures.games;
     figures.turns += ledger.turns;
+    figures.spins += slot.turns;
     figures.videos += ads.videosClosed;
     figures.dailyRewards += daily / 500;
     if (wallet + open != expected)
       return "ledger: wallet " + std::to_string(wallet) + " + open stakes " + std::to_string(open) +
              " != start " + std::to_string(start) + " + rewards " +
              std::to_string(daily + 1000 * int64_t(ads.videosClosed)) + " + payouts " +
-             std::to_string(ledger.payouts) + " - thrown " + std::to_string(ledger.thrown);
+             std::to_string(ledger.payouts) + " - thrown " + std::to_string(ledger.thrown) + " + slot wins " +
+             std::to_string(slot.payouts) + " - slot stakes " + std::to_string(slot.thrown);
     int64_t stored = engine::SettingsStore::instance().getInt("savedBalance", -1);
     // Stakes not yet thrown are kept in the store as still in the wallet.
     if (stored != wallet + open)
@@ -252,11 +281,11 @@ TEST_P(MonkeyTest, TapsEveryControlWithoutAStuckScreenOrALostCoin) {
     ASSERT_EQ(fault, "") << "seed " << seed;
   }
   std::printf(
-      "monkey shard %d: %lld games, %lld taps, %lld frames, %lld table visits, %lld turns, %lld videos, "
-      "%lld daily rewards, 0 faults\n",
+      "monkey shard %d: %lld games, %lld taps, %lld frames, %lld table visits, %lld turns, %lld slot spins, "
+      "%lld videos, %lld daily rewards, 0 faults\n",
       GetParam(), (long long)figures.games, (long long)figures.taps, (long long)figures.frames,
-      (long long)figures.tableVisits, (long long)figures.turns, (long long)figures.videos,
-      (long long)figures.dailyRewards);
+      (long long)figures.tableVisits, (long long)figures.turns, (long long)figures.spins,
+      (long long)figures.videos, (long long)figures.dailyRewards);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, MonkeyTest, testing::Range(0, 8));

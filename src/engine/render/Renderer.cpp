@@ -139,6 +139,17 @@ void Renderer::fillRect(float x, float y, float w, float h, Color color) {
   SDL_RenderFillRectF(sdl_, &r);
 }
 
+void Renderer::clipTo(float x, float y, float w, float h) {
+  int left = int(std::lround(x)), right = int(std::lround(x + w));
+  int top = int(std::lround(float(height()) - y - h)), bottom = int(std::lround(float(height()) - y));
+  SDL_Rect r{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+  SDL_RenderSetClipRect(sdl_, &r);
+}
+
+void Renderer::clearClip() {
+  SDL_RenderSetClipRect(sdl_, nullptr);
+}
+
 void Renderer::clear(Color color) {
   SDL_Color c = toSdl(color);
   SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);

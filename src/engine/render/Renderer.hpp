@@ -46,6 +46,9 @@ class Renderer {
   void draw(SDL_Texture* tex, float cx, float cy, float w, float h, float angle, Color tint,
             bool flipX = false, bool flipY = false);
   void fillRect(float x, float y, float w, float h, Color color);
+  // Limits drawing to a box (screen pixels, y up) until clearClip.
+  void clipTo(float x, float y, float w, float h);
+  void clearClip();
   void clear(Color color);
   // Textured triangles: xy in screen pixels (y up), uv, colour per vertex.
   struct Vertex {

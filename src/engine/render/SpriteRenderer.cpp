@@ -26,6 +26,18 @@ void SpriteRenderer::setSortingOrder(int order) {
   Screen::requestRedraw();
 }
 
+void SpriteRenderer::setClip(Vec2 worldMin, Vec2 worldMax) {
+  clipped_ = true;
+  clipMin_ = worldMin;
+  clipMax_ = worldMax;
+  Screen::requestRedraw();
+}
+
+void SpriteRenderer::clearClip() {
+  clipped_ = false;
+  Screen::requestRedraw();
+}
+
 Vec2 SpriteRenderer::extents() const {
   Vec2 n = Sprites::naturalSize(sprite_);
   Vec3 s = transform().lossyScale();
@@ -46,7 +58,17 @@ void SpriteRenderer::drawWorld(Renderer& r, const Camera& camera) {
   Vec3 p = camera.worldToScreenPoint(transform().position());
   if (p.x + w < 0 || p.x - w > r.width() || p.y + h < 0 || p.y - h > r.height()) return;
   float angle = transform().eulerAngles().z;
+  if (!clipped_) {
+    r.draw(r.sprite(sprite_, w, h), p.x, p.y, w, h, angle, color_, flipX_);
+    return;
+  }
+  Vec3 lo = camera.worldToScreenPoint({clipMin_.x, clipMin_.y, 0});
+  Vec3 hi = camera.worldToScreenPoint({clipMax_.x, clipMax_.y, 0});
+  // Wholly outside its box: nothing to draw.
+  if (p.x + w / 2 <= lo.x || p.x - w / 2 >= hi.x || p.y + h / 2 <= lo.y || p.y - h / 2 >= hi.y) return;
+  r.clipTo(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
   r.draw(r.sprite(sprite_, w, h), p.x, p.y, w, h, angle, color_, flipX_);
+  r.clearClip();
 }
 
 }  // namespace engine

@@ -22,6 +22,9 @@ class SpriteRenderer : public Component, public WorldDrawable {
   void setFlipX(bool f);
   void setSortingOrder(int order);
 
+  // Shows only the part inside a world box (x and y), as a window shows a reel; none by default.
+  void setClip(Vec2 worldMin, Vec2 worldMax);
+  void clearClip();
   // Half the drawn size in world units (its bounds' extent).
   Vec2 extents() const;
 
@@ -32,6 +35,8 @@ class SpriteRenderer : public Component, public WorldDrawable {
   std::string sprite_;
   Color color_ = Color::white();
   bool flipX_ = false;
+  bool clipped_ = false;
+  Vec2 clipMin_{}, clipMax_{};
 };
 
 }  // namespace engine

@@ -6,17 +6,22 @@
 
 namespace game {
 
-void interstitialTurnBegins() {
-  if (!StaticVar_Global::IS_PRODUCTION_MODE()) return;
+void interstitialLoadRequest() {
   if (AdManager* ads = AdManager::Instance()) ads->LoadInterstitialAd();
 }
 
+void interstitialShowAttempt() {
+  if (AdManager* ads = AdManager::Instance()) ads->ShowInterstitialAd();
+}
+
+void interstitialTurnBegins() {
+  if (StaticVar_Global::IS_PRODUCTION_MODE()) interstitialLoadRequest();
+}
+
 void interstitialTurnEnds(std::string_view scene) {
-  if (!StaticVar_Global::IS_PRODUCTION_MODE()) return;
-  AdManager* ads = AdManager::Instance();
-  if (!ads) return;
+  if (!StaticVar_Global::IS_PRODUCTION_MODE() || !AdManager::Instance()) return;
   engine::Analytics::logEvent("MyInterstitialAd", "showAd", scene);
-  ads->ShowInterstitialAd();
+  interstitialShowAttempt();
 }
 
 }  // namespace game

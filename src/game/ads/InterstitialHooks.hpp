@@ -10,4 +10,9 @@ void interstitialTurnBegins();
 // Where a turn ends: log "MyInterstitialAd" / "showAd" = scene, then try to show it.
 void interstitialTurnEnds(std::string_view scene);
 
+// The same two hooks for tables that pace interstitials in every mode and log nothing of their
+// own; they too do nothing without a controller.
+void interstitialLoadRequest();
+void interstitialShowAttempt();
+
 }  // namespace game

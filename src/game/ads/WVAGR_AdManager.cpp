@@ -98,6 +98,16 @@ void WVAGR_AdManager::start() {
   amount_ = totalAmount;
 }
 
+WVAGR_AdManager* WVAGR_AdManager::inScene() {
+  engine::GameObject* g = engine::World::get().findWithTag(kTag);
+  return g ? g->getComponent<WVAGR_AdManager>() : nullptr;
+}
+
+void WVAGR_AdManager::openInFront(const std::string& whichScene) {
+  showWatchAndGetRewardWindow(whichScene);
+  gameObject().setAsLastSibling();
+}
+
 void WVAGR_AdManager::showWatchAndGetRewardWindow(const std::string& whichScene) {
   engine::Analytics::logEvent("WatchVideoAndGetReward", "showAd", whichScene);
   amount_ = totalAmount;

@@ -40,7 +40,13 @@ class WVAGR_AdManager : public engine::Component {
   // The window as a scene places it: under the scene's canvas, drawn over the board.
   static engine::Template windowTemplate();
 
+  // The window of the scene on show, found by its tag; null when the scene has none.
+  static WVAGR_AdManager* inScene();
+
   void showWatchAndGetRewardWindow(const std::string& whichScene);
+  // Opens the window for the scene and brings it in front of its siblings, as every betting
+  // scene opens it.
+  void openInFront(const std::string& whichScene);
   void ShowRewardedAd();
   void OnCloseAllPanel();
   void LoadRewardedAd();

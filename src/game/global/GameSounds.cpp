@@ -62,4 +62,56 @@ engine::AudioClipPtr GameSounds::lost() {
   return clip;
 }
 
+engine::AudioClipPtr GameSounds::reelStop() {
+  static auto clip = [] {
+    // A latch clicking home, then the drum's short thud.
+    auto s = noise(0.03f, 0.8f, 0.7f, 31, 90);
+    mixInto(s, tone(150, 90, 0.12f, 0.9f, Wave::Sine, 28), 0.0f);
+    return make("reel_stop", s);
+  }();
+  return clip;
+}
+
+namespace {
+// A rising run of triangle notes, each ringing on under the next.
+std::vector<float> arpeggio(std::initializer_list<float> notes, float step, float ring) {
+  std::vector<float> s;
+  float at = 0;
+  for (float n : notes) {
+    mixInto(s, tone(n, n, ring, 0.6f, Wave::Triangle, 5), at);
+    at += step;
+  }
+  return s;
+}
+}  // namespace
+
+engine::AudioClipPtr GameSounds::winSmall() {
+  static auto clip = make("win_small", arpeggio({659.25f, 783.99f, 1046.5f}, 0.09f, 0.35f));
+  return clip;
+}
+
+engine::AudioClipPtr GameSounds::winMedium() {
+  static auto clip = [] {
+    auto s = arpeggio({523.25f, 659.25f, 783.99f, 1046.5f, 1318.5f}, 0.1f, 0.45f);
+    for (int i = 0; i < 6; ++i)  // coins tumbling out
+      mixInto(s, tone(2637, 2637, 0.12f, 0.35f, Wave::Square, 20), 0.5f + 0.07f * float(i));
+    return make("win_medium", s);
+  }();
+  return clip;
+}
+
+engine::AudioClipPtr GameSounds::winLarge() {
+  static auto clip = [] {
+    auto s = arpeggio({392, 523.25f, 659.25f, 783.99f, 1046.5f, 1318.5f, 1568}, 0.09f, 0.5f);
+    // A held major chord under a shower of coins.
+    for (float n : {523.25f, 659.25f, 783.99f})
+      mixInto(s, tone(n, n, 1.2f, 0.45f, Wave::Triangle, 2), 0.65f);
+    for (int i = 0; i < 14; ++i)
+      mixInto(s, tone(i % 2 ? 2637.0f : 3136.0f, 2637, 0.1f, 0.3f, Wave::Square, 22),
+              0.7f + 0.06f * float(i));
+    return make("win_large", s);
+  }();
+  return clip;
+}
+
 }  // namespace game

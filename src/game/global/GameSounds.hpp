@@ -12,6 +12,11 @@ struct GameSounds {
   static engine::AudioClipPtr diceThrow();
   static engine::AudioClipPtr win();
   static engine::AudioClipPtr lost();
+  // The slot machine: a reel coming to rest, and three wins growing with the line factor.
+  static engine::AudioClipPtr reelStop();
+  static engine::AudioClipPtr winSmall();
+  static engine::AudioClipPtr winMedium();
+  static engine::AudioClipPtr winLarge();
 };
 
 }  // namespace game

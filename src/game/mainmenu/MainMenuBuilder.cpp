@@ -13,6 +13,7 @@
 #include "game/global/FaceIndex.hpp"
 #include "game/global/GameSounds.hpp"
 #include "game/global/Palette.hpp"
+#include "game/global/SceneParts.hpp"
 #include "game/mainmenu/MainMenu_BalanceUpdate.hpp"
 #include "game/mainmenu/MainMenu_CameraFixer.hpp"
 #include "game/mainmenu/MainMenu_DailyReward.hpp"
@@ -28,12 +29,6 @@ using engine::Color;
 using engine::GameObject;
 
 namespace {
-
-constexpr Color kPaper{0.92f, 0.93f, 0.9f, 1};
-
-w::Place at(float x, float y, float width, float height) {
-  return {{0.5f, 0.5f}, {x, y}, {width, height}};
-}
 
 // The help panel's sections: a heading and what to know, the classic table with its faces and
 // its payout table.
@@ -71,17 +66,6 @@ engine::Button* iconButton(GameObject* canvas, const char* name, float x, float 
   auto* b = w::button(canvas, name, at(x, y, 130, 130), "", Color::white(), kInk, "round_button");
   w::image(&b->gameObject(), "Icon", {{0.5f, 0.5f}, {0, 3}, {100, 100}}, icon)->raycastTarget = false;
   return b;
-}
-
-GameObject* panel(GameObject* canvas, const char* name, float width, float height, const char* title) {
-  GameObject* p = w::filler(canvas, name);
-  w::filler(p, "Shade")->addComponent<engine::Image>("", Color{0, 0, 0, 0.65f});
-  GameObject* card = w::element(p, "Card", at(0, 0, width, height));
-  card->addComponent<engine::Image>("card");
-  card->addComponent<engine::PopIn>();
-  auto* t = w::label(card, "Title", {{0.5f, 1}, {0, -80}, {width - 80, 90}}, title, 60, kGold);
-  t->bold = true;
-  return p;
 }
 
 // What the parts of the menu are wired to, filled in as the builder goes.
@@ -211,7 +195,7 @@ void linkButtons(Menu& m) {
 
 // The name and country panel.
 void profilePanel(Menu& m) {
-  GameObject* profile = panel(m.canvas, "NameCountryPanel", 880, 860, "Your name and flag");
+  GameObject* profile = modalPanel(m.canvas, "NameCountryPanel", 880, 860, "Your name and flag");
   GameObject* card = profile->child("Card");
   auto* field = w::inputField(card, "NameField", at(0, 170, 700, 120), "Your name", 52);
   field->characterLimit = 0;  // as long as the player likes
@@ -261,7 +245,7 @@ float helpPayouts(GameObject* card, float y) {
 }
 
 void helpPanel(Menu& m) {
-  GameObject* help = panel(m.canvas, "HelpPanel", 960, 1640, "How to play");
+  GameObject* help = modalPanel(m.canvas, "HelpPanel", 960, 1640, "How to play");
   GameObject* card = help->child("Card");
   float y = helpSection(card, "Body", "Classic Table", kHelpClassic, 660, 160);
   y = helpPayouts(card, y + 45 - 48);

@@ -22,6 +22,7 @@
 #include "game/global/GameSounds.hpp"
 #include "game/global/LosingBeat.hpp"
 #include "game/global/Palette.hpp"
+#include "game/global/SceneParts.hpp"
 #include "game/playscene/PlayScene_AudioPlayer.hpp"
 #include "game/playscene/PlayScene_CUSTOM_WVGAR.hpp"
 #include "game/playscene/PlayScene_CalculateResult.hpp"
@@ -64,19 +65,6 @@ constexpr Vec3 kHomeAt{-3.0f, 4.38f, 0}, kExitAt{3.0f, 4.38f, 0}, kBalanceAt{0.1
 constexpr float kFaceColumns[3] = {-2.35f, 0, 2.35f};
 constexpr float kFaceRows[2] = {2.45f, 0.2f};
 constexpr float kDiceY = -1.78f, kTotalWinY = -2.95f, kButtonsY = -4.1f;
-
-std::array<std::string, 6> faceSprites() {
-  std::array<std::string, 6> s;
-  for (size_t i = 0; i < 6; ++i)
-    s[i] = std::string(kFaceNames[i]);
-  return s;
-}
-
-GameObject* point(GameObject* parent, const std::string& name, Vec3 at) {
-  GameObject* g = engine::World::get().createObject(name, parent);
-  g->transform().setLocalPosition(at);
-  return g;
-}
 
 // A face button: the face picture, its frame, the stake label under it and the win label over it.
 engine::Template faceButtonTemplate() {
@@ -135,12 +123,6 @@ GameObject* die(GameObject* board, int i, PlayScene_Manager* manager) {
   d->addComponent<PlayScene_DiceBorder>()->diceBorderSprite = borderSprite;
   manager->dices.push_back(script);
   return d;
-}
-
-engine::Button* roundButton(GameObject* canvas, const std::string& name, const std::string& icon) {
-  auto* b = w::button(canvas, name, {{0.5f, 0.5f}, {}, {120, 120}}, "", Color::white(), kInk, "round_button");
-  w::image(&b->gameObject(), "Icon", {{0.5f, 0.5f}, {0, 3}, {96, 96}}, icon)->raycastTarget = false;
-  return b;
 }
 
 // The stake dialog, closed until a face button opens it.

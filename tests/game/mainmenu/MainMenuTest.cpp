@@ -161,8 +161,14 @@ TEST_F(MainMenuTest, LinksHelpAndTables) {
             std::string::npos);
   press("Canvas/HelpPanel/Card/CloseButton");
   EXPECT_FALSE(at("Canvas/HelpPanel").activeSelf());
-  for (const char* table : {"Canvas/MultiPlayerButton", "Canvas/SlotMachineButton", "Canvas/SimulateButton"})
+  for (const char* table : {"Canvas/MultiPlayerButton", "Canvas/SimulateButton"})
     EXPECT_EQ(why(table), "not interactable") << table << " is not in the game yet";
+  press("Canvas/SlotMachineButton");
+  EXPECT_EQ(lastEvent(), "MainMenu/gameModeSelection=SlotMachine");
+  frames(1);
+  EXPECT_EQ(World::get().scene().name(), "slotmachinescene");
+  load("mainmenuscene");
+  waitSeconds(0.5);  // the fade
   press("Canvas/PlayButton");
   EXPECT_EQ(lastEvent(), "MainMenu/gameModeSelection=Play");
   frames(1);

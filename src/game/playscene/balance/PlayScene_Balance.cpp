@@ -12,8 +12,7 @@ namespace game {
 namespace tw = engine::tween;
 
 void PlayScene_Balance::awake() {
-  if (auto* w = engine::World::get().findWithTag(WVAGR_AdManager::kTag))
-    wVAGR_AdManager = w->getComponent<WVAGR_AdManager>();
+  wVAGR_AdManager = WVAGR_AdManager::inScene();
   if (auto* g = need(gainedText, "gainedText")) gainedTextInitialTransform = g->transform().localPosition();
   if (auto* l = need(lostText, "lostText")) lostTextInitialTransform = l->transform().localPosition();
   animationTime = 1;
@@ -114,10 +113,7 @@ void PlayScene_Balance::HandleOnPlayStateChange() {
 
 void PlayScene_Balance::onPlusButonClicked() {
   engine::Analytics::logEvent("PlayScene", "buttonClicked", "AddBalanceButton");
-  if (auto* w = need(wVAGR_AdManager, "wVAGR_AdManager")) {
-    w->showWatchAndGetRewardWindow("PlayScene");
-    w->gameObject().setAsLastSibling();
-  }
+  if (auto* w = need(wVAGR_AdManager, "wVAGR_AdManager")) w->openInFront("PlayScene");
 }
 
 }  // namespace game

@@ -13,8 +13,7 @@
 namespace game {
 
 void PlayScene_DiceButtonManager::awake() {
-  if (auto* w = engine::World::get().findWithTag(WVAGR_AdManager::kTag))
-    wVAGR_AdManager = w->getComponent<WVAGR_AdManager>();
+  wVAGR_AdManager = WVAGR_AdManager::inScene();
   for (int i = 0; i < 6; ++i) {
     engine::GameObject* copy = engine::instantiate(betAmountButtonTemplate, need(canvas, "canvas"));
     copy->name = "FaceButton" + std::to_string(i);
@@ -54,10 +53,7 @@ void PlayScene_DiceButtonManager::onGUI() {
 void PlayScene_DiceButtonManager::diceButton_OnClick(int betAmountId) {
   engine::Analytics::logEvent("PlayScene", "diceButtonClicked", int64_t(betAmountId));
   if (StaticVar_Global::currentBalance() <= 0) {
-    if (auto* w = need(wVAGR_AdManager, "wVAGR_AdManager")) {
-      w->showWatchAndGetRewardWindow("PlayScene");
-      w->gameObject().setAsLastSibling();
-    }
+    if (auto* w = need(wVAGR_AdManager, "wVAGR_AdManager")) w->openInFront("PlayScene");
     return;
   }
   auto& stakes = PlayScene_StaticVar::betAmount();

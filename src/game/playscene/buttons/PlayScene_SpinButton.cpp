@@ -10,8 +10,7 @@
 namespace game {
 
 void PlayScene_SpinButton::awake() {
-  if (auto* w = engine::World::get().findWithTag(WVAGR_AdManager::kTag))
-    wVAGR_AdManager = w->getComponent<WVAGR_AdManager>();
+  wVAGR_AdManager = WVAGR_AdManager::inScene();
 }
 
 void PlayScene_SpinButton::HandleOnPlayStateChange() {
@@ -46,10 +45,7 @@ void PlayScene_SpinButton::spinButton_OnClick() {
   if (state() == PlaySceneGameState::GAMEOVER) {
     if (!PlayScene_StaticVar::canRePlay()) {
       engine::DevLog::info("Not enough balance mate");
-      if (auto* w = need(wVAGR_AdManager, "wVAGR_AdManager")) {
-        w->showWatchAndGetRewardWindow("PlayScene");
-        w->gameObject().setAsLastSibling();
-      }
+      if (auto* w = need(wVAGR_AdManager, "wVAGR_AdManager")) w->openInFront("PlayScene");
       return;
     }
     StaticVar_Global::addToBalance(-int64_t(PlayScene_StaticVar::getTotalBetAmount()));

@@ -1,0 +1,60 @@
+#include "game/slotmachine/Slot_ChooseBetButtons.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/store/SettingsStore.hpp"
+#include "game/global/CountUp.hpp"
+#include "game/global/SettingsKeys.hpp"
+#include "game/slotmachine/Slot_Manager.hpp"
+
+namespace game {
+
+void Slot_ChooseBetSizeButton::betSizeButton_OnClick() {
+  if (auto* w = need(chooseBetSizeWindow, "chooseBetSizeWindow")) {
+    w->setActive(true);
+    w->setAsLastSibling();
+  }
+}
+
+void Slot_ChooseBetSizeButton::betAmountButton_OnClick(int betSize) {
+  Slot_Manager::betSize() = betSize;
+  engine::SettingsStore::instance().setInt(SettingsKeys::lastBetValue, betSize);
+  setBetSizeGUI();
+  closeWindow();
+}
+
+void Slot_ChooseBetSizeButton::closeWindow() {
+  if (auto* w = need(chooseBetSizeWindow, "chooseBetSizeWindow")) w->setActive(false);
+}
+
+void Slot_ChooseBetSizeButton::setBetSizeGUI() {
+  std::string shown = dollars(Slot_Manager::betSize());
+  if (auto* t = need(betSizeText, "betSizeText")) t->setText(shown);
+  if (auto* t = need(betSizeCredit_Text, "betSizeCredit_Text")) t->setText(shown);
+}
+
+void Slot_ChooseBetOnDiceButton::betOnButton_OnClick() {
+  if (auto* w = need(chooseBetOnWindow, "chooseBetOnWindow")) {
+    w->setActive(true);
+    w->setAsLastSibling();
+  }
+}
+
+void Slot_ChooseBetOnDiceButton::setBetOnDice_OnClick(int id) {
+  Slot_Manager::betOnDice() = id;
+  engine::SettingsStore::instance().setInt(SettingsKeys::lastBetOnValue, id);
+  changeSpriteBetOnDice();
+  closeWindow();
+}
+
+void Slot_ChooseBetOnDiceButton::closeWindow() {
+  if (auto* w = need(chooseBetOnWindow, "chooseBetOnWindow")) w->setActive(false);
+}
+
+void Slot_ChooseBetOnDiceButton::changeSpriteBetOnDice() {
+  int face = Slot_Manager::betOnDice();
+  if (face < 0 || face >= int(betOnSize_Gotti.size())) return;
+  if (auto* image = need(betOnSize_ButtonSprite, "betOnSize_ButtonSprite"))
+    image->setSprite(betOnSize_Gotti[size_t(face)]);
+}
+
+}  // namespace game

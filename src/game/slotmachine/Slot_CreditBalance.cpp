@@ -1,0 +1,46 @@
+#include "game/slotmachine/Slot_CreditBalance.hpp"
+
+#include "game/global/CountUp.hpp"
+#include "game/global/StaticVar_Global.hpp"
+#include "game/slotmachine/Slot_Manager.hpp"
+#include "game/slotmachine/Slot_ResultManager.hpp"
+
+namespace game {
+
+void Slot_CreditBalance::updateCreditValue_GUI() {
+  if (auto* t = need(creditValue_Text, "creditValue_Text"))
+    t->setText(dollars(StaticVar_Global::currentBalance()));
+}
+
+void Slot_CreditBalance::updateBalanceAfterSpinButtonClicked() {
+  StaticVar_Global::addToBalance(-int64_t(Slot_Manager::betSize()));
+  StaticVar_Global::saveCurrentBalance();
+  updateCreditValue_GUI();
+}
+
+void Slot_CreditBalance::HandleOnStateChange() {
+  switch (state()) {
+    case Slot_GameState::SPINNING:
+      updateBalanceAfterSpinButtonClicked();
+      break;
+    case Slot_GameState::GAMEOVER:
+      // The whole win, stake included: the stake left the wallet when the spin began.
+      if (Slot_ResultManager::totalWinAmount() > 0) {
+        StaticVar_Global::addToBalance(Slot_ResultManager::totalWinAmount());
+        StaticVar_Global::saveCurrentBalance();
+        startRoutine(increaseTo());
+      }
+      break;
+    case Slot_GameState::START:
+      break;
+  }
+}
+
+// From what the label shows to the wallet, read every frame so a stake or a reward shows at once.
+engine::Routine Slot_CreditBalance::increaseTo() {
+  int64_t start = creditValue_Text ? dollarsShown(*creditValue_Text) : 0;
+  return countUpDollars(
+      creditValue_Text, start, [] { return int64_t(StaticVar_Global::currentBalance()); }, 2.0);
+}
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+#include <array>
+
+#include "engine/core/ProcessState.hpp"
+#include "engine/core/Ref.hpp"
+#include "game/slotmachine/Slot_Subscriber.hpp"
+
+namespace game {
+
+class Slot_RewardLinesManager;
+
+// Counts the stopped grid along the five pay lines for the face bet on and works out the win.
+class Slot_ResultManager : public Slot_Subscriber {
+ public:
+  static constexpr int kRows = 3, kColumns = 5, kLines = 5;
+  using Grid = std::array<std::array<int, kColumns>, kRows>;
+  using LineCells = std::array<std::array<std::array<int, 2>, kColumns>, kLines>;  // (row, column)
+  // Three rows straight across, then a V and the V upside down.
+  static constexpr LineCells kPayLines = {{
+      {{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}},
+      {{{1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}}},
+      {{{2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}}},
+      {{{0, 0}, {1, 1}, {2, 2}, {1, 3}, {0, 4}}},
+      {{{2, 0}, {1, 1}, {0, 2}, {1, 3}, {2, 4}}},
+  }};
+  // What a line adds to the factor with n cells (index) showing the face; bent lines pay less.
+  static constexpr std::array<int, 6> kStraightLineValue = {0, 0, 2, 5, 10, 14};
+  static constexpr std::array<int, 6> kBentLineValue = {0, 0, 2, 3, 4, 5};
+  static int lineValue(int line, int n);
+  // What the rules give over every grid, each cell the bet-on face one time in six: the mean
+  // factor (the mean return per coin staked) and the chance a spin wins anything.
+  struct Odds {
+    double meanFactor;
+    double winChance;
+  };
+  static const Odds& odds();
+
+  // The last evaluation, kept until the next one.
+  static int& totalWinAmount() { return data().totalWinAmount; }
+  static int& multiplyingFactor() { return data().multiplyingFactor; }
+
+  engine::Ref<Slot_RewardLinesManager> slot_RewardLinesManager;
+  Grid finalResultArray{};
+  LineCells lineRewardPositionCoordinates = kPayLines;
+  std::array<int, kLines> totalWinsOnCurrentBet{};
+
+  // The grid hook: a column's visible cell, face index or -1 for a picture that is no face.
+  void recordCell(int row, int column, int face);
+  void checkResult();
+  void calculateTotalWin();
+  void HandleOnStateChange() override;
+
+ private:
+  struct Data {
+    int totalWinAmount = 0;
+    int multiplyingFactor = 0;
+  };
+  static Data& data() { return engine::processWide<Data>(); }
+};
+
+}  // namespace game
