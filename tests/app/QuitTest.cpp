@@ -1,5 +1,5 @@
-// Asked to quit during a throw, the game finishes the turn first: the stake is never taken
-// without its outcome.
+// Asked to quit during a throw or a spin, the game finishes the turn first: the stake is never
+// taken without its outcome.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -18,33 +18,48 @@ const std::string kThrow =
     "Canvas/PlaceYourBet/Card/Bet10\n"
     "press Canvas/FaceButtons/FaceButton3\npress Canvas/PlaceYourBet/Card/Bet50\npress Canvas/SpinButton\n"
     "wait 0.7\nprint state PlayScene_GameStateManager\n";
+// A stake of 100 on the slot machine, quit while its reels turn.
+const std::string kSpin =
+    "seed 5\nload slotmachinescene\nwait 0.5\npress Canvas/BetSizeButton\npress "
+    "Canvas/BetSizeWindow/Card/Bet100\n"
+    "press Canvas/SpinButton\nwait 1.7\nprint state SlotScene_GameStateManager\n";
 const std::string kAfter = "print wallet\nstore get savedBalance\n";
 
 // The wallet after the same turn played to its end.
-std::string played() {
+std::string played(const std::string& turn) {
   testing_support::TempDir data;
-  runGame(data.path.string(), kThrow + "wait 12\nquit\n");
+  runGame(data.path.string(), turn + "wait 12\nquit\n");
   return runGame(data.path.string(), kAfter);
 }
 
-TEST(QuitTest, AQuitOrATerminationDuringAThrowFinishesTheTurnFirst) {
-  std::string expected = played();
-  ASSERT_EQ(expected.rfind("wallet ", 0), 0u) << expected;
-  EXPECT_NE(expected, "wallet 940\nsavedBalance 940\n") << "the seeded turn pays something back";
+void quitDuring(const std::string& turn, const std::string& hub, const std::string& expected) {
   {
     SCOPED_TRACE("driver quit");
     testing_support::TempDir data;
-    std::string out = runGame(data.path.string(), kThrow + "quit\n");
-    EXPECT_EQ(out, "PlayScene_GameStateManager SPINNING\n");
+    std::string out = runGame(data.path.string(), turn + "quit\n");
+    EXPECT_EQ(out, hub + " SPINNING\n");
     EXPECT_EQ(runGame(data.path.string(), kAfter), expected);
   }
   for (int sig : {SIGTERM, SIGINT}) {
     SCOPED_TRACE(sig == SIGTERM ? "SIGTERM" : "SIGINT");
     testing_support::TempDir data;
-    EXPECT_EQ(runUntilThenSignal(data.path.string(), kThrow, "PlayScene_GameStateManager", sig),
-              "PlayScene_GameStateManager SPINNING");
+    EXPECT_EQ(runUntilThenSignal(data.path.string(), turn, hub, sig), hub + " SPINNING");
     EXPECT_EQ(runGame(data.path.string(), kAfter), expected);
   }
+}
+
+TEST(QuitTest, AQuitOrATerminationDuringAThrowFinishesTheTurnFirst) {
+  std::string expected = played(kThrow);
+  ASSERT_EQ(expected.rfind("wallet ", 0), 0u) << expected;
+  EXPECT_NE(expected, "wallet 940\nsavedBalance 940\n") << "the seeded turn pays something back";
+  quitDuring(kThrow, "PlayScene_GameStateManager", expected);
+}
+
+TEST(QuitTest, AQuitOrATerminationDuringASpinFinishesTheSpinFirst) {
+  std::string expected = played(kSpin);
+  ASSERT_EQ(expected.rfind("wallet ", 0), 0u) << expected;
+  EXPECT_NE(expected, "wallet 900\nsavedBalance 900\n") << "the seeded spin wins something";
+  quitDuring(kSpin, "SlotScene_GameStateManager", expected);
 }
 
 }  // namespace

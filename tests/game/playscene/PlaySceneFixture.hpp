@@ -17,42 +17,15 @@
 #include "game/global/StaticVar_Global.hpp"
 #include "game/playscene/PlayScene_GameStateManager.hpp"
 #include "game/playscene/PlayScene_StaticVar.hpp"
-#include "support/GameFixture.hpp"
-#include "support/ScriptedAdClient.hpp"
+#include "support/SceneFixture.hpp"
 
 namespace testing_support {
 
 // The classic table, played as a player would: taps, typing and waits.
-class PlaySceneTest : public GameTest {
+class PlaySceneTest : public SceneTest {
  protected:
-  ScriptedAdClient& ads = installScriptedAds();
-
   // Opens the table with this wallet in the store.
-  void open(int32_t wallet = 1000, int w = 1080, int h = 1920) {
-    engine::SettingsStore::instance().setInt("savedBalance", wallet);
-    game::StaticVar_Global::setCurrentBalance(wallet);  // loaded once a process: set it as a restart would
-    engine::Screen::setSize(w, h);
-    load("playscene");
-  }
-  engine::GameObject* find(const std::string& path) { return engine::World::get().find(path); }
-  engine::GameObject& at(const std::string& path) {
-    engine::GameObject* g = find(path);
-    if (!g) {
-      ADD_FAILURE() << "no object " << path;
-      std::abort();  // nothing sensible can follow
-    }
-    return *g;
-  }
-  std::string why(const std::string& path) { return engine::EventSystem::whyNotPressable(at(path)); }
-  // A tap; fails the test if the tap would not reach the control.
-  void press(const std::string& path) {
-    engine::GameObject& g = at(path);
-    std::string reason = engine::EventSystem::whyNotPressable(g);
-    ASSERT_EQ(reason, "") << path;
-    auto c = g.getComponent<engine::RectTransform>()->screenRect().centre();
-    engine::EventSystem::pointerDown(c);
-    engine::EventSystem::pointerUp(c);
-  }
+  void open(int32_t wallet = 1000, int w = 1080, int h = 1920) { openScene("playscene", wallet, w, h); }
   static std::string face(int i) { return "Canvas/FaceButtons/FaceButton" + std::to_string(i); }
   static std::string preset(int v) { return "Canvas/PlaceYourBet/Card/Bet" + std::to_string(v); }
   void stake(int faceIndex, int amount) {
@@ -66,15 +39,6 @@ class PlaySceneTest : public GameTest {
     press("Canvas/PlaceYourBet/Card/OkButton");
   }
   game::PlaySceneGameState state() { return game::PlayScene_GameStateManager::Instance().gameState(); }
-  int32_t wallet() { return game::StaticVar_Global::currentBalance(); }
-  int32_t stored() { return engine::SettingsStore::instance().getInt("savedBalance", -1); }
-  std::string text(const std::string& path) {
-    auto* t = at(path).getComponent<engine::Text>();
-    return t ? t->text() : "";
-  }
-  bool interactable(const std::string& path) {
-    return at(path).getComponent<engine::Button>()->acceptsTaps();
-  }
   // Spins with these dice and plays the turn to its end.
   void throwDice(std::initializer_list<int> dice, const std::string& button = "Canvas/SpinButton") {
     engine::Random::script(dice);

@@ -1,0 +1,448 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/Audio.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/services/Analytics.hpp"
+#include "engine/services/DevLog.hpp"
+#include "engine/ui/Image.hpp"
+#include "game/ads/AdManager.hpp"
+#include "game/ads/WVAGR_GameStateManager.hpp"
+#include "game/global/FaceIndex.hpp"
+#include "game/slotmachine/SlotMachineFixture.hpp"
+#include "game/slotmachine/Slot_CreditBalance.hpp"
+#include "game/slotmachine/Slot_ResultManager.hpp"
+#include "game/slotmachine/Slot_RollingStrip.hpp"
+#include "game/slotmachine/Slot_TotalWin.hpp"
+
+using game::Slot_GameState;
+using game::Slot_Manager;
+using game::Slot_ResultManager;
+using testing_support::SlotMachineTest;
+
+namespace {
+
+int countPlayed(const std::string& clip) {
+  auto& p = engine::Audio::played();
+  return int(std::count_if(p.begin(), p.end(), [&](auto& s) { return s.clip == clip; }));
+}
+
+// The first frame at or after t seconds of game time.
+int64_t frameAt(double t) {
+  return int64_t(std::ceil(t * 60 - 1e-6));
+}
+
+TEST_F(SlotMachineTest, AFirstVisitStakesOneCoinOnTheFirstFace) {
+  open(1000);
+  EXPECT_EQ(state(), Slot_GameState::START);
+  EXPECT_EQ(Slot_Manager::betSize(), 1);
+  EXPECT_EQ(Slot_Manager::betOnDice(), 0);
+  EXPECT_EQ(text("Canvas/BetSizeButton/Value"), "$1");
+  EXPECT_EQ(text("Canvas/BetText/Value"), "$1");
+  EXPECT_EQ(text("Canvas/CreditText/Value"), "$1000");
+  EXPECT_EQ(text("Canvas/TotalWinText/Value"), "$0");
+  EXPECT_EQ(at("Canvas/BetOnButton/Face").getComponent<engine::Image>()->sprite(), "chidi");
+  // The board shows symbols before the first spin; the strips wait hidden.
+  for (int c = 0; c < 5; ++c) {
+    EXPECT_TRUE(at("Board/Column" + std::to_string(c) + "/Cells/Row1").activeInHierarchy());
+    EXPECT_FALSE(at("Board/Strip" + std::to_string(c)).activeSelf());
+  }
+  for (const char* b : {"Canvas/SpinButton", "Canvas/HomeButton", "Canvas/InformationButton",
+                        "Canvas/BetSizeButton", "Canvas/BetOnButton"})
+    EXPECT_EQ(why(b), "") << b;
+  EXPECT_TRUE(errorLines().empty()) << errorLines().front();
+}
+
+TEST_F(SlotMachineTest, AWalletEqualToTheStakeSpinsAndOneCoinLessOffersTheReward) {
+  load("emptyscene");
+  engine::World::get().createObject("AdManager")->addComponent<game::AdManager>();
+  frames(1);
+  open(10);
+  choose(10, 2);
+  spin(only(2, {}));
+  EXPECT_EQ(wallet(), 0);
+  EXPECT_EQ(stored(), 0);
+  EXPECT_EQ(text("Canvas/CreditText/Value"), "$0");
+  int loads = ads.loadRequests;
+  game::StaticVar_Global::setCurrentBalance(9);
+  press("Canvas/SpinButton");
+  EXPECT_EQ(state(), Slot_GameState::GAMEOVER);
+  EXPECT_EQ(wallet(), 9) << "nothing taken";
+  EXPECT_EQ(ads.loadRequests, loads + 1) << "the reward video only, no interstitial";
+  EXPECT_TRUE(at("Canvas/WatchAndGetRewardWindow/Panel").activeSelf());
+  EXPECT_EQ(engine::Analytics::describe(engine::Analytics::events().back()),
+            "WatchVideoAndGetReward/showAd=Slot");
+  EXPECT_FALSE(at("Board/Strip0").activeSelf());
+}
+
+TEST_F(SlotMachineTest, TheColumnsStopOneAfterAnotherEachWithTheStopSound) {
+  open(1000);
+  script(only(0, {}));
+  engine::Audio::clearPlayed();
+  int64_t pressed = engine::Time::frameCount();
+  press("Canvas/SpinButton");
+  EXPECT_EQ(state(), Slot_GameState::SPINNING);
+  EXPECT_EQ(text("Canvas/GameOverText/Value"), "Good Luck!");
+  for (const char* b : {"Canvas/SpinButton", "Canvas/HomeButton", "Canvas/InformationButton",
+                        "Canvas/BetSizeButton", "Canvas/BetOnButton"})
+    EXPECT_EQ(why(b), "not interactable") << b;
+  frames(1);
+  EXPECT_EQ(find("Board/Column0"), nullptr) << "the last spin's columns are gone";
+  frames(58);
+  for (int c = 0; c < 5; ++c)
+    EXPECT_TRUE(at("Board/Strip" + std::to_string(c)).activeSelf());
+  toGameOver();
+  std::vector<int64_t> stops;
+  for (auto& p : engine::Audio::played())
+    if (p.clip == "reel_stop") stops.push_back(p.frame - pressed);
+  ASSERT_EQ(stops.size(), 5u);
+  for (size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(stops[i], frameAt(1.0 + 0.5 * double(i))) << "column " << i;
+    EXPECT_FALSE(at("Board/Strip" + std::to_string(i)).activeSelf());
+  }
+  EXPECT_EQ(text("Canvas/GameOverText/Value"), "Game Over - Press Spin to Play!");
+}
+
+TEST_F(SlotMachineTest, ATurnWithoutALineGivesEverythingBackAtOnceAndAddsNothing) {
+  open(1000);
+  choose(25, 4);
+  engine::Audio::clearPlayed();
+  int gameOvers = 0;
+  struct Counter {
+    int* n;
+    void on() {
+      if (game::SlotScene_GameStateManager::Instance().gameState() == Slot_GameState::GAMEOVER) ++*n;
+    }
+  } counter{&gameOvers};
+  auto& hub = game::SlotScene_GameStateManager::Instance();
+  hub.subscribe({&counter, &Counter::on});
+  spin(only(4, {{0, 2}, {2, 2}, {1, 0}}));  // every line counts the face exactly once
+  frames(2);
+  hub.unsubscribe({&counter, &Counter::on});
+  EXPECT_EQ(gameOvers, 1) << "the fifth reveal ends the spin once";
+  EXPECT_EQ(Slot_ResultManager::multiplyingFactor(), 0);
+  EXPECT_EQ(wallet(), 975);
+  EXPECT_EQ(stored(), 975);
+  EXPECT_EQ(text("Canvas/CreditText/Value"), "$975");
+  EXPECT_EQ(why("Canvas/SpinButton"), "") << "back at once";
+  waitSeconds(1.5);
+  EXPECT_EQ(text("Canvas/CreditText/Value"), "$975") << "no count-up";
+  EXPECT_EQ(text("Canvas/TotalWinText/Value"), "$0");
+  for (int l = 0; l < 5; ++l)
+    EXPECT_FALSE(at("Board/PayLines/Line" + std::to_string(l)).activeSelf());
+  EXPECT_EQ(find("SmallWin"), nullptr);
+  for (const char* clip : {"win_small", "win_medium", "win_large"})
+    EXPECT_EQ(countPlayed(clip), 0) << clip;
+}
+
+TEST_F(SlotMachineTest, AWinIsSavedAtTheEndCountedUpWithinASecondAndTheSpinButtonWaits) {
+  open(1000);
+  choose(10, 1);
+  spin(only(1, {{0, 0}, {0, 4}}));  // lines 0 and 3 count two each: factor 4
+  int64_t over = engine::Time::frameCount();
+  auto untilFrame = [&](int64_t n) { frames(int(over + n - engine::Time::frameCount())); };
+  EXPECT_EQ(Slot_ResultManager::totalWinAmount(), 40);
+  EXPECT_EQ(wallet(), 1030);
+  EXPECT_EQ(stored(), 1030) << "saved as the turn ends";
+  EXPECT_EQ(why("Canvas/HomeButton"), "");
+  EXPECT_EQ(why("Canvas/SpinButton"), "not interactable");
+  untilFrame(30);
+  int64_t halfway = std::stoll(text("Canvas/CreditText/Value").substr(1));
+  EXPECT_GT(halfway, 990);
+  EXPECT_LT(halfway, 1030);
+  untilFrame(61);
+  EXPECT_EQ(text("Canvas/CreditText/Value"), "$1030") << "the credit reaches the wallet within a second";
+  EXPECT_EQ(text("Canvas/TotalWinText/Value"), "$40");
+  untilFrame(71);
+  EXPECT_EQ(why("Canvas/SpinButton"), "not interactable");
+  untilFrame(72);
+  EXPECT_EQ(why("Canvas/SpinButton"), "") << "1.2 s after the turn ended";
+}
+
+// The line counts and the factor, the win and the celebration for each pattern of the face.
+TEST_F(SlotMachineTest, ThePayLinesCountTheFaceWhereverItShows) {
+  struct Case {
+    const char* what;
+    std::initializer_list<std::pair<int, int>> cells;
+    std::array<int, 5> counts;
+    int factor;
+    const char* effect;
+    const char* clip;
+  };
+  const Case cases[] = {
+      {"the corners of row 0", {{0, 0}, {0, 4}}, {2, 0, 0, 2, 0}, 4, "MediumWin", "win_medium"},
+      {"the two shared cells", {{1, 1}, {1, 3}}, {0, 2, 0, 2, 2}, 6, "MediumWin", "win_medium"},
+      {"row 0 full", {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}, {5, 0, 0, 2, 1}, 16, "LargeWin", "win_large"},
+      {"down the V", {{0, 0}, {1, 1}, {2, 2}}, {1, 1, 1, 3, 1}, 3, "SmallWin", "win_small"},
+      {"three on row 0 with both corners",
+       {{0, 0}, {0, 1}, {0, 4}},
+       {3, 0, 0, 2, 0},
+       7,
+       "LargeWin",
+       "win_large"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    freshGame();
+    open(1000);
+    choose(5, 3);
+    engine::Audio::clearPlayed();
+    spin(only(3, c.cells));
+    auto* results = at("Slot_Manager").getComponent<Slot_ResultManager>();
+    EXPECT_EQ(results->totalWinsOnCurrentBet, c.counts);
+    EXPECT_EQ(Slot_ResultManager::multiplyingFactor(), c.factor);
+    EXPECT_EQ(Slot_ResultManager::totalWinAmount(), 5 * c.factor);
+    EXPECT_EQ(wallet(), 995 + 5 * c.factor);
+    EXPECT_NE(find(c.effect), nullptr);
+    EXPECT_EQ(countPlayed(c.clip), 1);
+  }
+}
+
+TEST_F(SlotMachineTest, AllFifteenCellsPayFiftyTwoTimesAndShowEveryLineInTurn) {
+  open(1000);
+  choose(100, 0);
+  spin(only(0, {{0, 0},
+                {0, 1},
+                {0, 2},
+                {0, 3},
+                {0, 4},
+                {1, 0},
+                {1, 1},
+                {1, 2},
+                {1, 3},
+                {1, 4},
+                {2, 0},
+                {2, 1},
+                {2, 2},
+                {2, 3},
+                {2, 4}}));
+  EXPECT_EQ(Slot_ResultManager::multiplyingFactor(), 52);
+  EXPECT_EQ(wallet(), 900 + 5200);
+  auto shown = [&] {
+    int line = -1, count = 0;
+    for (int l = 0; l < 5; ++l)
+      if (at("Board/PayLines/Line" + std::to_string(l)).activeSelf()) {
+        line = l;
+        ++count;
+      }
+    return count == 1 ? line : -count - 1;
+  };
+  std::vector<int> seen;
+  for (int s = 0; s < 11; ++s) {
+    frames(1);
+    seen.push_back(shown());
+    frames(59);
+  }
+  EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4, 0, 1, 2, 3, 4, 0})) << "one line at a time, a second each";
+  waitSeconds(40);
+  EXPECT_EQ(shown(), -1) << "ten passes of five lines: 50 s";
+}
+
+TEST_F(SlotMachineTest, EachColumnShowsTheRowsItRecordedAndItsTopSymbolNeverCounts) {
+  open(1000);
+  choose(1, 5);
+  Grid g{};
+  for (size_t r = 0; r < 3; ++r)
+    for (size_t c = 0; c < 5; ++c)
+      g[r][c] = int(r * 5 + c) % 5;  // never face 5
+  spin(g, 5);                        // the unscored symbol is the face bet on
+  auto* results = at("Slot_Manager").getComponent<Slot_ResultManager>();
+  EXPECT_EQ(results->finalResultArray, g);
+  EXPECT_EQ(Slot_ResultManager::multiplyingFactor(), 0);
+  for (size_t c = 0; c < 5; ++c) {
+    std::string column = "Board/Column" + std::to_string(c) + "/Cells/";
+    EXPECT_EQ(at(column + "Above").getComponent<engine::SpriteRenderer>()->sprite(), "paan");
+    for (size_t r = 0; r < 3; ++r)
+      EXPECT_EQ(at(column + "Row" + std::to_string(r)).getComponent<engine::SpriteRenderer>()->sprite(),
+                game::kFaceNames[size_t(g[r][c])]);
+  }
+}
+
+TEST_F(SlotMachineTest, ASpinDuringTheLineDisplayEndsItAtOnceAndTheNextStartsFresh) {
+  open(1000);
+  spin(only(0, {{0, 0}, {0, 4}, {2, 1}, {2, 3}}));  // lines 0, 2 and 3 pay
+  waitSeconds(1.3);
+  EXPECT_TRUE(at("Board/PayLines/Line2").activeSelf()) << "the second paying line, in its second";
+  ASSERT_EQ(why("Canvas/SpinButton"), "");
+  script(only(0, {{1, 1}, {1, 3}}));  // lines 1, 3 and 4
+  press("Canvas/SpinButton");
+  for (int l = 0; l < 5; ++l)
+    EXPECT_FALSE(at("Board/PayLines/Line" + std::to_string(l)).activeSelf()) << "hidden at the press";
+  EXPECT_EQ(text("Canvas/TotalWinText/Value"), "$0");
+  frames(1);
+  EXPECT_EQ(find("MediumWin"), nullptr) << "the last win's effect is gone";
+  toGameOver();
+  frames(1);
+  EXPECT_TRUE(at("Board/PayLines/Line1").activeSelf()) << "the new display begins with its first line";
+  EXPECT_FALSE(at("Board/PayLines/Line0").activeSelf());
+}
+
+TEST_F(SlotMachineTest, AStripStartsEverySpinAtTwentyTwoAndGathersSpeedToForty) {
+  open(1000);
+  auto* strip = at("Board/Strip0").getComponent<game::Slot_RollingStrip>();
+  for (int round = 0; round < 2; ++round) {
+    script(only(0, {}));
+    press("Canvas/SpinButton");
+    EXPECT_FLOAT_EQ(strip->movementSpeed, 22) << "round " << round;
+    frames(1);
+    EXPECT_NEAR(strip->movementSpeed, 22.5f, 1e-4f) << "five pictures, 0.1 each";
+    frames(34);
+    EXPECT_LT(strip->movementSpeed, 40);
+    frames(1);
+    EXPECT_NEAR(strip->movementSpeed, 40, 1e-3f) << "36 frames";
+    frames(1);
+    EXPECT_EQ(strip->movementSpeed, 40) << "and no further";
+    toGameOver();
+    waitSeconds(1.3);
+  }
+}
+
+TEST_F(SlotMachineTest, StoredChoicesTheMachineDoesNotOfferReadAsTheFirst) {
+  struct Case {
+    int betValue, betOnValue, betSize, face;
+  };
+  for (const Case& c : {Case{0, -1, 1, 0}, Case{-50, 6, 1, 0}, Case{7, 99, 1, 0}, Case{2147483647, 5, 1, 5},
+                        Case{500, 3, 500, 3}, Case{25, 0, 25, 0}}) {
+    SCOPED_TRACE(std::to_string(c.betValue) + " on " + std::to_string(c.betOnValue));
+    freshGame();
+    engine::SettingsStore::instance().setInt("lastBetValue", c.betValue);
+    engine::SettingsStore::instance().setInt("lastBetOnValue", c.betOnValue);
+    open(1000);
+    EXPECT_EQ(Slot_Manager::betSize(), c.betSize);
+    EXPECT_EQ(Slot_Manager::betOnDice(), c.face);
+    EXPECT_EQ(text("Canvas/BetText/Value"), "$" + std::to_string(c.betSize));
+    EXPECT_EQ(at("Canvas/BetOnButton/Face").getComponent<engine::Image>()->sprite(),
+              game::kFaceNames[size_t(c.face)]);
+    spin(only(0, {}));
+    EXPECT_EQ(wallet(), 1000 - c.betSize) << "a spin never adds coins by its stake";
+  }
+}
+
+TEST_F(SlotMachineTest, AChoiceIsStoredAtOnceAndClosesItsWindow) {
+  open(1000);
+  press("Canvas/BetSizeButton");
+  EXPECT_TRUE(at("Canvas/BetSizeWindow").activeSelf());
+  press("Canvas/BetSizeWindow/Card/Bet50");
+  EXPECT_FALSE(at("Canvas/BetSizeWindow").activeSelf());
+  EXPECT_EQ(engine::SettingsStore::instance().getInt("lastBetValue", -1), 50);
+  EXPECT_EQ(text("Canvas/BetSizeButton/Value"), "$50");
+  EXPECT_EQ(text("Canvas/BetText/Value"), "$50");
+  press("Canvas/BetOnButton");
+  press("Canvas/BetOnWindow/Card/Face4");
+  EXPECT_FALSE(at("Canvas/BetOnWindow").activeSelf());
+  EXPECT_EQ(engine::SettingsStore::instance().getInt("lastBetOnValue", -1), 4);
+  EXPECT_EQ(at("Canvas/BetOnButton/Face").getComponent<engine::Image>()->sprite(), "jhanda");
+  // Closing without a choice keeps the one there was.
+  press("Canvas/BetSizeButton");
+  press("Canvas/BetSizeWindow/Card/CloseButton");
+  press("Canvas/BetOnButton");
+  engine::EventSystem::pointerDown({540, 40});  // outside the card
+  engine::EventSystem::pointerUp({540, 40});
+  EXPECT_FALSE(at("Canvas/BetOnWindow").activeSelf());
+  EXPECT_EQ(Slot_Manager::betSize(), 50);
+  EXPECT_EQ(Slot_Manager::betOnDice(), 4);
+  load("mainmenuscene");
+  load("slotmachinescene");
+  EXPECT_EQ(text("Canvas/BetText/Value"), "$50") << "kept when the machine is left";
+}
+
+TEST_F(SlotMachineTest, TenRewardCoinsPayAThousandInTenSavedStepsWithTheCreditFollowing) {
+  open(0);
+  press("Canvas/SpinButton");
+  ASSERT_TRUE(at("Canvas/WatchAndGetRewardWindow/Panel").activeSelf());
+  frames(1);  // the video loads
+  press("Canvas/WatchAndGetRewardWindow/Panel/Card/CollectRewardButton");
+  frames(1);
+  ads.videos.back()->finish();
+  struct Step {
+    int32_t wallet, stored;
+    std::string shown;
+  };
+  std::vector<Step> steps;
+  struct Watch {
+    std::function<void()> record;
+    void on() {
+      if (game::WVAGR_GameStateManager::Instance().gameState() == game::RewardVideoGameState::ADD_BALANCE)
+        record();
+    }
+  } watch{[&] {
+    steps.push_back({wallet(), stored(), text("Canvas/CreditText/Value")});
+  }};  // after the adapter
+  auto& hub = game::WVAGR_GameStateManager::Instance();
+  hub.subscribe({&watch, &Watch::on});
+  waitSeconds(3);
+  hub.unsubscribe({&watch, &Watch::on});
+  ASSERT_EQ(steps.size(), 10u);
+  for (size_t i = 0; i < steps.size(); ++i) {
+    int32_t expected = 100 * int32_t(i + 1);
+    EXPECT_EQ(steps[i].wallet, expected);
+    EXPECT_EQ(steps[i].stored, expected);
+    EXPECT_EQ(steps[i].shown, "$" + std::to_string(expected));
+  }
+  EXPECT_EQ(text("Canvas/CreditText/Value"), "$1000");
+}
+
+// The machine's hooks ask in every mode; the controller itself shows nothing outside production.
+TEST_F(SlotMachineTest, InterstitialsAreAskedForAtEverySpinAndShownWhenTheTurnEnds) {
+  for (bool production : {true, false}) {
+    SCOPED_TRACE(production ? "production" : "not production");
+    freshGame();
+    auto& client = testing_support::installScriptedAds();
+    load("emptyscene");
+    engine::World::get().createObject("AdManager")->addComponent<game::AdManager>();
+    frames(1);
+    game::StaticVar_Global::IS_PRODUCTION_MODE() = production;
+    open(1000);
+    EXPECT_EQ(client.loadRequests, 0);
+    script(only(0, {}));
+    press("Canvas/SpinButton");
+    EXPECT_EQ(client.loadRequests, 1);
+    toGameOver();
+    ASSERT_EQ(client.interstitials.size(), 1u);
+    EXPECT_EQ(client.interstitials[0]->shows, production ? 1 : 0);
+    for (auto& e : engine::Analytics::events())
+      EXPECT_EQ(engine::Analytics::describe(e).find("MyInterstitialAd"), std::string::npos)
+          << "the machine logs none";
+  }
+}
+
+TEST_F(SlotMachineTest, TheBuilderSubscribesTheCreditBeforeTheConductor) {
+  open(1000);
+  const auto& subs = game::SlotScene_GameStateManager::Instance().subscribers();
+  auto index = [&](const engine::Component* c) {
+    for (size_t i = 0; i < subs.size(); ++i)
+      if (subs[i].object() == static_cast<const void*>(c)) return int(i);
+    return -1;
+  };
+  int credit = index(at("Canvas/CreditText").getComponent<game::Slot_CreditBalance>());
+  int win = index(at("Canvas/TotalWinText").getComponent<game::Slot_TotalWin>());
+  int manager = index(at("Slot_Manager").getComponent<Slot_Manager>());
+  int results = index(at("Slot_Manager").getComponent<Slot_ResultManager>());
+  ASSERT_GE(credit, 0);
+  ASSERT_GE(win, 0);
+  // A win is paid and saved before the conductor tries an interstitial at the end of the turn.
+  EXPECT_LT(credit, manager);
+  EXPECT_LT(win, manager);
+  EXPECT_LT(manager, results);
+  // So the stake is saved before the interstitial is asked for.
+  load("emptyscene");
+  engine::World::get().createObject("AdManager")->addComponent<game::AdManager>();
+  frames(1);
+  open(1000);
+  int32_t storedAtLoad = -1;
+  ads.onLoadRequested = [&] { storedAtLoad = stored(); };
+  spin(only(0, {{1, 1}, {1, 3}}));
+  EXPECT_EQ(storedAtLoad, 999);
+}
+
+TEST_F(SlotMachineTest, AWinNearTheTopOfTheWalletHoldsAtTheLargestAmount) {
+  open(2147483000);
+  choose(500, 0);
+  spin(only(0, {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}));  // 16 times 500
+  EXPECT_EQ(wallet(), 2147483647);
+  EXPECT_EQ(stored(), 2147483647);
+  waitSeconds(2.1);
+  EXPECT_EQ(text("Canvas/CreditText/Value"), "$2147483647");
+}
+
+}  // namespace
