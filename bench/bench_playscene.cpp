@@ -4,48 +4,19 @@
 
 #include <chrono>
 
-#include "app/App.hpp"
-#include "engine/core/World.hpp"
-#include "engine/render/Screen.hpp"
-#include "engine/render/Sprites.hpp"
-#include "engine/services/DevLog.hpp"
-#include "engine/ui/EventSystem.hpp"
-#include "engine/ui/RectTransform.hpp"
-#include "game/Game.hpp"
+#include "BenchScenes.hpp"
 #include "game/global/StaticVar_Global.hpp"
 #include "game/playscene/PlayScene_GameStateManager.hpp"
 
 namespace {
 
+using bench::open;
+using bench::tap;
+using bench::world;
 using game::PlaySceneGameState;
-auto& world() {
-  return engine::World::get();
-}
+
 PlaySceneGameState state() {
   return game::PlayScene_GameStateManager::Instance().gameState();
-}
-
-void tap(const char* path) {
-  engine::GameObject* g = world().find(path);
-  auto c = g->getComponent<engine::RectTransform>()->screenRect().centre();
-  engine::EventSystem::pointerDown(c);
-  engine::EventSystem::pointerUp(c);
-}
-
-void open(const char* scene) {
-  static bool ready = false;
-  if (!ready) {
-    ready = true;
-    engine::DevLog::setEcho(false);
-    engine::Sprites::setFolder(app::assetFolder() / "sprites");
-    engine::Screen::setSize(540, 960);
-    world().clock().setFixed(true);
-    game::registerScenes();
-  }
-  if (engine::SceneManager::activeSceneName() == scene) return;
-  world().loadScene(scene);
-  world().endFrame();
-  world().frame();
 }
 
 void openTable() {

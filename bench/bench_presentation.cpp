@@ -9,7 +9,10 @@
 #include "engine/render/Screen.hpp"
 #include "engine/render/Sprites.hpp"
 #include "engine/services/DevLog.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/Game.hpp"
+#include "game/global/StaticVar_Global.hpp"
 
 namespace {
 
@@ -42,6 +45,40 @@ void BM_GalleryFrameSoftwareDrawn540x960(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GalleryFrameSoftwareDrawn540x960);
+
+// The slot machine mid-spin, drawn: five strips scrolling through their windows.
+void BM_SlotFrameMidSpinSoftwareDrawn540x960(benchmark::State& state) {
+  openGallery(540, 960);  // sets the game up
+  auto& world = engine::World::get();
+  world.loadScene("slotmachinescene");
+  world.endFrame();
+  world.frame();
+  auto spin = [&] {
+    game::StaticVar_Global::setCurrentBalance(100000);
+    auto* g = world.find("Canvas/SpinButton");
+    auto c = g->getComponent<engine::RectTransform>()->screenRect().centre();
+    engine::EventSystem::pointerDown(c);
+    engine::EventSystem::pointerUp(c);
+    for (int i = 0; i < 40; ++i)
+      world.frame();
+  };
+  spin();
+  app::drawHeadlessFrame();
+  int left = 20;
+  for (auto _ : state) {
+    if (--left == 0) {  // keep every measured frame before the first column stops
+      state.PauseTiming();
+      for (int i = 0; i < 400; ++i)
+        world.frame();
+      spin();
+      left = 20;
+      state.ResumeTiming();
+    }
+    world.frame();
+    app::drawHeadlessFrame();
+  }
+}
+BENCHMARK(BM_SlotFrameMidSpinSoftwareDrawn540x960);
 
 void BM_BareClearAndPresent540x960(benchmark::State& state) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -57,17 +57,38 @@ TextRenderer& Renderer::text() {
   return *text_;
 }
 
+namespace {
+bool everyPixelOpaque(SDL_Surface* s) {
+  if (s->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_LockSurface(s) != 0) return false;
+  bool opaque = true;
+  for (int y = 0; y < s->h && opaque; ++y) {
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 0xFF) {
+        opaque = false;
+        break;
+      }
+  }
+  SDL_UnlockSurface(s);
+  return opaque;
+}
+}  // namespace
+
 SDL_Texture* Renderer::insert(const std::string& key, SDL_Surface* surface) {
   if (!surface) return nullptr;
   SDL_Texture* t = SDL_CreateTextureFromSurface(sdl_, surface);
+  bool opaque = t && everyPixelOpaque(surface);
   SDL_FreeSurface(surface);
   if (!t) return nullptr;
+  if (opaque) opaque_.insert(t);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   // Pictures are rasterised at the size they are drawn, so this only smooths rotated ones (and
   // scale tweens): without it their edges and text show stair-steps.
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   while (textures_.size() >= kMaxTextures) {
     auto old = textures_.find(ages_.back());
+    opaque_.erase(old->second.texture);
     SDL_DestroyTexture(old->second.texture);
     textures_.erase(old);
     ages_.pop_back();
@@ -125,8 +146,11 @@ void Renderer::draw(SDL_Texture* tex, float cx, float cy, float w, float h, floa
   if (angle == 0 && flip == 0) {
     // Whole-pixel boxes take the renderer's plain blit.
     SDL_Rect r{int(std::lround(dst.x)), int(std::lround(dst.y)), int(std::lround(w)), int(std::lround(h))};
+    bool copy = c.a == 255 && opaque_.count(tex) != 0;
+    SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopy(sdl_, tex, nullptr, &r);
   } else {
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(sdl_, tex, nullptr, &dst, -angle, nullptr, SDL_RendererFlip(flip));
   }
 }
@@ -157,6 +181,7 @@ void Renderer::clear(Color color) {
 }
 
 void Renderer::triangles(SDL_Texture* tex, const Vertex* vertices, int count) {
+  if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   std::vector<SDL_Vertex> v(static_cast<size_t>(count));
   float hgt = float(height());
   for (int i = 0; i < count; ++i) {

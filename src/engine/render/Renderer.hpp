@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Math.hpp"
 
@@ -67,6 +68,9 @@ class Renderer {
   };
   std::unordered_map<std::string, Entry> textures_;
   std::list<std::string> ages_;  // most recently used first
+  // Textures with no transparent pixel: drawn unturned at full alpha they are copied, not
+  // blended, which a software renderer does several times faster.
+  std::unordered_set<SDL_Texture*> opaque_;
   std::unique_ptr<TextRenderer> text_;
 };
 

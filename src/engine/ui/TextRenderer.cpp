@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/render/Renderer.hpp"
 #include "engine/services/DevLog.hpp"
@@ -69,6 +70,52 @@ struct LineAsk {
   TTF_Font* font;
   const std::string* text;
 };
+
+// Letters with an edge: the same letters in the edge colour a little off in eight directions,
+// underneath, baked into one picture once so a frame draws it with a single copy.
+struct OutlinedAsk {
+  TTF_Font* font;
+  const std::string* text;
+  SDL_Color fill, edge;
+  int offset;  // whole pixels
+};
+
+SDL_Surface* renderOutlined(const void* a) {
+  auto* q = static_cast<const OutlinedAsk*>(a);
+  SDL_Surface* glyphs = TTF_RenderUTF8_Blended(q->font, q->text->c_str(), SDL_Color{255, 255, 255, 255});
+  if (!glyphs) return nullptr;
+  int pad = q->offset;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, glyphs->w + 2 * pad, glyphs->h + 2 * pad, 32,
+                                                    SDL_PIXELFORMAT_ARGB8888);
+  if (out) {
+    SDL_FillRect(out, nullptr, 0);
+    SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceColorMod(glyphs, q->edge.r, q->edge.g, q->edge.b);
+    SDL_SetSurfaceAlphaMod(glyphs, q->edge.a);
+    for (int k = 0; k < 8; ++k) {
+      SDL_Rect at{pad + int(std::lround(float(pad) * std::cos(float(k) * 0.785398f))),
+                  pad + int(std::lround(float(pad) * std::sin(float(k) * 0.785398f))), glyphs->w, glyphs->h};
+      SDL_BlitSurface(glyphs, nullptr, out, &at);
+    }
+    SDL_SetSurfaceColorMod(glyphs, q->fill.r, q->fill.g, q->fill.b);
+    SDL_SetSurfaceAlphaMod(glyphs, q->fill.a);
+    SDL_Rect at{pad, pad, glyphs->w, glyphs->h};
+    SDL_BlitSurface(glyphs, nullptr, out, &at);
+  }
+  SDL_FreeSurface(glyphs);
+  return out;
+}
+
+SDL_Color sdlColor(float r, float g, float b, float a) {
+  auto byte = [](float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  return {byte(r), byte(g), byte(b), byte(a)};
+}
+
+std::string hex(SDL_Color c) {
+  char b[9];
+  std::snprintf(b, sizeof b, "%02x%02x%02x%02x", c.r, c.g, c.b, c.a);
+  return b;
+}
 }  // namespace
 
 TextRenderer::~TextRenderer() {
@@ -279,6 +326,23 @@ void TextRenderer::draw(std::string_view text, bool rich, const Style& askedStyl
     float segStart = x;
     auto flush = [&] {
       if (segment.empty()) return;
+      if (style.outline.a > 0) {
+        // Baked at full strength; a fading label fades the whole picture.
+        float fade = std::max(color.a, 1e-3f);
+        SDL_Color fill = sdlColor(color.r, color.g, color.b, 1);
+        SDL_Color edge = sdlColor(style.outline.r, style.outline.g, style.outline.b,
+                                  std::min(1.0f, style.outline.a / fade));
+        int d = int(std::lround(std::max(1.5f, float(px) * 0.06f)));
+        OutlinedAsk ask{f, &segment, fill, edge, d};
+        std::string key =
+            "to:" + std::to_string(px) + (style.bold ? "b:" : ":") + hex(fill) + hex(edge) + ":" + segment;
+        SDL_Texture* tex = renderer_.cached(key, renderOutlined, &ask);
+        int tw = 0, th = 0;
+        if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        place(segStart + float(tw - 2 * d) / 2, midY, float(tw), float(th), tex, {1, 1, 1, color.a});
+        segment.clear();
+        return;
+      }
       LineAsk ask{f, &segment};
       std::string key = "t:" + std::to_string(px) + (style.bold ? "b:" : ":") + segment;
       SDL_Texture* tex = renderer_.cached(
@@ -290,14 +354,6 @@ void TextRenderer::draw(std::string_view text, bool rich, const Style& askedStyl
           &ask);
       int tw = 0, th = 0;
       if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-      if (style.outline.a > 0) {
-        // The same letters in the edge colour, a little off in eight directions, underneath.
-        float d = std::max(1.5f, float(px) * 0.06f);
-        for (int k = 0; k < 8; ++k) {
-          float ox = d * std::cos(float(k) * 0.785398f), oy = d * std::sin(float(k) * 0.785398f);
-          place(segStart + float(tw) / 2 + ox, midY + oy, float(tw), float(th), tex, style.outline);
-        }
-      }
       place(segStart + float(tw) / 2, midY, float(tw), float(th), tex, color);
       segment.clear();
     };

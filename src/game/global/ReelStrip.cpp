@@ -6,23 +6,52 @@
 
 namespace game {
 
+namespace {
+// A parent that only moves its children (no turn, no scale) lets the strip work in local
+// positions: world y is the parent's y plus the local y. Reels are built so, and it spares the
+// frame a walk up the hierarchy per picture.
+bool onlyMoves(const engine::Transform* parent) {
+  return !parent || (parent->rotation() == engine::Quat{} && parent->lossyScale() == engine::Vec3::one());
+}
+}  // namespace
+
 void scrollReelStrip(std::span<engine::Ref<engine::GameObject>> pictures, float& speed, ReelStripPace pace,
                      float yDead, float spacing, float dt,
                      const std::function<void(engine::GameObject&)>& freshSymbol) {
   const size_t n = pictures.size();
+  const engine::Transform* sharedParent = nullptr;
+  bool local = false;
+  if (n > 0 && pictures[0]) {
+    sharedParent = pictures[0]->transform().parent();
+    local = onlyMoves(sharedParent);
+  }
+  const float parentY = sharedParent ? sharedParent->position().y : 0;
+  auto worldY = [&](engine::Transform& t) {
+    return local && t.parent() == sharedParent ? parentY + t.localPosition().y : t.position().y;
+  };
   for (size_t i = 0; i < n; ++i) {
     engine::GameObject* picture = pictures[i].get();
     speed = std::min(speed + pace.step, pace.cap);
     if (!picture) continue;
     engine::Transform& t = picture->transform();
-    engine::Vec3 p = t.position();
-    if (p.y >= yDead) {
-      t.setPosition(p + t.rotation() * engine::Vec3{0, -dt * speed, 0});
+    const bool fast = local && t.parent() == sharedParent;
+    if (worldY(t) >= yDead) {
+      engine::Vec3 down = t.localRotation() * engine::Vec3{0, -dt * speed, 0};
+      if (fast)
+        t.setLocalPosition(t.localPosition() + down);
+      else
+        t.setPosition(t.position() + t.rotation() * engine::Vec3{0, -dt * speed, 0});
       continue;
     }
     engine::GameObject* next = pictures[(i + 1) % n].get();
-    float above = (next ? next->transform().position().y : p.y) + spacing;
-    t.setPosition({p.x, above, p.z});
+    float above = (next ? worldY(next->transform()) : worldY(t)) + spacing;
+    if (fast) {
+      engine::Vec3 p = t.localPosition();
+      t.setLocalPosition({p.x, above - parentY, p.z});
+    } else {
+      engine::Vec3 p = t.position();
+      t.setPosition({p.x, above, p.z});
+    }
     freshSymbol(*picture);
   }
 }

@@ -200,11 +200,12 @@ void camera(engine::Scene& s, Machine& m) {
   surround->addComponent<FillView>();
 }
 
-// The board: the drums behind, the cabinet's face in front, the reel windows between.
+// The board is the cabinet's face, drawn over the reels; the drums behind it show only through
+// its windows, so they are drawn no larger than the reel area.
 void board(engine::Scene& s, Machine& m) {
   m.board = s.create("Board");
-  m.fixer->rink = m.board->addComponent<engine::SpriteRenderer>("slot_back", kDrumOrder);
-  point(m.board, "Front", {})->addComponent<engine::SpriteRenderer>("slot_front", kFaceOrder);
+  m.fixer->rink = m.board->addComponent<engine::SpriteRenderer>("slot_front", kFaceOrder);
+  point(m.board, "Drums", {0, kReelY, 0})->addComponent<engine::SpriteRenderer>("slot_back", kDrumOrder);
 }
 
 // The interface follows the board: its width is the reference width on every screen.

@@ -1,0 +1,44 @@
+#pragma once
+// Loading a scene headless with a fixed clock, and tapping a control, for the scene benchmarks.
+#include <string_view>
+
+#include "app/App.hpp"
+#include "engine/core/World.hpp"
+#include "engine/render/Screen.hpp"
+#include "engine/render/Sprites.hpp"
+#include "engine/services/DevLog.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "game/Game.hpp"
+
+namespace bench {
+
+inline auto& world() {
+  return engine::World::get();
+}
+
+inline void tap(const char* path) {
+  engine::GameObject* g = world().find(path);
+  auto c = g->getComponent<engine::RectTransform>()->screenRect().centre();
+  engine::EventSystem::pointerDown(c);
+  engine::EventSystem::pointerUp(c);
+}
+
+// Opens the scene at 540 x 960 (once set up per process) and runs its first frame.
+inline void open(std::string_view scene) {
+  static bool ready = false;
+  if (!ready) {
+    ready = true;
+    engine::DevLog::setEcho(false);
+    engine::Sprites::setFolder(app::assetFolder() / "sprites");
+    engine::Screen::setSize(540, 960);
+    world().clock().setFixed(true);
+    game::registerScenes();
+  }
+  if (engine::SceneManager::activeSceneName() == scene) return;
+  world().loadScene(std::string(scene));
+  world().endFrame();
+  world().frame();
+}
+
+}  // namespace bench
