@@ -7,6 +7,7 @@
 #include "engine/render/Screen.hpp"
 #include "engine/render/Sprites.hpp"
 #include "engine/services/DevLog.hpp"
+#include "engine/services/Random.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/Game.hpp"
@@ -24,7 +25,7 @@ inline void tap(const char* path) {
   engine::EventSystem::pointerUp(c);
 }
 
-// Opens the scene at 540 x 960 (once set up per process) and runs its first frame.
+// Opens the scene at 540 x 960 (set up once a process, seeded) and runs its first frame.
 inline void open(std::string_view scene) {
   static bool ready = false;
   if (!ready) {
@@ -33,6 +34,7 @@ inline void open(std::string_view scene) {
     engine::Sprites::setFolder(app::assetFolder() / "sprites");
     engine::Screen::setSize(540, 960);
     world().clock().setFixed(true);
+    engine::Random::seed(2026);  // the same turns every run, so runs compare
     game::registerScenes();
   }
   if (engine::SceneManager::activeSceneName() == scene) return;
