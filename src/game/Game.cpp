@@ -13,6 +13,7 @@
 #include "game/global/SaveTroubleNotice.hpp"
 #include "game/global/StaticVar_Global.hpp"
 #include "game/mainmenu/MainMenuBuilder.hpp"
+#include "game/multiplayerscene/MPSceneBuilder.hpp"
 #include "game/multiplayerscene/MP_GameStateManager.hpp"
 #include "game/playscene/PlaySceneBuilder.hpp"
 #include "game/playscene/PlayScene_GameStateManager.hpp"
@@ -30,6 +31,7 @@ void registerScenes() {
   registerPlayScene();
   registerMainMenuScene();
   registerSlotMachineScene();
+  registerMultiplayerScene();
   world.addToEveryScene("SaveTroubleNotice", SaveTroubleNotice::addTo);
   // Every tap that acts answers with the game's click.
   engine::Button::setPressSound(GameSounds::click());
@@ -82,6 +84,9 @@ bool turnUnderWay() {
            s == PlaySceneGameState::RESULT_CALCULATED;
   }
   // A spin's stake has left the wallet; its outcome arrives when the reels have stopped.
+  // The bank is settled when the reels have stopped.
+  if (scene == "multiplayerscene")
+    return MP_GameStateManager::Instance().gameState() == MPGameState::SPINNING;
   if (scene == "slotmachinescene")
     return SlotScene_GameStateManager::Instance().gameState() == Slot_GameState::SPINNING;
   return false;

@@ -24,6 +24,8 @@
 #include "game/Game.hpp"
 #include "game/ads/LocalAdNetwork.hpp"
 #include "game/global/StaticVar_Global.hpp"
+#include "game/multiplayerscene/MP_Manager.hpp"
+#include "game/multiplayerscene/pieces/MP_Player.hpp"
 #include "game/playscene/PlayScene_GameStateManager.hpp"
 #include "game/playscene/PlayScene_StaticVar.hpp"
 #include "game/playscene/dice/PlayScene_DiceScript.hpp"
@@ -124,12 +126,36 @@ struct SlotLedger {
   }
 };
 
+// Keeps the bank's ledger at the computer-player table from its hub: at each turn's end, what the
+// seats' stakes and the reels say the bank collects less what it pays.
+struct BankLedger {
+  int64_t net = 0;
+  int64_t turns = 0;
+  game::MPGameState last = game::MPGameState::START;
+  void HandleOnMPStateChange() {
+    auto s = game::MP_GameStateManager::Instance().gameState();
+    if (s == game::MPGameState::GAMEOVER && last != s) {
+      ++turns;
+      for (int seat = 0; seat < 5; ++seat) {
+        GameObject* g = World::get().find("Canvas/Seat" + std::to_string(seat));
+        auto* p = g ? g->getComponent<game::MP_Player>() : nullptr;
+        if (!p) continue;
+        for (size_t f = 0; f < 6; ++f) {
+          int count = game::MP_Manager::finalResult()[f];
+          net += count < 2 ? int64_t(p->playersBetAmount[f]) : -int64_t(p->playersBetAmount[f]) * count;
+        }
+      }
+    }
+    last = s;
+  }
+};
+
 class MonkeyTest : public testing_support::GameTest, public testing::WithParamInterface<int> {
  protected:
   // What the shard's games did, for the figures of a long run.
   struct Figures {
-    int64_t games = 0, taps = 0, frames = 0, turns = 0, spins = 0, videos = 0, dailyRewards = 0,
-            tableVisits = 0;
+    int64_t games = 0, taps = 0, frames = 0, turns = 0, spins = 0, bankTurns = 0, videos = 0,
+            dailyRewards = 0, tableVisits = 0;
   } figures;
   std::mt19937 gen;
   bool trace_ = false;
@@ -187,6 +213,9 @@ class MonkeyTest : public testing_support::GameTest, public testing::WithParamIn
     SlotLedger slot;
     auto& slotHub = game::SlotScene_GameStateManager::Instance();
     slotHub.subscribe({&slot, &SlotLedger::HandleOnStateChange});
+    BankLedger bank;
+    auto& bankHub = game::MP_GameStateManager::Instance();
+    bankHub.subscribe({&bank, &BankLedger::HandleOnMPStateChange});
     int64_t daily = 0;
     load("mainmenuscene");
     double lastPressable = now();
@@ -238,12 +267,14 @@ class MonkeyTest : public testing_support::GameTest, public testing::WithParamIn
     waitSeconds(12);  // flights land and a turn under way ends
     int64_t wallet = game::StaticVar_Global::currentBalance(), open = openStakes();
     int64_t expected = start + daily + 1000 * int64_t(ads.videosClosed) + ledger.payouts - ledger.thrown +
-                       slot.payouts - slot.thrown;
+                       slot.payouts - slot.thrown + bank.net;
+    bankHub.unsubscribe({&bank, &BankLedger::HandleOnMPStateChange});
     hub.unsubscribe({&ledger, &TableLedger::HandleOnPlayStateChange});
     slotHub.unsubscribe({&slot, &SlotLedger::HandleOnStateChange});
     ++figures.games;
     figures.turns += ledger.turns;
     figures.spins += slot.turns;
+    figures.bankTurns += bank.turns;
     figures.videos += ads.videosClosed;
     figures.dailyRewards += daily / 500;
     if (wallet + open != expected)
@@ -251,7 +282,8 @@ class MonkeyTest : public testing_support::GameTest, public testing::WithParamIn
              " != start " + std::to_string(start) + " + rewards " +
              std::to_string(daily + 1000 * int64_t(ads.videosClosed)) + " + payouts " +
              std::to_string(ledger.payouts) + " - thrown " + std::to_string(ledger.thrown) + " + slot wins " +
-             std::to_string(slot.payouts) + " - slot stakes " + std::to_string(slot.thrown);
+             std::to_string(slot.payouts) + " - slot stakes " + std::to_string(slot.thrown) + " + bank " +
+             std::to_string(bank.net);
     int64_t stored = engine::SettingsStore::instance().getInt("savedBalance", -1);
     // Stakes not yet thrown are kept in the store as still in the wallet.
     if (stored != wallet + open)
@@ -282,7 +314,7 @@ TEST_P(MonkeyTest, TapsEveryControlWithoutAStuckScreenOrALostCoin) {
   }
   std::printf(
       "monkey shard %d: %lld games, %lld taps, %lld frames, %lld table visits, %lld turns, %lld slot spins, "
-      "%lld videos, %lld daily rewards, 0 faults\n",
+      "%lld bank turns, %lld videos, %lld daily rewards, 0 faults\n",
       GetParam(), (long long)figures.games, (long long)figures.taps, (long long)figures.frames,
       (long long)figures.tableVisits, (long long)figures.turns, (long long)figures.spins,
       (long long)figures.videos, (long long)figures.dailyRewards);

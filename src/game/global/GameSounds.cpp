@@ -72,6 +72,16 @@ engine::AudioClipPtr GameSounds::reelStop() {
   return clip;
 }
 
+engine::AudioClipPtr GameSounds::chip() {
+  static auto clip = [] {
+    auto s = noise(0.025f, 0.7f, 0.9f, 53, 120);
+    mixInto(s, tone(2200, 1900, 0.05f, 0.5f, Wave::Triangle, 60), 0.0f);
+    mixInto(s, tone(2600, 2300, 0.04f, 0.35f, Wave::Triangle, 70), 0.035f);
+    return make("chip", s);
+  }();
+  return clip;
+}
+
 namespace {
 // A rising run of triangle notes, each ringing on under the next.
 std::vector<float> arpeggio(std::initializer_list<float> notes, float step, float ring) {

@@ -14,6 +14,8 @@ struct GameSounds {
   static engine::AudioClipPtr lost();
   // The slot machine: a reel coming to rest, and three wins growing with the line factor.
   static engine::AudioClipPtr reelStop();
+  // A chip landing on the felt.
+  static engine::AudioClipPtr chip();
   static engine::AudioClipPtr winSmall();
   static engine::AudioClipPtr winMedium();
   static engine::AudioClipPtr winLarge();

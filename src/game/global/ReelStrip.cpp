@@ -57,3 +57,38 @@ void scrollReelStrip(std::span<engine::Ref<engine::GameObject>> pictures, float&
 }
 
 }  // namespace game
+
+#include <cmath>
+
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/time/Clock.hpp"
+
+namespace game {
+
+void RollingStrip::setUpStrip() {
+  for (auto& icon : spriteIcons)
+    if (auto* g = icon.get()) showRandomSymbol(*g);
+  if (spriteIcons.size() >= 2 && spriteIcons.front() && spriteIcons.back() && spriteIcons[1]) {
+    engine::Vec3 first = spriteIcons.front()->transform().position();
+    yStartLocation = first.y;
+    yDeadLocation = spriteIcons.back()->transform().position().y;
+    engine::Vec3 second = spriteIcons[1]->transform().position();
+    distanceBetweenTwoSprite = std::hypot(first.x - second.x, first.y - second.y);
+  }
+  movementSpeed = startingMovementSpeed;
+}
+
+void RollingStrip::update() {
+  if (!roll) return;
+  scrollReelStrip(spriteIcons, movementSpeed, pace_, yDeadLocation, distanceBetweenTwoSprite,
+                  engine::Time::deltaTime(), [this](engine::GameObject& g) { showRandomSymbol(g); });
+}
+
+void RollingStrip::showRandomSymbol(engine::GameObject& picture) {
+  const auto* list = icons();
+  auto* sprite = picture.getComponent<engine::SpriteRenderer>();
+  if (!list || list->empty() || !sprite) return;
+  sprite->setSprite((*list)[size_t(symbols_.next(int(list->size())))]);
+}
+
+}  // namespace game

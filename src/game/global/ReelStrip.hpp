@@ -23,3 +23,43 @@ void scrollReelStrip(std::span<engine::Ref<engine::GameObject>> pictures, float&
                      const std::function<void(engine::GameObject&)>& freshSymbol);
 
 }  // namespace game
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.hpp"
+#include "engine/services/Random.hpp"
+
+namespace game {
+
+// A reel strip's pictures scrolling while it rolls; the tables' strips derive from it and add
+// their column and manager.
+class RollingStrip : public engine::Component {
+ public:
+  std::vector<engine::Ref<engine::GameObject>> spriteIcons;  // top to bottom as set up
+  float yStartLocation = 0;
+  float yDeadLocation = 0;
+  float distanceBetweenTwoSprite = 0;
+  float movementSpeed = 0;
+  bool roll = false;
+
+ protected:
+  RollingStrip(float startingSpeed, ReelStripPace pace) : startingMovementSpeed(startingSpeed), pace_(pace) {}
+  // The symbols the strip shows, from its manager; none while there is no manager.
+  virtual const std::vector<std::string>* icons() const = 0;
+  // Random symbols on every picture, the strip's geometry as placed, and its starting speed.
+  void setUpStrip();
+  void update() override;
+
+  float startingMovementSpeed;
+
+ private:
+  void showRandomSymbol(engine::GameObject& picture);
+
+  ReelStripPace pace_;
+  // The strip's own sequence: what it shows is decoration and must not use up the draws that
+  // decide a result.
+  engine::SystemRandom symbols_;
+};
+
+}  // namespace game

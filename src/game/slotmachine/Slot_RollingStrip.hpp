@@ -1,41 +1,27 @@
 #pragma once
-#include <vector>
-
-#include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
-#include "engine/services/Random.hpp"
+#include "game/global/ReelStrip.hpp"
 
 namespace game {
 
 class Slot_Manager;
 
-// A spinning reel: five symbol pictures that scroll down faster and faster, wrapping to the top
-// with a fresh symbol. Hidden while its column shows a result.
-class Slot_RollingStrip : public engine::Component {
+// A spinning slot reel: five symbol pictures that scroll down faster and faster (from 22 to 40
+// units a second), wrapping to the top with a fresh symbol. Hidden while its column shows a result.
+class Slot_RollingStrip : public RollingStrip {
  public:
   int rollingStripId = 0;
-  std::vector<engine::Ref<engine::GameObject>> spriteIcons;  // top to bottom as set up
-  float yStartLocation = 0;
-  float yDeadLocation = 0;
-  float distanceBetweenTwoSprite = 0;
-  float movementSpeed = 0;
-  bool roll = false;
 
+  Slot_RollingStrip() : RollingStrip(22, {0.1f, 40}) {}
   void startRollingAgain();
   void stopRollingAndShowResult();
 
  protected:
   void awake() override;
-  void update() override;
+  const std::vector<std::string>* icons() const override;
 
  private:
-  void showRandomSymbol(engine::GameObject& picture);
-
-  float startingMovementSpeed = 22;
   engine::Ref<Slot_Manager> slot_Manager;
-  // The strip's own sequence: what it shows is decoration and must not use up the draws that
-  // decide a result.
-  engine::SystemRandom symbols_;
 };
 
 }  // namespace game

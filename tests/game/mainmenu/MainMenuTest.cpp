@@ -161,7 +161,7 @@ TEST_F(MainMenuTest, LinksHelpAndTables) {
             std::string::npos);
   press("Canvas/HelpPanel/Card/CloseButton");
   EXPECT_FALSE(at("Canvas/HelpPanel").activeSelf());
-  for (const char* table : {"Canvas/MultiPlayerButton", "Canvas/SimulateButton"})
+  for (const char* table : {"Canvas/SimulateButton"})
     EXPECT_EQ(why(table), "not interactable") << table << " is not in the game yet";
   press("Canvas/SlotMachineButton");
   EXPECT_EQ(lastEvent(), "MainMenu/gameModeSelection=SlotMachine");

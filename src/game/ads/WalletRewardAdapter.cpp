@@ -1,0 +1,19 @@
+#include "game/ads/WalletRewardAdapter.hpp"
+
+#include "game/global/StaticVar_Global.hpp"
+
+namespace game {
+
+WalletRewardAdapter::WalletRewardAdapter() {
+  listenWhileEnabled(*wVAGR_GameStateManager, &WalletRewardAdapter::HandleOnWVAGRStateChange);
+}
+
+void WalletRewardAdapter::HandleOnWVAGRStateChange() {
+  if (wVAGR_GameStateManager->gameState() == RewardVideoGameState::ADD_BALANCE) {
+    StaticVar_Global::addToBalance(kCoinValue);
+    StaticVar_Global::saveCurrentBalance();
+  }
+  refreshLabel();
+}
+
+}  // namespace game

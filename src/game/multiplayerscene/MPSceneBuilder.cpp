@@ -1,0 +1,364 @@
+// The computer-player table's scene: five seats along the top of the felt, six face areas with
+// their chip spots, six reels in a tray, the bank's labels and the spin button with its lever.
+// Hub subscriptions run in the order components are enabled: the turn-flow manager is made before
+// the players' manager, because when no seat needs refilling the players' manager sets BETTING
+// from within SETPLAYERS, and the manager must have seen SETPLAYERS first to clear the bank's
+// labels.
+#include "game/multiplayerscene/MPSceneBuilder.hpp"
+
+#include "engine/core/World.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/KeyShortcut.hpp"
+#include "engine/ui/Widgets.hpp"
+#include "game/ads/WVAGR_AdManager.hpp"
+#include "game/global/BoardFitting.hpp"
+#include "game/global/ColumnReveal.hpp"
+#include "game/global/FillView.hpp"
+#include "game/global/GameOptions.hpp"
+#include "game/global/Palette.hpp"
+#include "game/global/ReelWindowClip.hpp"
+#include "game/global/SceneParts.hpp"
+#include "game/multiplayerscene/MP_CameraFixer.hpp"
+#include "game/multiplayerscene/MP_Debug.hpp"
+#include "game/multiplayerscene/MP_Manager.hpp"
+#include "game/multiplayerscene/MP_ResultTile.hpp"
+#include "game/multiplayerscene/MP_RollingStrip.hpp"
+#include "game/multiplayerscene/MP_SlotManager.hpp"
+#include "game/multiplayerscene/MP_StaticVar.hpp"
+#include "game/multiplayerscene/MP_WVAGR_Custom.hpp"
+#include "game/multiplayerscene/pieces/MP_AnimatedBetAmount.hpp"
+#include "game/multiplayerscene/pieces/MP_BetAppearingLocationManager.hpp"
+#include "game/multiplayerscene/pieces/MP_Player.hpp"
+#include "game/multiplayerscene/pieces/MP_PlayersManager.hpp"
+#include "game/multiplayerscene/pieces/MP_RemovePlayer.hpp"
+#include "game/multiplayerscene/pieces/MP_WalkIn.hpp"
+
+namespace game {
+
+using Key = engine::EventSystem::Key;
+
+namespace w = engine::widgets;
+using engine::Color;
+using engine::GameObject;
+using engine::Vec3;
+
+namespace {
+
+// The table (mp_table.svg): 15 by 24 world units, so the reels' speeds read as a real reel's.
+constexpr float kBoardWidth = 15;
+constexpr float kSeatX[5] = {-6, -3, 0, 3, 6};
+constexpr float kSeatY = 7.7f, kExitY = 14;
+constexpr float kAreaX[3] = {-4.7f, 0, 4.7f}, kAreaY[2] = {3.4f, -1.4f};
+constexpr float kAreaTilt[6] = {-5, 0, 5, 5, 0, -5};  // degrees: the chips turn to their area's angle
+constexpr float kReelY = -6.0f, kReelX0 = -5.5f, kReelStep = 2.2f;
+constexpr float kSymbolScale = 0.8f;
+constexpr engine::Vec2 kWindowHalf{1.0f, 1.1f};
+constexpr Vec3 kHomeAt{-6.2f, 10.8f, 0}, kBalanceAt{0.4f, 10.8f, 0}, kGameOverAt{0, -4.15f, 0};
+constexpr float kBankY = -8.75f;
+constexpr Vec3 kSpinAt{-0.8f, -10.75f, 0};
+
+const std::vector<MP_PlayerProfile>& roster() {
+  static const std::vector<MP_PlayerProfile> people = [] {
+    std::vector<MP_PlayerProfile> r;
+    for (const char* name : {"Asha", "Bikram", "Chandra", "Dipa", "Emil", "Farah", "Gopal", "Hana", "Ishan",
+                             "Jiya", "Kiran", "Lena", "Milan", "Nora"}) {
+      std::string sprite = "player_" + std::string(name);
+      for (auto& c : sprite)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+      r.push_back({name, sprite});
+    }
+    return r;
+  }();
+  return people;
+}
+
+// A seat: the player's panel in the seat's colour, picture, name, balance with the seat's coin,
+// the joining line under it and the win label over it. It walks in when seated.
+engine::Template seatTemplate() {
+  return {
+      "Seat", [](GameObject& g) {
+        auto* rt = g.addComponent<engine::RectTransform>();
+        rt->sizeDelta = {206, 300};
+        g.addComponent<engine::CanvasGroup>();
+        auto* bg = g.addComponent<engine::Image>("seat_panel");
+        bg->raycastTarget = false;
+        auto* picture = w::image(&g, "Picture", {{0.5f, 1}, {0, -72}, {118, 118}}, "player_asha");
+        picture->raycastTarget = false;
+        auto* name = w::label(&g, "Name", {{0.5f, 1}, {0, -152}, {196, 40}}, "", 30, Color::white());
+        name->bold = true;
+        name->raycastTarget = false;
+        auto* coin = w::image(&g, "Coin", {{0, 0}, {40, 58}, {50, 50}}, "chip_seat0");
+        coin->raycastTarget = false;
+        auto* balance = w::label(&g, "Balance", {{1, 0}, {-12, 58}, {140, 46}, {1, 0.5f}}, "0", 34, kGold,
+                                 engine::HAlign::Right);
+        balance->bold = true;
+        balance->raycastTarget = false;
+        auto* joined = w::label(&g, "Joined", {{0.5f, 0}, {0, 18}, {200, 30}}, "", 22, kPaper);
+        joined->raycastTarget = false;
+        GameObject* winHolder = w::element(&g, "Win", {{0.5f, 1}, {0, -112}, {200, 56}});  // over the picture
+        auto* win =
+            w::filler(winHolder, "Value")->addComponent<engine::Text>("", 46, Color{0.45f, 1, 0.5f, 1});
+        win->bold = true;
+        win->outline = kInk;
+        win->raycastTarget = false;
+
+        auto* remove = g.addComponent<MP_RemovePlayer>();
+        remove->setEnabled(false);
+        auto* p = g.addComponent<MP_Player>();
+        p->rawImage_Profile = picture;
+        p->text_Name = name;
+        p->joinedText = joined;
+        p->winAmountTextObject = winHolder;
+        p->winAmountTransform = winHolder;
+        p->text_Balance = balance;
+        p->playersBackground = bg;
+        p->image_coloredCoin = coin;
+        p->mP_RemovePlayer = remove;
+        g.addComponent<MP_WalkIn>();
+      }};
+}
+
+// A chip: the seat's coin with the stake on it.
+engine::Template chipTemplate() {
+  return {"Chip", [](GameObject& g) {
+            auto* rt = g.addComponent<engine::RectTransform>();
+            rt->sizeDelta = {62, 62};
+            auto* coin = g.addComponent<engine::Image>("chip_seat0");
+            coin->raycastTarget = false;
+            auto* amount = w::filler(&g, "Amount", 8)->addComponent<engine::Text>("", 26, Color::white());
+            amount->bold = true;
+            amount->outline = kInk;
+            amount->raycastTarget = false;
+            auto* chip = g.addComponent<MP_AnimatedBetAmount>();
+            chip->image_coinImage = coin;
+            chip->text_betAmount = amount;
+          }};
+}
+
+GameObject* symbol(GameObject* parent, const std::string& name, float y, const std::string& face) {
+  GameObject* g = point(parent, name, {0, y, 0});
+  g->transform().setLocalScale({kSymbolScale, kSymbolScale, 1});
+  g->addComponent<engine::SpriteRenderer>(face, 1);
+  return g;
+}
+
+// A reel's result: a symbol above (not counted) and the face revealed, dropping into place.
+engine::Template resultTemplate() {
+  return {"Result", [](GameObject& g) {
+            g.addComponent<ReelWindowClip>()->halfSize = kWindowHalf;
+            GameObject* cells = point(&g, "Cells", {});
+            auto* above = symbol(cells, "Above", 2.0f, "chidi")->getComponent<engine::SpriteRenderer>();
+            auto* face = symbol(cells, "Face", 0, "chidi")->getComponent<engine::SpriteRenderer>();
+            auto* tile = g.addComponent<MP_ResultTile>();
+            tile->resultSprites = {above, face};
+            auto* reveal = g.addComponent<ColumnReveal>();
+            reveal->cells = cells;
+            reveal->drop = 0.8f;
+            reveal->duration = 0.3;
+            engine::Ref<MP_ResultTile> ref(tile);
+            reveal->onEnd = [ref] {
+              if (auto* t = ref.get()) t->doneResultAnimation();
+            };
+          }};
+}
+
+struct Table {
+  MP_CameraFixer* fixer = nullptr;
+  MP_Manager* manager = nullptr;
+  MP_PlayersManager* players = nullptr;
+  MP_SlotManager* slots = nullptr;
+  GameObject* board = nullptr;
+  GameObject* canvas = nullptr;
+};
+
+void camera(engine::Scene& s, Table& t) {
+  GameObject* cam = s.create("Main Camera");
+  cam->tag = "MainCamera";
+  cam->transform().setPosition({0, 0, -10});
+  cam->addComponent<engine::Camera>()->backgroundColor = {0.2f, 0.12f, 0.06f, 1};
+  t.fixer = cam->addComponent<MP_CameraFixer>();
+  GameObject* surround = s.create("TableSurround");
+  surround->addComponent<engine::SpriteRenderer>("table_surround", -20);
+  surround->addComponent<FillView>();
+  t.board = s.create("Board");
+  t.fixer->rink = t.board->addComponent<engine::SpriteRenderer>("mp_table", -10);
+}
+
+void canvasOverBoard(Table& t) {
+  t.canvas = w::canvas("Canvas");
+  engine::Ref<engine::SpriteRenderer> rink(t.fixer->rink);
+  t.canvas->getComponent<engine::Canvas>()->customScale = [rink] {
+    engine::Camera* c = engine::Camera::main();
+    if (!c || !rink) return 0.0f;
+    return kBoardWidth * c->pixelsPerUnit() / engine::Canvas::kReferenceWidth;
+  };
+}
+
+// The manager before the players' manager (see the top of this file), the reels after them.
+void conductors(engine::Scene& s, Table& t) {
+  t.manager = s.create("MP_Manager")->addComponent<MP_Manager>();
+  t.players = s.create("MP_PlayersManager")->addComponent<MP_PlayersManager>();
+  GameObject* reels = s.create("MP_SlotManager");
+  reels->tag = MP_SlotManager::kTag;
+  t.slots = reels->addComponent<MP_SlotManager>();
+  t.manager->mP_PlayerManager = t.players;
+}
+
+void seats(Table& t) {
+  auto* p = t.players;
+  p->mP_PlayerProfiles = roster();
+  p->playerTemplate = seatTemplate();
+  p->betAmountTemplate = chipTemplate();
+  p->canvas = t.canvas;
+  for (int i = 0; i < 5; ++i) {
+    p->playersWorldPosition[size_t(i)] =
+        point(t.board, "SeatSpot" + std::to_string(i), {kSeatX[i], kSeatY, 0});
+    p->playersRemoveFinalPositionWorld[size_t(i)] =
+        point(t.board, "ExitSpot" + std::to_string(i), {kSeatX[i], kExitY, 0});
+    p->coloredCoins[size_t(i)] = "chip_seat" + std::to_string(i);
+  }
+}
+
+// Six face areas, each the face's picture and five chip spots under it, turned a little.
+void faceAreas(Table& t) {
+  for (int f = 0; f < 6; ++f) {
+    GameObject* area = point(t.board, "FaceArea" + std::to_string(f), {kAreaX[f % 3], kAreaY[f / 3], 0});
+    area->transform().setLocalEulerAngles({0, 0, kAreaTilt[f]});
+    GameObject* picture = point(area, "Face", {0, 0.55f, 0});
+    picture->transform().setLocalScale({1.15f, 1.15f, 1});
+    picture->addComponent<engine::SpriteRenderer>(std::string(kFaceNames[size_t(f)]), -5);
+    auto* spots = area->addComponent<MP_BetAppearingLocationManager>();
+    for (int i = 0; i < 5; ++i)
+      spots->locations.push_back(
+          point(area, "Spot" + std::to_string(i), {-1.64f + 0.82f * float(i), -1.35f, 0}));
+    t.players->mP_BetAppearingLocationManager[size_t(f)] = spots;
+  }
+}
+
+void reels(Table& t) {
+  auto* m = t.slots;
+  auto faces = faceSprites();
+  m->iconsSpriteCollection.assign(faces.begin(), faces.end());
+  m->boardObject = t.board;
+  m->resultTemplate = resultTemplate();
+  for (int i = 0; i < MP_SlotManager::kReels; ++i) {
+    std::string n = std::to_string(i);
+    float x = kReelX0 + kReelStep * float(i);
+    point(t.board, "Drum" + n, {x, kReelY, 0})->addComponent<engine::SpriteRenderer>("mp_drum", -9);
+    m->slotMaskTemplate.push_back(point(t.board, "Window" + n, {x, kReelY, 0}));
+    GameObject* stripObject = point(t.board, "Reel" + n, {x, kReelY, 0});
+    stripObject->addComponent<ReelWindowClip>()->halfSize = kWindowHalf;
+    auto* strip = stripObject->addComponent<MP_RollingStrip>();
+    strip->rollingStripId = i;
+    strip->spriteIcons.push_back(symbol(stripObject, "Symbol0", 2.0f, "chidi"));
+    strip->spriteIcons.push_back(symbol(stripObject, "Symbol1", 0, "chidi"));
+    m->mP_RollingStrips.push_back(strip);
+  }
+}
+
+// A bank label on the rail: a caption over an amount.
+engine::Text* bankLabel(Table& t, const std::string& name, const std::string& caption, float x,
+                        engine::Ref<GameObject>& world, engine::Ref<GameObject>& element) {
+  GameObject* r = w::element(t.canvas, name, at(0, 0, 300, 100));
+  r->addComponent<engine::Image>("pill")->raycastTarget = false;
+  auto* c =
+      w::label(r, "Caption", {{0.5f, 1}, {0, -22}, {260, 28}}, caption, 22, Color{0.9f, 0.85f, 0.7f, 1});
+  c->bold = true;
+  auto* v = w::label(r, "Value", {{0.5f, 0}, {0, 34}, {260, 50}}, "$0", 42, kGold);
+  v->bold = true;
+  world = point(t.board, name + "Spot", {x, kBankY, 0});
+  element = r;
+  return v;
+}
+
+void bankLabels(Table& t) {
+  auto* m = t.manager;
+  auto* f = t.fixer;
+  m->totalWinText = bankLabel(t, "TotalWin", "TOTAL WIN", -4.7f, f->world_TotalWin, f->GO_TotalWin);
+  m->netWinText = bankLabel(t, "NetWin", "NET WIN", 0, f->world_NetWin, f->GO_NetWin);
+  m->totalLostText = bankLabel(t, "TotalLost", "TOTAL LOST", 4.7f, f->world_TotalLost, f->GO_TotalLost);
+
+  GameObject* wallet = w::element(t.canvas, "Balance", at(0, 0, 520, 104));
+  wallet->addComponent<engine::Image>("pill");
+  w::image(wallet, "Coin", {{0, 0.5f}, {56, 0}, {80, 80}}, "gold_coin")->raycastTarget = false;
+  auto* caption = w::label(wallet, "Caption", {{0, 0.5f}, {110, 0}, {120, 40}, {0, 0.5f}}, "BANK", 30,
+                           Color{0.9f, 0.85f, 0.7f, 1}, engine::HAlign::Left);
+  caption->bold = true;
+  auto* value = w::label(wallet, "Value", {{1, 0.5f}, {-34, 0}, {260, 80}, {1, 0.5f}}, "$0", 56,
+                         Color::white(), engine::HAlign::Right);
+  value->bold = true;
+  m->balance = value;
+  f->world_Balance = point(t.board, "BalanceSpot", kBalanceAt);
+  f->GO_Balance = wallet;
+
+  GameObject* over = w::element(t.canvas, "GameOverText", at(0, 0, 420, 70));
+  over->addComponent<engine::Image>("pill")->raycastTarget = false;
+  auto* overText = w::label(over, "Value", {{0.5f, 0.5f}, {}, {380, 60}}, "Game Over", 40, kGold);
+  overText->bold = true;
+  over->setActive(false);
+  m->gameOverText = over;
+  f->world_GameOverText = point(t.board, "GameOverSpot", kGameOverAt);
+  f->GO_GameOverText = over;
+}
+
+// The spin button with the lever beside it, and home.
+void buttons(Table& t) {
+  GameObject* handle = w::element(t.canvas, "SlotHandle", at(0, 0, 640, 170));
+  auto* spin =
+      w::button(handle, "SpinButton", {{0, 0.5f}, {0, 0}, {480, 140}, {0, 0.5f}}, "Betting", kGold, kInk);
+  spin->addListener(t.slots, &MP_SlotManager::spinButton_OnClick);
+  spin->gameObject().addComponent<engine::KeyShortcut>(std::vector{Key::Space, Key::Return});
+  t.slots->spinButton = spin;
+  t.slots->spinButtonText = spin->gameObject().child("Label")->getComponent<engine::Text>();
+  w::image(handle, "Lever", {{1, 0.5f}, {-40, 6}, {84, 168}}, "lever")->raycastTarget = false;
+  t.fixer->world_SlotHandle = point(t.board, "SlotHandleSpot", kSpinAt);
+  t.fixer->GO_SlotHandle = handle;
+
+  auto* home = roundButton(t.canvas, "HomeButton", "home");
+  home->addListener(t.manager, &MP_Manager::backButtonPressed);
+  home->gameObject().addComponent<engine::KeyShortcut>(std::vector{Key::Escape});
+  t.manager->homeButton = home;
+  t.fixer->world_HomeButton = point(t.board, "HomeSpot", kHomeAt);
+  t.fixer->GO_HomeButton = &home->gameObject();
+}
+
+void debugOverlay(Table& t) {
+  auto* text = w::label(t.canvas, "Debug", {{0, 1}, {20, -170}, {760, 200}, {0, 1}}, "", 28,
+                        {0.8f, 1, 0.8f, 1}, engine::HAlign::Left);
+  text->vAlign = engine::VAlign::Top;
+  text->raycastTarget = false;
+  text->gameObject().addComponent<MP_Debug>()->gameDebugText = text;
+  text->gameObject().setActive(GameOptions::debug());
+}
+
+void rewardWindow(engine::Scene& s, Table& t) {
+  GameObject* window = engine::instantiate(WVAGR_AdManager::windowTemplate(), t.canvas);
+  window->getComponent<WVAGR_AdManager>()->coinFinalLocationTransform = &t.manager->balance->gameObject();
+  s.create("RewardAdapter")->addComponent<MP_WVAGR_Custom>()->mP_Manager = t.manager;
+}
+
+void build(engine::Scene& s) {
+  Table t;
+  camera(s, t);
+  conductors(s, t);
+  canvasOverBoard(t);
+  seats(t);
+  faceAreas(t);
+  reels(t);
+  bankLabels(t);
+  buttons(t);
+  debugOverlay(t);
+  rewardWindow(s, t);
+}
+
+}  // namespace
+
+void registerMultiplayerScene() {
+  engine::World::get().registerScene("multiplayerscene", build);
+}
+
+}  // namespace game

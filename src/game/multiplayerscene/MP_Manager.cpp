@@ -1,0 +1,100 @@
+#include "game/multiplayerscene/MP_Manager.hpp"
+
+#include <algorithm>
+
+#include "engine/core/World.hpp"
+#include "game/ads/InterstitialHooks.hpp"
+#include "game/global/CountUp.hpp"
+#include "game/global/StaticVar_Global.hpp"
+#include "game/multiplayerscene/MP_StaticVar.hpp"
+#include "game/multiplayerscene/pieces/MP_Player.hpp"
+#include "game/multiplayerscene/pieces/MP_PlayersManager.hpp"
+
+namespace game {
+
+void MP_Manager::start() {
+  mP_GameStateManager->SetGameState(MPGameState::START);
+  MP_StaticVar::resetStaticVariableOnStart();
+  updateBalance();
+}
+
+void MP_Manager::updateBalance() {
+  if (auto* t = need(balance, "balance")) t->setText(dollars(StaticVar_Global::currentBalance()));
+}
+
+void MP_Manager::backButtonPressed() {
+  engine::SceneManager::load("mainmenuscene");
+}
+
+void MP_Manager::setLabel(engine::Ref<engine::Text>& label, const char* name, int64_t amount) {
+  if (auto* t = need(label, name)) t->setText(dollars(amount));
+}
+
+void MP_Manager::enableHome(bool on) {
+  if (auto* b = need(homeButton, "homeButton")) b->setInteractable(on);
+}
+
+void MP_Manager::HandleOnMPStateChange() {
+  auto* over = need(gameOverText, "gameOverText");
+  switch (state()) {
+    case MPGameState::START:
+      if (over) over->setActive(false);
+      setLabel(netWinText, "netWinText", 0);
+      setLabel(totalLostText, "totalLostText", 0);
+      break;
+    case MPGameState::SETPLAYERS:
+      updateBalance();
+      setLabel(totalWinText, "totalWinText", 0);
+      setLabel(netWinText, "netWinText", 0);
+      setLabel(totalLostText, "totalLostText", 0);
+      if (over) over->setActive(false);
+      break;
+    case MPGameState::BETTING:
+      updateBalance();
+      setLabel(totalWinText, "totalWinText", 0);
+      enableHome(true);
+      break;
+    case MPGameState::ALLOW_SPIN:
+      interstitialLoadRequest();
+      finalResult().fill(0);
+      enableHome(true);
+      break;
+    case MPGameState::SPINNING:
+      enableHome(false);
+      break;
+    case MPGameState::GAMEOVER:
+      interstitialShowAttempt();
+      settleTheBank();
+      enableHome(true);
+      if (over) over->setActive(true);
+      break;
+  }
+}
+
+// Stakes on a face seen on fewer than two reels go to the bank; a face on two or more pays each
+// stake on it count times (the stake itself goes back from the player's own earlier deduction).
+void MP_Manager::settleTheBank() {
+  auto* players = need(mP_PlayerManager, "mP_PlayerManager");
+  if (!players) return;
+  int64_t collected = 0, paid = 0;  // wide: five seats' stakes times six reels
+  for (auto& seat : players->players) {
+    auto* p = seat ? seat->getComponent<MP_Player>() : nullptr;
+    if (!p) continue;
+    for (size_t f = 0; f < 6; ++f) {
+      int64_t stake = p->playersBetAmount[f];
+      int count = finalResult()[f];
+      if (count < 2)
+        collected += stake;
+      else
+        paid += stake * count;
+    }
+  }
+  int64_t net = collected - paid;
+  setLabel(netWinText, "netWinText", std::max<int64_t>(net, 0));
+  setLabel(totalLostText, "totalLostText", paid);
+  setLabel(totalWinText, "totalWinText", collected);
+  StaticVar_Global::addToBalance(net);  // may go below zero: the next press offers the reward
+  StaticVar_Global::saveCurrentBalance();
+}
+
+}  // namespace game

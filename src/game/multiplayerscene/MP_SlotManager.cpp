@@ -1,0 +1,92 @@
+#include "game/multiplayerscene/MP_SlotManager.hpp"
+
+#include "engine/audio/Audio.hpp"
+#include "engine/core/World.hpp"
+#include "game/ads/WVAGR_AdManager.hpp"
+#include "game/global/GameSounds.hpp"
+#include "game/global/StaticVar_Global.hpp"
+#include "game/multiplayerscene/MP_RollingStrip.hpp"
+#include "game/multiplayerscene/MP_StaticVar.hpp"
+
+namespace game {
+
+void MP_SlotManager::awake() {
+  wVAGR_AdManager = WVAGR_AdManager::inScene();
+}
+
+void MP_SlotManager::spinButton_OnClick() {
+  if (StaticVar_Global::currentBalance() <= MP_StaticVar::humanMinBalaceForShowingRewardVideo) {
+    if (auto* w = need(wVAGR_AdManager, "wVAGR_AdManager")) w->openInFront("MP");
+    return;
+  }
+  if (state() == MPGameState::ALLOW_SPIN) {
+    spin();
+    mP_GameStateManager->SetGameState(MPGameState::SPINNING);
+  } else {
+    mP_GameStateManager->SetGameState(MPGameState::SETPLAYERS);
+  }
+}
+
+void MP_SlotManager::spin() {
+  for (size_t i = 0; i < slotMaskTemplate.size() && i < mP_RollingStrips.size(); ++i)
+    if (auto* strip = mP_RollingStrips[i].get()) strip->startRollingAgain();
+  startRoutine(stopRolling());
+}
+
+engine::Routine MP_SlotManager::stopRolling() {
+  co_await engine::wait(1.2);
+  for (size_t i = 0; i < slotMaskTemplate.size(); ++i) {
+    engine::Audio::playOnce(GameSounds::reelStop());
+    if (i < mP_RollingStrips.size())
+      if (auto* strip = mP_RollingStrips[i].get()) strip->stopRollingAndShowResult();
+    co_await engine::wait(0.5);
+  }
+}
+
+void MP_SlotManager::instantiateResultTile(int i) {
+  auto* board = need(boardObject, "boardObject");
+  if (!board || i < 0 || size_t(i) >= slotMaskTemplate.size()) return;
+  engine::GameObject* copy = engine::instantiate(resultTemplate, board);
+  copy->name = "Result" + std::to_string(i);
+  if (auto* window = slotMaskTemplate[size_t(i)].get())
+    copy->transform().setPosition(window->transform().position());
+  resultsObjectCollection.push_back(copy);
+}
+
+void MP_SlotManager::deleteResultInstantiated() {
+  for (auto& r : resultsObjectCollection)
+    if (auto* g = r.get()) engine::World::get().destroy(g);
+  resultsObjectCollection.clear();
+}
+
+void MP_SlotManager::setButton(const char* caption, bool on) {
+  if (auto* t = need(spinButtonText, "spinButtonText"); t && caption) t->setText(caption);
+  if (auto* b = need(spinButton, "spinButton")) b->setInteractable(on);
+}
+
+void MP_SlotManager::HandleOnMPStateChange() {
+  switch (state()) {
+    case MPGameState::START:
+      setButton("Betting", false);
+      break;
+    case MPGameState::SETPLAYERS:
+      // Locked while the seats fill, so a second press cannot start a second betting round.
+      setButton(nullptr, false);
+      break;
+    case MPGameState::BETTING:
+      setButton("Betting..", false);
+      break;
+    case MPGameState::ALLOW_SPIN:
+      setButton("Spin", true);
+      break;
+    case MPGameState::SPINNING:
+      setButton("Spinning..", false);
+      deleteResultInstantiated();
+      break;
+    case MPGameState::GAMEOVER:
+      setButton("New Game", true);
+      break;
+  }
+}
+
+}  // namespace game

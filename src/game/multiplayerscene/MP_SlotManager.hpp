@@ -1,0 +1,54 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/ProcessState.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/core/Template.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/multiplayerscene/MP_Subscriber.hpp"
+
+namespace game {
+
+class MP_RollingStrip;
+class WVAGR_AdManager;
+
+// The six reels and the human's one game control: the spin button spins them, and after a turn
+// starts the next one.
+class MP_SlotManager : public MP_Subscriber {
+ public:
+  static constexpr const char* kTag = "MP_SlotManager";
+  static constexpr int kReels = 6;
+  // Reveals finished this turn.
+  static int& totalSpinCompleted() { return engine::processWide<Counter>().value; }
+
+  engine::Ref<engine::Button> spinButton;
+  engine::Ref<engine::Text> spinButtonText;
+  engine::Ref<engine::GameObject> boardObject;
+  std::vector<engine::Ref<MP_RollingStrip>> mP_RollingStrips;
+  engine::Template resultTemplate;
+  std::vector<engine::Ref<engine::GameObject>> slotMaskTemplate;
+  std::vector<std::string> iconsSpriteCollection;
+  std::vector<engine::Ref<engine::GameObject>> resultsObjectCollection;
+
+  void spinButton_OnClick();
+  void instantiateResultTile(int i);
+  void HandleOnMPStateChange() override;
+
+ protected:
+  void awake() override;
+
+ private:
+  struct Counter {
+    int value = 0;
+  };
+  void spin();
+  void deleteResultInstantiated();
+  engine::Routine stopRolling();
+  void setButton(const char* caption, bool on);
+
+  engine::Ref<WVAGR_AdManager> wVAGR_AdManager;
+};
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#include "game/multiplayerscene/MP_WVAGR_Custom.hpp"
+
+#include "game/multiplayerscene/MP_Manager.hpp"
+
+namespace game {
+
+void MP_WVAGR_Custom::refreshLabel() {
+  if (auto* m = need(mP_Manager, "mP_Manager")) m->updateBalance();
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+#include "engine/core/Component.hpp"
+#include "engine/core/Math.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/multiplayerscene/MP_GameStateManager.hpp"
+
+namespace game {
+
+class MP_PlayersManager;
+
+// A stake on its way to the board: flies from the seat's coin to a spot on the face's area in
+// half a second, turning to the area's angle, and on landing paces the betting.
+class MP_AnimatedBetAmount : public engine::Component {
+ public:
+  int betOfPlayerId = 0;
+  int betAmount = 0;
+  int betAmountDiceId = 0;
+  engine::Ref<engine::Image> image_coinImage;
+  engine::Ref<engine::Text> text_betAmount;
+  engine::Vec2 finalPosition{};
+  bool isFirstBetOfThePlayer = true;
+  bool allowSpinFlag = false;
+  engine::Ref<MP_PlayersManager> mP_PlayersManager;
+  engine::Ref<engine::GameObject> rotationDestination;
+
+ protected:
+  void awake() override { mP_GameStateManager = &MP_GameStateManager::Instance(); }
+  void start() override;
+  void update() override;
+
+ private:
+  void land();
+
+  float animationSpeed = 0;
+  MP_GameStateManager* mP_GameStateManager = nullptr;
+  float initialDistance = 0;
+  engine::Quat initialRotation{};
+};
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Math.hpp"
+#include "engine/core/Ref.hpp"
+
+namespace game {
+
+// A face's area on the board: hands out its chip spots in a fixed order.
+class MP_BetAppearingLocationManager : public engine::Component {
+ public:
+  std::vector<engine::Ref<engine::GameObject>> locations;  // at least five
+  int counter = 0;
+  engine::Ref<engine::GameObject> currentTransform;
+
+  // The screen point of the next free spot. Past the last spot it starts again at the first (a
+  // face takes at most five chips a turn).
+  engine::Vec2 getAvailablePosition();
+  void resetCounter() { counter = 0; }
+
+ protected:
+  void awake() override;
+};
+
+}  // namespace game
