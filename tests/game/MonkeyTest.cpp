@@ -317,7 +317,7 @@ TEST_P(MonkeyTest, TapsEveryControlWithoutAStuckScreenOrALostCoin) {
       "%lld bank turns, %lld videos, %lld daily rewards, 0 faults\n",
       GetParam(), (long long)figures.games, (long long)figures.taps, (long long)figures.frames,
       (long long)figures.tableVisits, (long long)figures.turns, (long long)figures.spins,
-      (long long)figures.videos, (long long)figures.dailyRewards);
+      (long long)figures.bankTurns, (long long)figures.videos, (long long)figures.dailyRewards);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, MonkeyTest, testing::Range(0, 8));
