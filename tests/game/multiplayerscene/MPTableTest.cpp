@@ -1,0 +1,342 @@
+#include <algorithm>
+
+#include "engine/render/Camera.hpp"
+#include "engine/services/Analytics.hpp"
+#include "engine/ui/Image.hpp"
+#include "game/ads/AdManager.hpp"
+#include "game/ads/WVAGR_GameStateManager.hpp"
+#include "game/multiplayerscene/MPTableFixture.hpp"
+#include "game/multiplayerscene/MP_SlotManager.hpp"
+#include "game/multiplayerscene/MP_StaticVar.hpp"
+#include "game/multiplayerscene/pieces/MP_AnimatedBetAmount.hpp"
+#include "game/multiplayerscene/pieces/MP_BetAppearingLocationManager.hpp"
+
+using game::MP_Manager;
+using game::MPGameState;
+using testing_support::MPTableTest;
+
+namespace {
+
+TEST_F(MPTableTest, AWholeTurnSeatsBetsSpinsAndSettlesTheBank) {
+  open(720);  // a cap of 20 a stake
+  EXPECT_EQ(text(kSpin + std::string("/Label")), "Betting");
+  EXPECT_EQ(why(kSpin), "not interactable");
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(seat(i).playersBalance, 5000);
+    EXPECT_EQ(text("Canvas/Seat" + std::to_string(i) + "/Joined"),
+              seat(i).mP_PlayerProfile.playerName + " Joined!");
+  }
+  scriptBets({on(0, 10), on(1, 12), split(2, 3, 16), on(0, 9), split(4, 5, 20)});
+  until(MPGameState::BETTING);
+  EXPECT_EQ(text(kSpin + std::string("/Label")), "Betting..");
+  until(MPGameState::ALLOW_SPIN);
+  EXPECT_EQ(text(kSpin + std::string("/Label")), "Spin");
+  EXPECT_EQ(seat(2).playersBetAmount, (std::array<int, 6>{0, 0, 8, 8, 0, 0}));
+  EXPECT_EQ(seat(2).playersBalance, 5000 - 16);
+  // Seat 4 bet on two faces: only its second chip allowed the spin.
+  EXPECT_FALSE(at("Canvas/Chip4_4").getComponent<game::MP_AnimatedBetAmount>()->allowSpinFlag);
+  EXPECT_TRUE(at("Canvas/Chip4_5").getComponent<game::MP_AnimatedBetAmount>()->allowSpinFlag);
+  EXPECT_EQ(text("Canvas/Chip0_0/Amount"), "10");
+  scriptReels({0, 0, 0, 1, 2, 4});  // face 0 on three reels, the others once or never
+  press(kSpin);
+  EXPECT_EQ(state(), MPGameState::SPINNING);
+  EXPECT_EQ(why("Canvas/HomeButton"), "not interactable");
+  until(MPGameState::GAMEOVER);
+  EXPECT_EQ(MP_Manager::finalResult(), (std::array<int, 6>{3, 1, 1, 0, 1, 0}));
+  // The bank pays face 0 three times each stake (57) and keeps the rest (12 + 16 + 20 = 48).
+  EXPECT_EQ(text("Canvas/TotalWin/Value"), "$48");
+  EXPECT_EQ(text("Canvas/TotalLost/Value"), "$57");
+  EXPECT_EQ(text("Canvas/NetWin/Value"), "$0") << "never below zero";
+  EXPECT_EQ(wallet(), 720 - 9);
+  EXPECT_EQ(stored(), 711);
+  EXPECT_EQ(text("Canvas/Balance/Value"), "$720") << "the label waits for the next turn";
+  EXPECT_TRUE(at("Canvas/GameOverText").activeSelf());
+  EXPECT_EQ(text(kSpin + std::string("/Label")), "New Game");
+  EXPECT_EQ(text("Canvas/Seat0/Win/Value"), "+30");
+  EXPECT_EQ(seat(0).playersBalance, 5000 - 10 + 40) << "thirty won and the stake back";
+  EXPECT_FALSE(at("Canvas/Seat1/Win").activeSelf());
+  // The next turn: the labels clear, the chips go and the balance label catches up.
+  scriptBets({on(0, 10), on(0, 10), on(0, 10), on(0, 10), on(0, 10)});
+  engine::Ref<engine::GameObject> oldChip(find("Canvas/Chip0_0"));
+  press(kSpin);
+  EXPECT_EQ(text("Canvas/Balance/Value"), "$711");
+  EXPECT_EQ(text("Canvas/TotalLost/Value"), "$0");
+  EXPECT_FALSE(at("Canvas/GameOverText").activeSelf());
+  frames(1);
+  EXPECT_FALSE(oldChip) << "the last turn's chips are gone";
+}
+
+TEST_F(MPTableTest, AHundredCoinsOfferTheRewardAndOneMoreActs) {
+  open(720);
+  scriptBets({on(0, 10), on(0, 10), on(0, 10), on(0, 10), on(0, 10)});
+  until(MPGameState::ALLOW_SPIN);
+  game::StaticVar_Global::setCurrentBalance(100);
+  press(kSpin);
+  EXPECT_EQ(state(), MPGameState::ALLOW_SPIN);
+  EXPECT_TRUE(at("Canvas/WatchAndGetRewardWindow/Panel").activeSelf());
+  EXPECT_EQ(engine::Analytics::describe(engine::Analytics::events().back()),
+            "WatchVideoAndGetReward/showAd=MP");
+  EXPECT_EQ(text(kSpin + std::string("/Label")), "Spin");
+  press("Canvas/WatchAndGetRewardWindow/Panel/Card/NoThanksButton");
+  waitSeconds(0.5);
+  game::StaticVar_Global::setCurrentBalance(101);
+  scriptReels({0, 1, 2, 3, 4, 5});
+  press(kSpin);
+  EXPECT_EQ(state(), MPGameState::SPINNING);
+}
+
+// Seats size their stakes from the bank's wallet: a cap of wallet / 36 above 100 coins, 11 at or
+// below; a player at or below the cap stakes up to its balance, at 10 or less it stakes all.
+TEST_F(MPTableTest, TheBettingRuleSizesStakesFromTheWallet) {
+  struct Case {
+    const char* what;
+    int32_t wallet;
+    int balance;
+    std::vector<int> draws;
+    std::array<int, 6> stakes;
+  };
+  const Case cases[] = {
+      {"cap 11, one face", 100, 5000, {2, 2, 4, 0}, {0, 0, 4, 0, 0, 0}},
+      {"cap 11, the highest", 100, 5000, {2, 2, 11, 0}, {0, 0, 11, 0, 0, 0}},
+      {"cap 11, split", 100, 5000, {1, 3, 5, 2}, {0, 2, 0, 2, 0, 0}},
+      {"cap 20 (720), from 9", 720, 5000, {5, 5, 9, 0}, {0, 0, 0, 0, 0, 9}},
+      {"cap 20, split 20", 720, 5000, {0, 4, 20, 2}, {10, 0, 0, 0, 10, 0}},
+      {"cap 20, same face twice is one stake", 720, 5000, {3, 3, 14, 2}, {0, 0, 0, 14, 0, 0}},
+      {"11 coins at cap 11", 100, 11, {4, 1}, {0, 0, 0, 0, 1, 0}},
+      {"11 coins, all of them", 100, 11, {4, 11}, {0, 0, 0, 0, 11, 0}},
+      {"10 coins go on one face", 720, 10, {3}, {0, 0, 0, 10, 0, 0}},
+  };
+  open(720);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    game::StaticVar_Global::setCurrentBalance(c.wallet);
+    game::MP_Player& p = seat(0);
+    p.playersBalance = c.balance;
+    engine::Random::clearScript();
+    for (int d : c.draws)
+      engine::Random::script({d});
+    p.setPlayersBetAmount();
+    EXPECT_EQ(p.playersBetAmount, c.stakes);
+  }
+}
+
+TEST_F(MPTableTest, ASeatWhoseStakesComeOutAsNothingPassesItsTurn) {
+  open(150);  // a cap of 4: a stake of 1 split over two faces is nothing
+  scriptBets({on(0, 3), split(0, 1, 1), on(2, 4), on(3, 4), split(4, 5, 1)});
+  until(MPGameState::BETTING);
+  frames(1);
+  until(MPGameState::ALLOW_SPIN, 3);
+  EXPECT_EQ(seat(1).getPlayersTotalBetAmount(), 0);
+  EXPECT_EQ(seat(4).getPlayersTotalBetAmount(), 0);
+  EXPECT_EQ(find("Canvas/Chip1_0"), nullptr);
+  EXPECT_NE(find("Canvas/Chip2_2"), nullptr) << "seat 2 bet in seat 1's place";
+  EXPECT_EQ(game::MP_PlayersManager::totalNumberOfPlayersBet(), 4)
+      << "seat 4 passed too, and spinning came at once";
+}
+
+TEST_F(MPTableTest, FiveStakesOnOneFaceTakeItsSpotsInOrder) {
+  open(720);
+  scriptBets({on(2, 10), on(2, 11), on(2, 12), on(2, 13), on(2, 14)});
+  until(MPGameState::ALLOW_SPIN);
+  auto* cam = engine::Camera::main();
+  for (int s = 0; s < 5; ++s) {
+    auto* spot = find("Board/FaceArea2/Spot" + std::to_string(s));
+    engine::Vec3 p = cam->worldToScreenPoint(spot->transform().position());
+    auto* chip = at("Canvas/Chip" + std::to_string(s) + "_2").getComponent<game::MP_AnimatedBetAmount>();
+    EXPECT_NEAR(chip->finalPosition.x, p.x, 0.5f) << "seat " << s;
+    EXPECT_NEAR(chip->finalPosition.y, p.y, 0.5f) << "seat " << s;
+    EXPECT_FALSE(chip->isActiveAndEnabled()) << "landed";
+  }
+}
+
+TEST_F(MPTableTest, OnlyTheSixthRevealEndsTheTurnAndOneFaceOnAllSixPaysSixTimes) {
+  open(720);
+  scriptBets({on(3, 10), on(0, 10), on(1, 10), on(3, 5 + 5), on(5, 10)});
+  until(MPGameState::ALLOW_SPIN);
+  scriptReels({3, 3, 3, 3, 3, 3});
+  press(kSpin);
+  int gameOvers = 0;
+  struct Counter {
+    int* n;
+    void on() {
+      if (game::MP_GameStateManager::Instance().gameState() == MPGameState::GAMEOVER) ++*n;
+    }
+  } counter{&gameOvers};
+  auto& hub = game::MP_GameStateManager::Instance();
+  hub.subscribe({&counter, &Counter::on});
+  waitSeconds(3.75);  // the sixth reel has stopped; its reveal is still dropping
+  EXPECT_EQ(state(), MPGameState::SPINNING);
+  EXPECT_EQ(game::MP_SlotManager::totalSpinCompleted(), 5);
+  until(MPGameState::GAMEOVER);
+  frames(2);
+  hub.unsubscribe({&counter, &Counter::on});
+  EXPECT_EQ(gameOvers, 1);
+  EXPECT_EQ(game::MP_SlotManager::totalSpinCompleted(), 0);
+  EXPECT_EQ(MP_Manager::finalResult(), (std::array<int, 6>{0, 0, 0, 6, 0, 0}));
+  // Face 3 carries 20 coins: the bank pays 120 and keeps 30.
+  EXPECT_EQ(text("Canvas/TotalLost/Value"), "$120");
+  EXPECT_EQ(wallet(), 720 + 30 - 120);
+  EXPECT_EQ(text("Canvas/Seat0/Win/Value"), "+60");
+}
+
+TEST_F(MPTableTest, SixCoinsOnAFaceSeenThreeTimesWinEighteen) {
+  open(720);
+  seat(0).playersBalance = 15;  // below the cap: a stake of 1 to 15 on one face
+  engine::Random::script({1, 6});
+  scriptBets({on(0, 10), on(0, 10), on(0, 10), on(0, 10)});
+  until(MPGameState::ALLOW_SPIN);
+  EXPECT_EQ(seat(0).playersBetAmount[1], 6);
+  scriptReels({1, 1, 1, 0, 2, 3});
+  press(kSpin);
+  until(MPGameState::GAMEOVER);
+  EXPECT_EQ(text("Canvas/Seat0/Win/Value"), "+18");
+  EXPECT_EQ(seat(0).playersBalance, 15 - 6 + 24);
+}
+
+TEST_F(MPTableTest, TwoPoorSeatsAreReplacedAndTheBettingWaitsForBothNewcomers) {
+  open(720);
+  playTurn({on(0, 10), on(0, 10), on(0, 10), on(0, 10), on(0, 10)}, {1, 2, 3, 4, 5, 1});
+  seat(1).playersBalance = 9;
+  seat(3).playersBalance = 0;
+  seat(2).playersBalance = 10;  // ten is enough to stay
+  std::string leaving1 = seat(1).mP_PlayerProfile.playerName;
+  engine::Random::script({7000, 8000});  // the newcomers' purses
+  press(kSpin);
+  EXPECT_EQ(state(), MPGameState::SETPLAYERS);
+  EXPECT_EQ(why(kSpin), "not interactable") << "locked while the seats fill";
+  EXPECT_EQ(text(kSpin + std::string("/Label")), "New Game");
+  EXPECT_NE(find("Canvas/Seat1Leaving"), nullptr);
+  EXPECT_EQ(seat(1).playersBalance, 7000);
+  EXPECT_EQ(seat(3).playersBalance, 8000);
+  EXPECT_NE(seat(1).mP_PlayerProfile.playerName, leaving1);
+  EXPECT_EQ(seat(2).playersBalance, 10);
+  scriptBets({on(0, 10), on(0, 10), {0, 0, 0, 0}, on(0, 10), on(0, 10)});
+  waitSeconds(0.45);
+  EXPECT_EQ(state(), MPGameState::SETPLAYERS) << "the newcomers are still walking in";
+  waitSeconds(0.1);
+  EXPECT_EQ(find("Canvas/Seat1Leaving"), nullptr) << "walked out in half a second";
+  until(MPGameState::BETTING, 1);
+  EXPECT_EQ(game::MP_StaticVar::counterPlayersInFinalPosition(), 5);
+}
+
+TEST_F(MPTableTest, TheRosterOrderStartsAtItsSecondEntryAndComesRound) {
+  open(720);
+  auto& manager = *at("MP_PlayersManager").getComponent<game::MP_PlayersManager>();
+  // The seated order of a visit: entry 1 of the shuffled roster first.
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(seat(i).mP_PlayerProfile.playerName,
+              manager.mP_PlayerProfiles[size_t(manager.randomizePlayerInt[size_t(i + 1)])].playerName);
+  // A roster of five: entries 1, 2, 3, 4, 0, then 1 again.
+  manager.mP_PlayerProfiles.resize(5);
+  manager.randomizePlayerInt = {4, 3, 2, 1, 0};
+  manager.randomPlayerCounter = 0;
+  std::vector<std::string> seated;
+  for (int k = 0; k < 6; ++k) {
+    manager.addPlayers(k % 5);
+    seated.push_back(
+        manager.players[size_t(k % 5)]->getComponent<game::MP_Player>()->mP_PlayerProfile.playerName);
+  }
+  const auto& r = manager.mP_PlayerProfiles;
+  EXPECT_EQ(seated, (std::vector<std::string>{r[3].playerName, r[2].playerName, r[1].playerName,
+                                              r[0].playerName, r[4].playerName, r[3].playerName}));
+}
+
+TEST_F(MPTableTest, ShuffleArrayIsAUniformPermutationFromTheGamesRandomSource) {
+  std::vector<int> a = {0, 1, 2, 3};
+  engine::Random::script({0, 0, 0, 0});
+  game::MP_StaticVar::ShuffleArray(a);
+  EXPECT_EQ(a, (std::vector<int>{1, 2, 3, 0})) << "each pass swaps entry k with the last unshuffled";
+  // Seeded twice, a visit's order repeats.
+  std::vector<int> first(14), second(14);
+  for (int i = 0; i < 14; ++i)
+    first[size_t(i)] = second[size_t(i)] = i;
+  engine::Random::seed(5);
+  game::MP_StaticVar::ShuffleArray(first);
+  engine::Random::seed(5);
+  game::MP_StaticVar::ShuffleArray(second);
+  EXPECT_EQ(first, second);
+}
+
+// Stakes are capped by the wallet, but a player with ten coins or fewer stakes them all: on a
+// small wallet the bank can owe more than it has.
+TEST_F(MPTableTest, ABankThatPaysMoreThanItHasGoesBelowZeroAndIsOfferedTheReward) {
+  open(150);  // a cap of 4
+  for (int i = 0; i < 5; ++i)
+    seat(i).playersBalance = 10;
+  engine::Random::script({0, 0, 0, 0, 0});  // each puts all ten on face 0
+  until(MPGameState::ALLOW_SPIN);
+  scriptReels({0, 0, 0, 0, 0, 0});
+  press(kSpin);
+  until(MPGameState::GAMEOVER);
+  EXPECT_EQ(wallet(), 150 - 300);
+  EXPECT_EQ(stored(), -150) << "saved so";
+  press(kSpin);
+  EXPECT_TRUE(at("Canvas/WatchAndGetRewardWindow/Panel").activeSelf());
+  EXPECT_EQ(state(), MPGameState::GAMEOVER);
+  EXPECT_EQ(text("Canvas/Balance/Value"), "$-150") << "refreshed as the window opens";
+}
+
+TEST_F(MPTableTest, LeavingAndComingBackSeatsFiveNewPlayersAndClearsTheCounts) {
+  open(720);
+  playTurn({on(0, 10), on(0, 10), on(0, 10), on(0, 10), on(0, 10)}, {1, 1, 3, 4, 5, 1});
+  press("Canvas/HomeButton");
+  frames(2);
+  EXPECT_EQ(engine::SceneManager::activeSceneName(), "mainmenuscene");
+  load("multiplayerscene");
+  EXPECT_EQ(MP_Manager::finalResult()[1], 3) << "kept until the next turn may spin";
+  scriptBets({on(0, 10), on(0, 10), on(0, 10), on(0, 10), on(0, 10)});
+  until(MPGameState::ALLOW_SPIN);
+  EXPECT_EQ(MP_Manager::finalResult(), (std::array<int, 6>{}));
+  EXPECT_EQ(text("Canvas/Balance/Value"), "$" + std::to_string(wallet()));
+}
+
+TEST_F(MPTableTest, TheBuilderSubscribesTheManagerBeforeThePlayers) {
+  open(720);
+  const auto& subs = game::MP_GameStateManager::Instance().subscribers();
+  auto index = [&](const engine::Component* c) {
+    for (size_t i = 0; i < subs.size(); ++i)
+      if (subs[i].object() == static_cast<const void*>(c)) return int(i);
+    return -1;
+  };
+  int manager = index(at("MP_Manager").getComponent<MP_Manager>());
+  int players = index(at("MP_PlayersManager").getComponent<game::MP_PlayersManager>());
+  ASSERT_GE(manager, 0);
+  ASSERT_GE(players, 0);
+  EXPECT_LT(manager, players);
+  // So a turn with nobody to replace still clears the bank's labels before the betting.
+  playTurn({on(0, 10), on(0, 10), on(0, 10), on(0, 10), on(0, 10)}, {2, 2, 3, 4, 5, 1});
+  ASSERT_NE(text("Canvas/TotalWin/Value"), "$0");
+  scriptBets({on(0, 10), on(0, 10), on(0, 10), on(0, 10), on(0, 10)});
+  press(kSpin);
+  EXPECT_EQ(state(), MPGameState::BETTING) << "nobody to replace";
+  EXPECT_EQ(text("Canvas/TotalLost/Value"), "$0");
+  EXPECT_EQ(text("Canvas/NetWin/Value"), "$0");
+}
+
+TEST_F(MPTableTest, InterstitialsAreAskedForWhenSpinningIsAllowedAndShownAtTheEnd) {
+  load("emptyscene");
+  engine::World::get().createObject("AdManager")->addComponent<game::AdManager>();
+  frames(1);
+  open(720);
+  scriptBets({on(0, 10), on(0, 10), on(0, 10), on(0, 10), on(0, 10)});
+  until(MPGameState::ALLOW_SPIN);
+  EXPECT_EQ(ads.loadRequests, 1);
+  scriptReels({0, 1, 2, 3, 4, 5});
+  press(kSpin);
+  until(MPGameState::GAMEOVER);
+  ASSERT_EQ(ads.interstitials.size(), 1u);
+  EXPECT_EQ(ads.interstitials[0]->shows, 1);
+}
+
+TEST_F(MPTableTest, EveryRewardStateRefreshesTheBalanceAndACoinPaysAHundred) {
+  open(720);
+  game::StaticVar_Global::setCurrentBalance(50);
+  game::WVAGR_GameStateManager::Instance().SetGameState(game::RewardVideoGameState::IDLE);
+  EXPECT_EQ(text("Canvas/Balance/Value"), "$50");
+  game::WVAGR_GameStateManager::Instance().SetGameState(game::RewardVideoGameState::ADD_BALANCE);
+  EXPECT_EQ(wallet(), 150);
+  EXPECT_EQ(stored(), 150);
+  EXPECT_EQ(text("Canvas/Balance/Value"), "$150");
+}
+
+}  // namespace
