@@ -23,6 +23,10 @@ const std::string kSpin =
     "seed 5\nload slotmachinescene\nwait 0.5\npress Canvas/BetSizeButton\npress "
     "Canvas/BetSizeWindow/Card/Bet100\n"
     "press Canvas/SpinButton\nwait 1.7\nprint state SlotScene_GameStateManager\n";
+// A turn at the computer-player table, quit while its reels turn.
+const std::string kBank =
+    "seed 5\nload multiplayerscene\nwait 4\npress Canvas/SlotHandle/SpinButton\nwait 1.5\n"
+    "print state MP_GameStateManager\n";
 const std::string kAfter = "print wallet\nstore get savedBalance\n";
 
 // The wallet after the same turn played to its end.
@@ -53,6 +57,13 @@ TEST(QuitTest, AQuitOrATerminationDuringAThrowFinishesTheTurnFirst) {
   ASSERT_EQ(expected.rfind("wallet ", 0), 0u) << expected;
   EXPECT_NE(expected, "wallet 940\nsavedBalance 940\n") << "the seeded turn pays something back";
   quitDuring(kThrow, "PlayScene_GameStateManager", expected);
+}
+
+TEST(QuitTest, AQuitOrATerminationWhileTheBanksReelsTurnSettlesFirst) {
+  std::string expected = played(kBank);
+  ASSERT_EQ(expected.rfind("wallet ", 0), 0u) << expected;
+  EXPECT_NE(expected, "wallet 1000\nsavedBalance 1000\n") << "the seeded turn moves the bank";
+  quitDuring(kBank, "MP_GameStateManager", expected);
 }
 
 TEST(QuitTest, AQuitOrATerminationDuringASpinFinishesTheSpinFirst) {

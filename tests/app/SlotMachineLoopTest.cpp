@@ -59,3 +59,34 @@ TEST(SlotMachineLoopTest, TheStakeAndTheFaceChosenSurviveARestart) {
 }
 
 }  // namespace
+
+namespace {
+
+// The computer-player table the same way: two turns, then home.
+TEST(BankTableLoopTest, MenuTwoTurnsAndHomeAgreeOnTheWalletEverywhere) {
+  testing_support::TempDir data;
+  std::string out =
+      runGame(data.path.string(),
+              "seed 5\nload mainmenuscene\nwait 0.5\npress Canvas/MultiPlayerButton\nwait 4\n"
+              "press Canvas/SlotHandle/SpinButton\nwait 7\n"
+              // The first turn's end shows the house interstitial; its close button comes after 2 s.
+              "press AdOverlay/Card/CloseButton\nwait 0.5\n"
+              "press Canvas/SlotHandle/SpinButton\nwait 4\npress Canvas/SlotHandle/SpinButton\nwait 7\n"
+              "print Canvas/TotalWin/Value\npress Canvas/SlotHandle/SpinButton\nwait 0.1\n"
+              "print Canvas/Balance/Value\nprint state MP_GameStateManager\n"
+              "press Canvas/HomeButton\nwait 0.6\nprint Canvas/Wallet/Value\nprint wallet\n"
+              "store get savedBalance\n");
+  std::istringstream lines(out);
+  std::string total, bank, state, menu, wallet, stored;
+  for (std::string* l : {&total, &bank, &state, &menu, &wallet, &stored})
+    std::getline(lines, *l);
+  ASSERT_EQ(wallet.rfind("wallet ", 0), 0u) << out;
+  std::string amount = wallet.substr(7);
+  EXPECT_NE(amount, "1000") << "two turns move the bank";
+  EXPECT_EQ(shownText(bank), "$" + amount) << out;
+  EXPECT_EQ(shownText(menu), amount);
+  EXPECT_EQ(stored, "savedBalance " + amount);
+  EXPECT_NE(shownText(total), "") << out;
+}
+
+}  // namespace
