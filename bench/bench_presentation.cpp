@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/Game.hpp"
 #include "game/global/StaticVar_Global.hpp"
+#include "game/multiplayerscene/MP_GameStateManager.hpp"
 
 namespace {
 
@@ -79,6 +80,24 @@ void BM_SlotFrameMidSpinSoftwareDrawn540x960(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SlotFrameMidSpinSoftwareDrawn540x960);
+
+// The computer-player table with every chip on the board, ready to spin, drawn.
+void BM_MPFrameAllChipsSoftwareDrawn540x960(benchmark::State& state) {
+  openGallery(540, 960);  // sets the game up
+  auto& world = engine::World::get();
+  world.loadScene("multiplayerscene");
+  world.endFrame();
+  world.frame();
+  for (int i = 0;
+       i < 600 && game::MP_GameStateManager::Instance().gameState() != game::MPGameState::ALLOW_SPIN; ++i)
+    world.frame();
+  app::drawHeadlessFrame();
+  for (auto _ : state) {
+    world.frame();
+    app::drawHeadlessFrame();
+  }
+}
+BENCHMARK(BM_MPFrameAllChipsSoftwareDrawn540x960);
 
 void BM_BareClearAndPresent540x960(benchmark::State& state) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);

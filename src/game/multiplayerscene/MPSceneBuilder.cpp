@@ -53,7 +53,7 @@ constexpr float kBoardWidth = 15;
 constexpr float kSeatX[5] = {-6, -3, 0, 3, 6};
 constexpr float kSeatY = 7.7f, kExitY = 14;
 constexpr float kAreaX[3] = {-4.7f, 0, 4.7f}, kAreaY[2] = {3.4f, -1.4f};
-constexpr float kAreaTilt[6] = {-5, 0, 5, 5, 0, -5};  // degrees: the chips turn to their area's angle
+constexpr float kChipSpin = -40;  // degrees a chip leaves its seat turned by: it turns to its area's angle
 constexpr float kReelY = -6.0f, kReelX0 = -5.5f, kReelStep = 2.2f;
 constexpr float kSymbolScale = 0.8f;
 constexpr engine::Vec2 kWindowHalf{1.0f, 1.1f};
@@ -127,6 +127,7 @@ engine::Template chipTemplate() {
   return {"Chip", [](GameObject& g) {
             auto* rt = g.addComponent<engine::RectTransform>();
             rt->sizeDelta = {62, 62};
+            g.transform().setLocalEulerAngles({0, 0, kChipSpin});
             auto* coin = g.addComponent<engine::Image>("chip_seat0");
             coin->raycastTarget = false;
             auto* amount = w::filler(&g, "Amount", 8)->addComponent<engine::Text>("", 26, Color::white());
@@ -223,11 +224,10 @@ void seats(Table& t) {
   }
 }
 
-// Six face areas, each the face's picture and five chip spots under it, turned a little.
+// Six face areas, each the face's picture and five chip spots under it.
 void faceAreas(Table& t) {
   for (int f = 0; f < 6; ++f) {
     GameObject* area = point(t.board, "FaceArea" + std::to_string(f), {kAreaX[f % 3], kAreaY[f / 3], 0});
-    area->transform().setLocalEulerAngles({0, 0, kAreaTilt[f]});
     GameObject* picture = point(area, "Face", {0, 0.55f, 0});
     picture->transform().setLocalScale({1.15f, 1.15f, 1});
     picture->addComponent<engine::SpriteRenderer>(std::string(kFaceNames[size_t(f)]), -5);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/audio/Audio.hpp"
 #include "engine/core/World.hpp"
 #include "game/ads/InterstitialHooks.hpp"
 #include "game/global/CountUp.hpp"
+#include "game/global/GameSounds.hpp"
 #include "game/global/StaticVar_Global.hpp"
 #include "game/multiplayerscene/MP_StaticVar.hpp"
 #include "game/multiplayerscene/pieces/MP_Player.hpp"
@@ -95,6 +97,8 @@ void MP_Manager::settleTheBank() {
   setLabel(totalWinText, "totalWinText", collected);
   StaticVar_Global::addToBalance(net);  // may go below zero: the next press offers the reward
   StaticVar_Global::saveCurrentBalance();
+  // The bank hears its turn: coins in when it gained, the lost sound when it paid out more.
+  engine::Audio::playOnce(net >= 0 ? GameSounds::coin() : GameSounds::lost());
 }
 
 }  // namespace game
