@@ -134,6 +134,36 @@ TEST_F(MPTableTest, ASeatWhoseStakesComeOutAsNothingPassesItsTurn) {
       << "seat 4 passed too, and spinning came at once";
 }
 
+TEST_F(MPTableTest, NoFaceOnTwoReelsLetsTheBankKeepEveryStake) {
+  open(720);
+  playTurn({on(0, 10), on(1, 11), split(2, 3, 12), on(4, 13), on(5, 14)}, {0, 1, 2, 3, 4, 5});
+  EXPECT_EQ(text("Canvas/TotalWin/Value"), "$60");
+  EXPECT_EQ(text("Canvas/NetWin/Value"), "$60");
+  EXPECT_EQ(text("Canvas/TotalLost/Value"), "$0");
+  EXPECT_EQ(wallet(), 780);
+  for (int i = 0; i < 5; ++i)
+    EXPECT_FALSE(at("Canvas/Seat" + std::to_string(i) + "/Win").activeSelf());
+}
+
+// A chip already on its spot lands on its first update: the next seat bets at once.
+TEST_F(MPTableTest, AChipThatStartsOnItsSpotActsAtOnce) {
+  open(720);
+  auto& manager = *at("MP_PlayersManager").getComponent<game::MP_PlayersManager>();
+  engine::GameObject* chip = engine::instantiate(manager.betAmountTemplate, find("Canvas"));
+  auto* a = chip->getComponent<game::MP_AnimatedBetAmount>();
+  a->mP_PlayersManager = &manager;
+  a->betOfPlayerId = 1;
+  a->isFirstBetOfThePlayer = true;
+  a->finalPosition = chip->getComponent<engine::RectTransform>()->screenPosition();
+  game::MP_PlayersManager::totalNumberOfPlayersBet() = 1;
+  engine::Random::script({2, 2, 15, 0});  // seat 2's stake
+  frames(1);
+  EXPECT_FALSE(a->isActiveAndEnabled()) << "landed";
+  EXPECT_EQ(game::MP_PlayersManager::totalNumberOfPlayersBet(), 2);
+  EXPECT_EQ(seat(2).playersBetAmount[2], 15);
+  EXPECT_NE(find("Canvas/Chip2_2"), nullptr);
+}
+
 TEST_F(MPTableTest, FiveStakesOnOneFaceTakeItsSpotsInOrder) {
   open(720);
   scriptBets({on(2, 10), on(2, 11), on(2, 12), on(2, 13), on(2, 14)});
