@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/World.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/ads/LocalAdNetwork.hpp"
 #include "game/ads/WVAGR_GameStateManager.hpp"
@@ -25,6 +26,7 @@ namespace game {
 
 void registerScenes() {
   auto& world = engine::World::get();
+  engine::PhysicsWorld::install();
   // An empty scene, for tools and tests that need a loaded scene with nothing in it.
   world.registerScene("emptyscene", [](engine::Scene&) {});
   registerGalleryScene();

@@ -1,0 +1,66 @@
+#include "engine/physics/PhysicsWorld.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/ProcessState.hpp"
+#include "engine/core/World.hpp"
+#include "engine/physics/PhysicsImpl.hpp"
+#include "engine/physics/Rigidbody.hpp"
+
+namespace engine {
+
+namespace {
+struct Holder {
+  std::unique_ptr<PhysicsWorld> world;
+};
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() = default;
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld& PhysicsWorld::get() {
+  auto& h = processWide<Holder>();
+  if (!h.world) h.world.reset(new PhysicsWorld());
+  return *h.world;
+}
+
+void PhysicsWorld::install() {
+  World::get().physicsStep = [] {
+    auto& h = processWide<Holder>();
+    if (h.world && h.world->impl_) h.world->step(0.02f);
+  };
+}
+
+PhysicsWorld::Impl& PhysicsWorld::impl() {
+  if (!impl_) {
+    impl_ = std::make_unique<Impl>();
+    impl_->world.setGravity({gravity_.x, gravity_.y, gravity_.z});
+  }
+  return *impl_;
+}
+
+void PhysicsWorld::dropIfEmpty() {
+  // A fresh Bullet world for the next scene, so what one scene did never shapes the next.
+  if (impl_ && impl_->bodies.empty() && impl_->fixed == 0) impl_.reset();
+}
+
+void PhysicsWorld::setGravity(Vec3 g) {
+  gravity_ = g;
+  if (impl_) impl_->world.setGravity({g.x, g.y, g.z});
+}
+
+size_t PhysicsWorld::bodyCount() const {
+  return impl_ ? impl_->bodies.size() + impl_->fixed : 0;
+}
+
+void PhysicsWorld::step(float seconds) {
+  Impl& w = impl();
+  for (Rigidbody* b : w.bodies)
+    if (b->movedByHand()) b->pushPlacement();
+  w.world.stepSimulation(seconds, 0);
+  for (Rigidbody* b : w.bodies)
+    b->pullPlacement();
+}
+
+}  // namespace engine
