@@ -3,8 +3,11 @@
 
 #include <filesystem>
 #include <random>
+#include <string>
 
 #include "engine/core/World.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/physics/Rigidbody.hpp"
 #include "engine/services/DevLog.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/tween/Tween.hpp"
@@ -87,5 +90,46 @@ void BM_DurableWalletSave(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_DurableWalletSave)->UseRealTime();
+
+// One physics step with six dice tumbling in a tray (floor and four walls).
+void BM_PhysicsStepSixDice(benchmark::State& state) {
+  auto& world = engine::World::get();
+  engine::PhysicsWorld::install();
+  world.registerScene("physics-bench", [](engine::Scene& s) {
+    auto box = [&](const char* name, engine::Vec3 at, engine::Vec3 size) {
+      engine::GameObject* g = s.create(name);
+      g->transform().setPosition(at);
+      g->addComponent<engine::BoxCollider>()->size = size;
+    };
+    box("Floor", {0, -0.5f, 0}, {12, 1, 12});
+    box("WallN", {0, 2, 6}, {12, 5, 1});
+    box("WallS", {0, 2, -6}, {12, 5, 1});
+    box("WallE", {6, 2, 0}, {1, 5, 12});
+    box("WallW", {-6, 2, 0}, {1, 5, 12});
+    for (int i = 0; i < 6; ++i) {
+      engine::GameObject* d = s.create("Die" + std::to_string(i));
+      d->transform().setPosition({-2.5f + float(i), 1.5f, 0});
+      d->addComponent<engine::BoxCollider>()->size = {0.8f, 0.8f, 0.8f};
+      d->addComponent<engine::Rigidbody>();
+    }
+  });
+  world.loadScene("physics-bench");
+  world.endFrame();
+  world.frame();
+  auto throwAll = [&] {
+    for (int i = 0; i < 6; ++i) {
+      auto* b = world.find("Die" + std::to_string(i))->getComponent<engine::Rigidbody>();
+      b->addImpulse({float(i % 3) - 1, 4, float(i % 2) * 2 - 1});
+      b->addTorqueImpulse({1, float(i) * 0.3f, 0.5f});
+    }
+  };
+  throwAll();
+  int steps = 0;
+  for (auto _ : state) {
+    if (++steps % 100 == 0) throwAll();  // keep them tumbling
+    engine::PhysicsWorld::get().step(0.02f);
+  }
+}
+BENCHMARK(BM_PhysicsStepSixDice);
 
 }  // namespace
