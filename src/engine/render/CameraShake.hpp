@@ -1,0 +1,33 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Math.hpp"
+
+namespace engine {
+
+// Shakes its object (a camera) about where it rests: each shake rises over fadeIn, holds, then
+// dies over fadeOut; shakes that overlap add up. Roughness is how many wobbles a second.
+class CameraShake : public Component {
+ public:
+  Vec3 positionInfluence{0.15f, 0.15f, 0.15f};  // world units at magnitude 1
+  Vec3 rotationInfluence{1, 1, 1};              // degrees at magnitude 1
+
+  void shakeOnce(float magnitude, float roughness, float fadeIn, float fadeOut);
+  size_t activeShakes() const { return shakes_.size(); }
+
+ protected:
+  void awake() override;
+  void update() override;
+
+ private:
+  struct Shake {
+    float magnitude, roughness, fadeIn, fadeOut, age = 0, seed;
+  };
+  std::vector<Shake> shakes_;
+  Vec3 restPosition_{};
+  Vec3 restEuler_{};
+  float nextSeed_ = 0.37f;
+};
+
+}  // namespace engine
