@@ -45,6 +45,10 @@ void PhysicsWorld::dropIfEmpty() {
   if (impl_ && impl_->bodies.empty() && impl_->fixed == 0) impl_.reset();
 }
 
+void PhysicsWorld::setSleepDelay(float seconds) {
+  gDeactivationTime = seconds;
+}
+
 void PhysicsWorld::setGravity(Vec3 g) {
   gravity_ = g;
   if (impl_) impl_->world.setGravity({g.x, g.y, g.z});

@@ -20,6 +20,8 @@ class PhysicsWorld {
   static void install();
 
   Vec3 gravity() const { return gravity_; }
+  // How long a body must stay below its sleep thresholds before it sleeps (Bullet's 2 s unless set).
+  static void setSleepDelay(float seconds);
   void setGravity(Vec3 g);
   // One fixed step: bodies moved by hand or by a tween are teleported first; after the step every
   // awake body writes its object's placement.

@@ -1,0 +1,34 @@
+#pragma once
+#include <array>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Math.hpp"
+#include "engine/physics/Rigidbody.hpp"
+
+namespace game {
+
+// The dice roller's physical setup: the tray the dice tumble in and how a die's body behaves,
+// chosen so the dice tumble convincingly yet come to rest quickly.
+struct Simulate_Tray {
+  // The board's surface is y = 0; the tray's inside is this wide (x) and deep (z), closed by walls
+  // and an invisible lid at this height.
+  static constexpr float kWidth = 9, kDepth = 13, kLidHeight = 7;
+  static constexpr float kDieSize = 1;  // a resting die's centre is at 0.5, below the 0.81 put-down height
+  static constexpr float kPutDownHeight = 0.81f;
+
+  // The floor, four walls and the lid as fixed boxes under parent.
+  static void build(engine::GameObject* parent);
+  // A die's body, set before it is first enabled.
+  static void setUpDie(engine::Rigidbody& body);
+};
+
+// One settle check over the six dice: a die asleep above the put-down height is moved straight
+// down to it and must come to rest again; the others report whether they sleep. Returns true when
+// all six are at rest.
+bool settleStep(const std::array<engine::Rigidbody*, 6>& dice, std::array<bool, 6>& isSleepingDice);
+
+// Puts every die still awake to sleep where it lies, a propped one first put down: the end of a
+// throw that would not settle.
+void stopAllDice(const std::array<engine::Rigidbody*, 6>& dice, std::array<bool, 6>& isSleepingDice);
+
+}  // namespace game
