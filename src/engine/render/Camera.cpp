@@ -38,15 +38,23 @@ float Camera::pixelsPerUnit() const {
 Vec3 Camera::worldToScreenPoint(Vec3 world) const {
   Vec3 c = transform().position();
   float k = pixelsPerUnit();
-  return {(world.x - c.x) * k + float(Screen::width()) * 0.5f,
-          (world.y - c.y) * k + float(Screen::height()) * 0.5f, world.z - c.z};
+  Quat q = transform().rotation();
+  // Turned cameras only: an unturned one keeps the plain sums, exactly.
+  Vec3 v = q == Quat{} ? world - c : q.conjugate() * (world - c);
+  return {v.x * k + float(Screen::width()) * 0.5f, v.y * k + float(Screen::height()) * 0.5f, v.z};
 }
 
 Vec3 Camera::screenToWorldPoint(Vec3 screen) const {
   Vec3 c = transform().position();
   float k = pixelsPerUnit();
-  return {(screen.x - float(Screen::width()) * 0.5f) / k + c.x,
-          (screen.y - float(Screen::height()) * 0.5f) / k + c.y, screen.z + c.z};
+  Vec3 v{(screen.x - float(Screen::width()) * 0.5f) / k, (screen.y - float(Screen::height()) * 0.5f) / k,
+         screen.z};
+  Quat q = transform().rotation();
+  return c + (q == Quat{} ? v : q * v);
+}
+
+Vec3 Camera::forward() const {
+  return transform().rotation() * Vec3{0, 0, 1};
 }
 
 }  // namespace engine

@@ -4,8 +4,9 @@
 
 namespace engine {
 
-// An orthographic camera looking along +z. Screen points are pixels, origin at the bottom left,
-// y up; a screen point's z is the distance in front of the camera.
+// An orthographic camera looking along its object's +z (world +z unless the object is turned,
+// as the dice roller's camera is, looking down on its tray). Screen points are pixels, origin at
+// the bottom left, y up; a screen point's z is the distance in front of the camera.
 class Camera : public Component {
  public:
   float orthographicSize = 5;
@@ -16,6 +17,8 @@ class Camera : public Component {
 
   void setOrthographicSize(float size);
   Vec3 worldToScreenPoint(Vec3 world) const;
+  // The way the camera looks, in the world.
+  Vec3 forward() const;
   Vec3 screenToWorldPoint(Vec3 screen) const;
   // Pixels per world unit on the current screen.
   float pixelsPerUnit() const;

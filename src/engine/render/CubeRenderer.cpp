@@ -8,6 +8,10 @@
 namespace engine {
 
 float CubeRenderer::depth() const {
+  // Under a turned camera, cubes sort by their distance along its view.
+  Camera* cam = Camera::main();
+  if (cam && !(cam->transform().rotation() == Quat{}))
+    return cam->worldToScreenPoint(transform().position()).z;
   return transform().position().z;
 }
 
@@ -22,10 +26,11 @@ void CubeRenderer::drawWorld(Renderer& r, const Camera& camera) {
   };
   std::array<Drawn, 6> visible{};
   int n = 0;
+  const Vec3 view = camera.forward();
   for (int f = 0; f < 6; ++f) {
     Vec3 normal = rot * kNormals[size_t(f)];
-    if (normal.z >= -1e-4f) continue;  // facing away from the camera
-    visible[size_t(n++)] = {f, (centre + normal * half).z};
+    if (dot(normal, view) >= -1e-4f) continue;  // facing away from the camera
+    visible[size_t(n++)] = {f, camera.worldToScreenPoint(centre + normal * half).z};
   }
   // Farthest first. At most three faces are visible: a plain insertion sort (std::sort here
   // also trips a false array-bounds warning in GCC 12).
