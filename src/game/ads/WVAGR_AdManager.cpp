@@ -98,6 +98,12 @@ void WVAGR_AdManager::start() {
   amount_ = totalAmount;
 }
 
+WVAGR_AdManager* WVAGR_AdManager::placeIn(engine::GameObject* canvas, engine::GameObject* coinTarget) {
+  auto* w = engine::instantiate(windowTemplate(), canvas)->getComponent<WVAGR_AdManager>();
+  w->coinFinalLocationTransform = coinTarget;
+  return w;
+}
+
 WVAGR_AdManager* WVAGR_AdManager::inScene() {
   engine::GameObject* g = engine::World::get().findWithTag(kTag);
   return g ? g->getComponent<WVAGR_AdManager>() : nullptr;

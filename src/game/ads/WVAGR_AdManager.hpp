@@ -39,6 +39,8 @@ class WVAGR_AdManager : public engine::Component {
 
   // The window as a scene places it: under the scene's canvas, drawn over the board.
   static engine::Template windowTemplate();
+  // A window made from the template under the scene's canvas, its coins flying to coinTarget.
+  static WVAGR_AdManager* placeIn(engine::GameObject* canvas, engine::GameObject* coinTarget);
 
   // The window of the scene on show, found by its tag; null when the scene has none.
   static WVAGR_AdManager* inScene();

@@ -171,9 +171,7 @@ void registerGalleryScene() {
     // The reward window, opened by its button, paid by the adapter; over everything else.
     auto* freeCoins =
         w::button(canvas, "FreeCoinsButton", {{1, 1}, {-40, -40}, {300, 100}, {1, 1}}, "Free coins", kGold);
-    GameObject* window = engine::instantiate(WVAGR_AdManager::windowTemplate(), canvas);
-    auto* rewardWindow = window->getComponent<WVAGR_AdManager>();
-    rewardWindow->coinFinalLocationTransform = &coinLabel->gameObject();
+    auto* rewardWindow = WVAGR_AdManager::placeIn(canvas, &coinLabel->gameObject());
     engine::Ref<WVAGR_AdManager> windowRef(rewardWindow);
     freeCoins->addListener([windowRef] {
       if (auto* wnd = windowRef.get()) {

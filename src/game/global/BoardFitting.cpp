@@ -46,3 +46,27 @@ void BoardAnchor::onGUI() {
 }
 
 }  // namespace game
+
+namespace game {
+
+void TableCameraFixer::onGUI() {
+  fitRinkSize();
+  fixWorldPointToScreenPoint();
+}
+
+void TableCameraFixer::fitRinkSize() {
+  auto* cam = engine::Camera::main();
+  if (cam && rink) game::fitRinkSize(*cam, *rink);
+}
+
+void TableCameraFixer::fixWorldPointToScreenPoint() {
+  auto* cam = engine::Camera::main();
+  if (!cam) return;
+  if (!gathered_) {
+    pairs_ = anchors();
+    gathered_ = true;
+  }
+  fixWorldPointsToScreenPoints(*cam, pairs_);
+}
+
+}  // namespace game

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/render/Camera.hpp"
@@ -37,6 +39,28 @@ class BoardAnchor : public engine::Component {
 
  protected:
   void onGUI() override;
+};
+
+}  // namespace game
+
+namespace game {
+
+// A table's camera fixer: every interface pass it fits the camera to the board (the rink), then
+// keeps the scene's anchored elements on their board points. A scene's fixer names its pairs.
+class TableCameraFixer : public engine::Component {
+ public:
+  engine::Ref<engine::SpriteRenderer> rink;
+
+ protected:
+  void onGUI() override;
+  void fitRinkSize();
+  void fixWorldPointToScreenPoint();
+  // The scene's anchor pairs, world point then element.
+  virtual std::vector<AnchorPair> anchors() const = 0;
+
+ private:
+  std::vector<AnchorPair> pairs_;  // gathered at the first pass: the scene sets them before
+  bool gathered_ = false;
 };
 
 }  // namespace game

@@ -28,6 +28,7 @@ void scrollReelStrip(std::span<engine::Ref<engine::GameObject>> pictures, float&
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/World.hpp"
 #include "engine/services/Random.hpp"
 
 namespace game {
@@ -60,6 +61,39 @@ class RollingStrip : public engine::Component {
   // The strip's own sequence: what it shows is decoration and must not use up the draws that
   // decide a result.
   engine::SystemRandom symbols_;
+};
+
+}  // namespace game
+
+namespace game {
+
+// A table's reel: it finds its manager by the manager's tag, draws its symbols from the manager's
+// collection, and when stopped hides itself and asks the manager for its column's result.
+template <class Manager>
+class ManagedRollingStrip : public RollingStrip {
+ public:
+  int rollingStripId = 0;
+
+  void stopRollingAndShowResult() {
+    gameObject().setActive(false);
+    roll = false;
+    if (auto* m = need(manager_, "manager")) m->instantiateResultTile(rollingStripId);
+  }
+
+ protected:
+  using RollingStrip::RollingStrip;
+  void awake() override {
+    if (auto* g = engine::World::get().findWithTag(Manager::kTag))
+      manager_ = g->template getComponent<Manager>();
+    setUpStrip();
+  }
+  const std::vector<std::string>* icons() const override {
+    auto* m = manager_.get();
+    return m ? &m->iconsSpriteCollection : nullptr;
+  }
+
+ private:
+  engine::Ref<Manager> manager_;
 };
 
 }  // namespace game

@@ -1,8 +1,11 @@
 #include "game/global/SceneParts.hpp"
 
 #include "engine/core/World.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/PopIn.hpp"
+#include "game/global/FillView.hpp"
 #include "game/global/Palette.hpp"
 
 namespace game {
@@ -37,6 +40,27 @@ GameObject* modalPanel(GameObject* canvas, const std::string& name, float width,
   auto* t = w::label(card, "Title", {{0.5f, 1}, {0, -80}, {width - 80, 90}}, title, 60, kGold);
   t->bold = true;
   return p;
+}
+
+GameObject* tableCamera(engine::Scene& s) {
+  GameObject* cam = s.create("Main Camera");
+  cam->tag = "MainCamera";
+  cam->transform().setPosition({0, 0, -10});
+  cam->addComponent<engine::Camera>()->backgroundColor = {0.2f, 0.12f, 0.06f, 1};
+  GameObject* surround = s.create("TableSurround");
+  surround->addComponent<engine::SpriteRenderer>("table_surround", -20);
+  surround->addComponent<FillView>();
+  return cam;
+}
+
+GameObject* canvasOverBoard(engine::Ref<engine::SpriteRenderer> rink, float boardWidth) {
+  GameObject* canvas = w::canvas("Canvas");
+  canvas->getComponent<engine::Canvas>()->customScale = [rink, boardWidth] {
+    engine::Camera* c = engine::Camera::main();
+    if (!c || !rink) return 0.0f;
+    return boardWidth * c->pixelsPerUnit() / engine::Canvas::kReferenceWidth;
+  };
+  return canvas;
 }
 
 std::array<std::string, kFaceCount> faceSprites() {

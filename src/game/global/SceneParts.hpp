@@ -3,6 +3,9 @@
 #include <string>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Widgets.hpp"
 #include "game/global/FaceIndex.hpp"
@@ -23,6 +26,14 @@ engine::Button* roundButton(engine::GameObject* parent, const std::string& name,
 // A closed panel over the scene: "Shade" dims what is behind, "Card" pops in with its "Title".
 engine::GameObject* modalPanel(engine::GameObject* canvas, const std::string& name, float width, float height,
                                const std::string& title);
+
+// A table's main camera, with the wood around the board filling whatever a screen of another
+// shape leaves; returns the camera's object, for the scene's fixer.
+engine::GameObject* tableCamera(engine::Scene& s);
+
+// The scene's canvas, scaled so the board's width is the reference width: the interface reads
+// the same on every screen.
+engine::GameObject* canvasOverBoard(engine::Ref<engine::SpriteRenderer> rink, float boardWidth);
 
 // The six face sprites in face-index order.
 std::array<std::string, kFaceCount> faceSprites();

@@ -177,26 +177,9 @@ struct Table {
 };
 
 void camera(engine::Scene& s, Table& t) {
-  GameObject* cam = s.create("Main Camera");
-  cam->tag = "MainCamera";
-  cam->transform().setPosition({0, 0, -10});
-  cam->addComponent<engine::Camera>()->backgroundColor = {0.2f, 0.12f, 0.06f, 1};
-  t.fixer = cam->addComponent<MP_CameraFixer>();
-  GameObject* surround = s.create("TableSurround");
-  surround->addComponent<engine::SpriteRenderer>("table_surround", -20);
-  surround->addComponent<FillView>();
+  t.fixer = tableCamera(s)->addComponent<MP_CameraFixer>();
   t.board = s.create("Board");
   t.fixer->rink = t.board->addComponent<engine::SpriteRenderer>("mp_table", -10);
-}
-
-void canvasOverBoard(Table& t) {
-  t.canvas = w::canvas("Canvas");
-  engine::Ref<engine::SpriteRenderer> rink(t.fixer->rink);
-  t.canvas->getComponent<engine::Canvas>()->customScale = [rink] {
-    engine::Camera* c = engine::Camera::main();
-    if (!c || !rink) return 0.0f;
-    return kBoardWidth * c->pixelsPerUnit() / engine::Canvas::kReferenceWidth;
-  };
 }
 
 // The manager before the players' manager (see the top of this file), the reels after them.
@@ -336,8 +319,7 @@ void debugOverlay(Table& t) {
 }
 
 void rewardWindow(engine::Scene& s, Table& t) {
-  GameObject* window = engine::instantiate(WVAGR_AdManager::windowTemplate(), t.canvas);
-  window->getComponent<WVAGR_AdManager>()->coinFinalLocationTransform = &t.manager->balance->gameObject();
+  WVAGR_AdManager::placeIn(t.canvas, &t.manager->balance->gameObject());
   s.create("RewardAdapter")->addComponent<MP_WVAGR_Custom>()->mP_Manager = t.manager;
 }
 
@@ -345,7 +327,7 @@ void build(engine::Scene& s) {
   Table t;
   camera(s, t);
   conductors(s, t);
-  canvasOverBoard(t);
+  t.canvas = canvasOverBoard(t.fixer->rink, kBoardWidth);
   seats(t);
   faceAreas(t);
   reels(t);

@@ -182,15 +182,7 @@ struct Table {
 };
 
 void camera(engine::Scene& s, Table& t) {
-  GameObject* cam = s.create("Main Camera");
-  cam->tag = "MainCamera";
-  cam->transform().setPosition({0, 0, -10});
-  // The table's wood shows around the board on screens of other shapes.
-  cam->addComponent<engine::Camera>()->backgroundColor = {0.2f, 0.12f, 0.06f, 1};
-  t.fixer = cam->addComponent<PlayScene_CameraFixer>();
-  GameObject* surround = s.create("TableSurround");
-  surround->addComponent<engine::SpriteRenderer>("table_surround", -20);
-  surround->addComponent<FillView>();
+  t.fixer = tableCamera(s)->addComponent<PlayScene_CameraFixer>();
 }
 
 // The controller, sounds, coin piles and confetti hear each state before the calculator, so they
@@ -221,18 +213,6 @@ void boardAndDice(engine::Scene& s, Table& t) {
   t.fixer->rink = rink;
   for (int i = 0; i < 6; ++i)
     die(t.board, i, t.manager);
-}
-
-// The interface follows the board: the board's width is the reference width, so the table reads
-// the same on every screen.
-void canvasOverBoard(Table& t) {
-  t.canvas = w::canvas("Canvas");
-  engine::Ref<engine::SpriteRenderer> rinkRef(t.fixer->rink);
-  t.canvas->getComponent<engine::Canvas>()->customScale = [rinkRef] {
-    engine::Camera* c = engine::Camera::main();
-    if (!c || !rinkRef) return 0.0f;
-    return kBoardWidth * c->pixelsPerUnit() / engine::Canvas::kReferenceWidth;
-  };
 }
 
 void faceButtons(engine::Scene& s, Table& t) {
@@ -378,8 +358,7 @@ void debugOverlay(Table& t) {
 
 // The reward window over everything, paid through the wallet display.
 void rewardWindow(engine::Scene& s, Table& t) {
-  GameObject* window = engine::instantiate(WVAGR_AdManager::windowTemplate(), t.canvas);
-  window->getComponent<WVAGR_AdManager>()->coinFinalLocationTransform = &t.walletValue->gameObject();
+  WVAGR_AdManager::placeIn(t.canvas, &t.walletValue->gameObject());
   s.create("RewardAdapter")->addComponent<PlayScene_CUSTOM_WVGAR>()->playScene_Balance = t.balance;
 }
 
@@ -388,7 +367,7 @@ void build(engine::Scene& s) {
   camera(s, t);
   turnListeners(s, t);
   boardAndDice(s, t);
-  canvasOverBoard(t);
+  t.canvas = canvasOverBoard(t.fixer->rink, kBoardWidth);
   faceButtons(s, t);
   totalWin(t);
   coinPiles(t);

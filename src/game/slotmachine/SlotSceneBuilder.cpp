@@ -190,14 +190,7 @@ struct Machine {
 };
 
 void camera(engine::Scene& s, Machine& m) {
-  GameObject* cam = s.create("Main Camera");
-  cam->tag = "MainCamera";
-  cam->transform().setPosition({0, 0, -10});
-  cam->addComponent<engine::Camera>()->backgroundColor = {0.2f, 0.12f, 0.06f, 1};
-  m.fixer = cam->addComponent<Slot_CameraFixer>();
-  GameObject* surround = s.create("TableSurround");
-  surround->addComponent<engine::SpriteRenderer>("table_surround", -20);
-  surround->addComponent<FillView>();
+  m.fixer = tableCamera(s)->addComponent<Slot_CameraFixer>();
 }
 
 // The board is the cabinet's face, drawn over the reels; the drums behind it show only through
@@ -206,17 +199,6 @@ void board(engine::Scene& s, Machine& m) {
   m.board = s.create("Board");
   m.fixer->rink = m.board->addComponent<engine::SpriteRenderer>("slot_front", kFaceOrder);
   point(m.board, "Drums", {0, kReelY, 0})->addComponent<engine::SpriteRenderer>("slot_back", kDrumOrder);
-}
-
-// The interface follows the board: its width is the reference width on every screen.
-void canvasOverBoard(Machine& m) {
-  m.canvas = w::canvas("Canvas");
-  engine::Ref<engine::SpriteRenderer> rink(m.fixer->rink);
-  m.canvas->getComponent<engine::Canvas>()->customScale = [rink] {
-    engine::Camera* c = engine::Camera::main();
-    if (!c || !rink) return 0.0f;
-    return kBoardWidth * c->pixelsPerUnit() / engine::Canvas::kReferenceWidth;
-  };
 }
 
 // The conductor and the evaluation share the object the result columns find by its tag.
@@ -492,8 +474,7 @@ void informationPanel(Machine& m) {
 
 // The reward window over everything, paid through the credit label.
 void rewardWindow(engine::Scene& s, Machine& m) {
-  GameObject* window = engine::instantiate(WVAGR_AdManager::windowTemplate(), m.canvas);
-  window->getComponent<WVAGR_AdManager>()->coinFinalLocationTransform = &m.creditValue->gameObject();
+  WVAGR_AdManager::placeIn(m.canvas, &m.creditValue->gameObject());
   s.create("RewardAdapter")->addComponent<Slot_CUSTOM_WVAGR>()->slot_CreditBalance = m.credit;
 }
 
@@ -501,7 +482,7 @@ void build(engine::Scene& s) {
   Machine m;
   camera(s, m);
   board(s, m);
-  canvasOverBoard(m);
+  m.canvas = canvasOverBoard(m.fixer->rink, kBoardWidth);
   conductor(s, m);  // after the canvas: the labels there hear each state before it
   reels(m);
   payLines(m);

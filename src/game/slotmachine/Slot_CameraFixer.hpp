@@ -1,15 +1,12 @@
 #pragma once
-#include "engine/core/Component.hpp"
-#include "engine/core/Ref.hpp"
-#include "engine/render/SpriteRenderer.hpp"
+#include "game/global/BoardFitting.hpp"
 
 namespace game {
 
 // Fits the machine to the screen and keeps its buttons and labels on their board points, every
 // interface pass.
-class Slot_CameraFixer : public engine::Component {
+class Slot_CameraFixer : public TableCameraFixer {
  public:
-  engine::Ref<engine::SpriteRenderer> rink;
   engine::Ref<engine::GameObject> world_SpinButton, GO_SpinButton;
   engine::Ref<engine::GameObject> world_HomeButton, GO_HomeButton;
   engine::Ref<engine::GameObject> world_CreditText, GO_CreditText;
@@ -21,11 +18,7 @@ class Slot_CameraFixer : public engine::Component {
   engine::Ref<engine::GameObject> world_BetTextParent, GO_BetTextParent;
 
  protected:
-  void onGUI() override;
-
- private:
-  void fitRinkSize();
-  void fixWorldPointToScreenPoint();
+  std::vector<AnchorPair> anchors() const override;
 };
 
 }  // namespace game
