@@ -18,6 +18,7 @@
 #include "game/multiplayerscene/MP_GameStateManager.hpp"
 #include "game/playscene/PlaySceneBuilder.hpp"
 #include "game/playscene/PlayScene_GameStateManager.hpp"
+#include "game/simulatescene/SimulateSceneBuilder.hpp"
 #include "game/simulatescene/Simulate_GameStateManager.hpp"
 #include "game/slotmachine/SlotSceneBuilder.hpp"
 #include "game/slotmachine/SlotScene_GameStateManager.hpp"
@@ -34,6 +35,7 @@ void registerScenes() {
   registerMainMenuScene();
   registerSlotMachineScene();
   registerMultiplayerScene();
+  registerSimulateScene();
   world.addToEveryScene("SaveTroubleNotice", SaveTroubleNotice::addTo);
   // Every tap that acts answers with the game's click.
   engine::Button::setPressSound(GameSounds::click());

@@ -59,7 +59,7 @@ void TableCameraFixer::fitRinkSize() {
   if (cam && rink) game::fitRinkSize(*cam, *rink);
 }
 
-void TableCameraFixer::fixWorldPointToScreenPoint() {
+void AnchoringCameraFixer::fixWorldPointToScreenPoint() {
   auto* cam = engine::Camera::main();
   if (!cam) return;
   if (!gathered_) {
@@ -67,6 +67,16 @@ void TableCameraFixer::fixWorldPointToScreenPoint() {
     gathered_ = true;
   }
   fixWorldPointsToScreenPoints(*cam, pairs_);
+}
+
+}  // namespace game
+
+namespace game {
+
+void AreaCameraFit::onGUI() {
+  if (auto* cam = engine::Camera::main())
+    cam->setOrthographicSize(fittedOrthographicSize(float(engine::Screen::width()),
+                                                    float(engine::Screen::height()), width, height));
 }
 
 }  // namespace game

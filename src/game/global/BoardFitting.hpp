@@ -45,15 +45,11 @@ class BoardAnchor : public engine::Component {
 
 namespace game {
 
-// A table's camera fixer: every interface pass it fits the camera to the board (the rink), then
-// keeps the scene's anchored elements on their board points. A scene's fixer names its pairs.
-class TableCameraFixer : public engine::Component {
- public:
-  engine::Ref<engine::SpriteRenderer> rink;
-
+// A camera fixer that keeps the scene's anchored elements on their board points, every interface
+// pass. A scene's fixer names its pairs.
+class AnchoringCameraFixer : public engine::Component {
  protected:
-  void onGUI() override;
-  void fitRinkSize();
+  void onGUI() override { fixWorldPointToScreenPoint(); }
   void fixWorldPointToScreenPoint();
   // The scene's anchor pairs, world point then element.
   virtual std::vector<AnchorPair> anchors() const = 0;
@@ -61,6 +57,27 @@ class TableCameraFixer : public engine::Component {
  private:
   std::vector<AnchorPair> pairs_;  // gathered at the first pass: the scene sets them before
   bool gathered_ = false;
+};
+
+// A table's camera fixer: every interface pass it fits the camera to the board (the rink), then
+// keeps the anchored elements on their board points.
+class TableCameraFixer : public AnchoringCameraFixer {
+ public:
+  engine::Ref<engine::SpriteRenderer> rink;
+
+ protected:
+  void onGUI() override;
+  void fitRinkSize();
+};
+
+// Fits the camera to a world area of this size about the point it looks at, every interface
+// pass: for a scene whose board is not one picture. Put it before the fixer that anchors.
+class AreaCameraFit : public engine::Component {
+ public:
+  float width = 10, height = 10;
+
+ protected:
+  void onGUI() override;
 };
 
 }  // namespace game

@@ -23,7 +23,10 @@ void FillView::onGUI() {
   engine::Vec3 want{side / n.x, side / n.y, 1};
   if (transform().localScale().x != want.x) transform().setLocalScale(want);
   engine::Vec3 at = cam->transform().position();
-  transform().setPosition({at.x, at.y, 5});
+  if (cam->transform().rotation() == engine::Quat{})
+    transform().setPosition({at.x, at.y, 5});
+  else  // a turned camera: on its line of sight, behind what it looks at
+    transform().setPosition(at + cam->forward() * 40);
 }
 
 }  // namespace game

@@ -124,4 +124,30 @@ engine::AudioClipPtr GameSounds::winLarge() {
   return clip;
 }
 
+engine::AudioClipPtr GameSounds::dieFling() {
+  static auto clip = [] {
+    std::vector<float> s;
+    // Two or three knocks of a die on felt; six play together, so it stays soft and short.
+    mixInto(s, noise(0.04f, 0.6f, 0.25f, 31, 70), 0);
+    mixInto(s, tone(180, 140, 0.05f, 0.4f, Wave::Sine, 60), 0);
+    mixInto(s, noise(0.035f, 0.4f, 0.3f, 32, 80), 0.09f);
+    mixInto(s, noise(0.03f, 0.25f, 0.3f, 33, 90), 0.16f);
+    normalize(s, 0.35f);
+    return std::make_shared<engine::AudioClip>("die_fling", std::move(s));
+  }();
+  return clip;
+}
+
+engine::AudioClipPtr GameSounds::doublesChime() {
+  static auto clip = [] {
+    std::vector<float> s;
+    const float notes[] = {659.25f, 880, 1318.5f};
+    for (int i = 0; i < 3; ++i)
+      mixInto(s, tone(notes[i], notes[i], 0.6f, 0.6f, Wave::Sine, 4), 0.09f * float(i));
+    mixInto(s, tone(2637, 2637, 0.4f, 0.25f, Wave::Triangle, 7), 0.2f);
+    return make("doubles_chime", s);
+  }();
+  return clip;
+}
+
 }  // namespace game

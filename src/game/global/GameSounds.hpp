@@ -19,6 +19,9 @@ struct GameSounds {
   static engine::AudioClipPtr winSmall();
   static engine::AudioClipPtr winMedium();
   static engine::AudioClipPtr winLarge();
+  // The dice roller: one die flung across the tray, and the chime of a throw with a double.
+  static engine::AudioClipPtr dieFling();
+  static engine::AudioClipPtr doublesChime();
 };
 
 }  // namespace game

@@ -24,4 +24,12 @@ int Simulate_StaticVar::getChoosenBackground(int count) {
   return v >= 0 && v < count ? v : 0;
 }
 
+void Simulate_StaticVar::setChoosenDice(int i) {
+  engine::SettingsStore::instance().setInt(SettingsKeys::choosenDice, i);
+}
+
+void Simulate_StaticVar::setChoosenBackground(int i) {
+  engine::SettingsStore::instance().setInt(SettingsKeys::choosenBackground, i);
+}
+
 }  // namespace game

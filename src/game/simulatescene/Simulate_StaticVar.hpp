@@ -31,6 +31,8 @@ class Simulate_StaticVar {
   static int getChoosenDice();
   // The chosen background of `count`; a stored value that is none of them reads as the first.
   static int getChoosenBackground(int count);
+  static void setChoosenDice(int i);
+  static void setChoosenBackground(int i);
 
  private:
   struct Data {

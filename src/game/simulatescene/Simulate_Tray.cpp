@@ -1,10 +1,12 @@
 #include "game/simulatescene/Simulate_Tray.hpp"
 
 #include "engine/core/World.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
 
 namespace game {
 
 void Simulate_Tray::build(engine::GameObject* parent) {
+  engine::PhysicsWorld::setSleepDelay(kSleepDelay);
   auto box = [&](const char* name, engine::Vec3 at, engine::Vec3 size) {
     engine::GameObject* g = engine::World::get().createObject(name, parent);
     g->transform().setLocalPosition(at);

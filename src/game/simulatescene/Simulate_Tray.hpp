@@ -15,8 +15,10 @@ struct Simulate_Tray {
   static constexpr float kWidth = 9, kDepth = 13, kLidHeight = 7;
   static constexpr float kDieSize = 1;  // a resting die's centre is at 0.5, below the 0.81 put-down height
   static constexpr float kPutDownHeight = 0.81f;
+  // How long a die must stay still before it counts as at rest: short, so a throw ends soon.
+  static constexpr float kSleepDelay = 0.5f;
 
-  // The floor, four walls and the lid as fixed boxes under parent.
+  // The floor, four walls and the lid as fixed boxes under parent; sets the sleep delay.
   static void build(engine::GameObject* parent);
   // A die's body, set before it is first enabled.
   static void setUpDie(engine::Rigidbody& body);

@@ -161,8 +161,6 @@ TEST_F(MainMenuTest, LinksHelpAndTables) {
             std::string::npos);
   press("Canvas/HelpPanel/Card/CloseButton");
   EXPECT_FALSE(at("Canvas/HelpPanel").activeSelf());
-  for (const char* table : {"Canvas/SimulateButton"})
-    EXPECT_EQ(why(table), "not interactable") << table << " is not in the game yet";
   press("Canvas/SlotMachineButton");
   EXPECT_EQ(lastEvent(), "MainMenu/gameModeSelection=SlotMachine");
   frames(1);
@@ -173,6 +171,12 @@ TEST_F(MainMenuTest, LinksHelpAndTables) {
   EXPECT_EQ(lastEvent(), "MainMenu/gameModeSelection=Play");
   frames(1);
   EXPECT_EQ(World::get().scene().name(), "playscene");
+  load("mainmenuscene");
+  waitSeconds(0.5);
+  press("Canvas/SimulateButton");
+  EXPECT_EQ(lastEvent(), "MainMenu/gameModeSelection=Simulate");
+  frames(1);
+  EXPECT_EQ(World::get().scene().name(), "simulatescene");
 }
 
 TEST_F(MainMenuTest, AnEmptyStoreMakesTheRewardDueAndAPressStoresTwoHoursAhead) {

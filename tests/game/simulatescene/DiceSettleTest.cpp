@@ -59,7 +59,6 @@ class DiceSettleTest : public testing_support::GameTest {
 };
 
 TEST_F(DiceSettleTest, SeededThrowsComeToRestQuicklyInsideTheTray) {
-  engine::PhysicsWorld::setSleepDelay(0.5f);
   std::vector<double> times;
   for (uint64_t seed = 1; seed <= 40; ++seed) {
     std::array<engine::Rigidbody*, 6> dice{};
@@ -70,8 +69,9 @@ TEST_F(DiceSettleTest, SeededThrowsComeToRestQuicklyInsideTheTray) {
       EXPECT_LT(std::abs(p.x), Simulate_Tray::kWidth / 2) << "seed " << seed;
       EXPECT_LT(std::abs(p.z), Simulate_Tray::kDepth / 2) << "seed " << seed;
       EXPECT_GT(p.y, 0) << "seed " << seed;
-      if (t < 99)
+      if (t < 99) {
         EXPECT_LT(p.y, Simulate_Tray::kPutDownHeight) << "seed " << seed << ": resting on the board";
+      }
     }
   }
   std::sort(times.begin(), times.end());

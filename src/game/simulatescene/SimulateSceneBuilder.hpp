@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers "simulatescene", the dice roller.
+void registerSimulateScene();
+
+}  // namespace game
