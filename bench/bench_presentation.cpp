@@ -77,6 +77,34 @@ void BM_MPFrameAllChipsSoftwareDrawn540x960(benchmark::State& state) {
 }
 BENCHMARK(BM_MPFrameAllChipsSoftwareDrawn540x960);
 
+// The dice roller mid-throw, drawn: six shaded cubes tumbling over the tray.
+void BM_RollerFrameMidThrowSoftwareDrawn540x960(benchmark::State& state) {
+  bench::open("simulatescene");
+  engine::GameObject* roll = world().find("Canvas/RollButton");
+  auto throwDice = [roll] {
+    for (int i = 0; i < 60 * 30 && !roll->activeSelf(); ++i)
+      world().frame();
+    world().frame();
+    bench::tap("Canvas/RollButton");
+    for (int i = 0; i < 10; ++i)
+      world().frame();
+  };
+  throwDice();
+  app::drawHeadlessFrame();
+  int left = 400;
+  for (auto _ : state) {
+    if (--left == 0) {  // every measured frame inside the volleys
+      state.PauseTiming();
+      throwDice();
+      left = 400;
+      state.ResumeTiming();
+    }
+    world().frame();
+    app::drawHeadlessFrame();
+  }
+}
+BENCHMARK(BM_RollerFrameMidThrowSoftwareDrawn540x960);
+
 void BM_BareClearAndPresent540x960(benchmark::State& state) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);

@@ -1,7 +1,8 @@
 // A seeded monkey plays the whole game: it taps every control of every scene, the advertisements'
 // close buttons included, types into text fields and waits at random. Over many seeds it checks
 // that nothing stays covered for good, that the wallet never goes below zero, that the ledger of
-// stakes, payouts and rewards is exact, and that the store holds the wallet when a run ends.
+// stakes, payouts and rewards is exact, that the store holds the wallet when a run ends, and that
+// every dice roller throw runs through its states in order.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -29,6 +30,7 @@
 #include "game/playscene/PlayScene_GameStateManager.hpp"
 #include "game/playscene/PlayScene_StaticVar.hpp"
 #include "game/playscene/dice/PlayScene_DiceScript.hpp"
+#include "game/simulatescene/Simulate_GameStateManager.hpp"
 #include "game/slotmachine/Slot_Manager.hpp"
 #include "game/slotmachine/Slot_ResultManager.hpp"
 #include "support/GameFixture.hpp"
@@ -150,12 +152,31 @@ struct BankLedger {
   }
 };
 
+// Watches the dice roller's hub: every throw runs through its six states in order, from a press
+// made at rest, and ends sorted.
+struct RollerWatch {
+  using S = game::Simulate_GameState;
+  S last = S::START;
+  int64_t throws = 0;
+  std::string fault;
+  void HandleOnSimulateStateChange() {
+    S s = game::Simulate_GameStateManager::Instance().gameState();
+    bool next = s == S::START || (s == S::SPINNING && (last == S::START || last == S::SORTED)) ||
+                (s != S::SPINNING && int(s) == int(last) + 1);
+    if (!next && fault.empty())
+      fault = "the roller went from " + std::string(game::stateName(last)) + " to " +
+              std::string(game::stateName(s));
+    if (s == S::SORTED) ++throws;
+    last = s;
+  }
+};
+
 class MonkeyTest : public testing_support::GameTest, public testing::WithParamInterface<int> {
  protected:
   // What the shard's games did, for the figures of a long run.
   struct Figures {
     int64_t games = 0, taps = 0, frames = 0, turns = 0, spins = 0, bankTurns = 0, videos = 0,
-            dailyRewards = 0, tableVisits = 0;
+            dailyRewards = 0, tableVisits = 0, throws = 0;
   } figures;
   std::mt19937 gen;
   bool trace_ = false;
@@ -216,6 +237,9 @@ class MonkeyTest : public testing_support::GameTest, public testing::WithParamIn
     BankLedger bank;
     auto& bankHub = game::MP_GameStateManager::Instance();
     bankHub.subscribe({&bank, &BankLedger::HandleOnMPStateChange});
+    RollerWatch roller;
+    auto& rollerHub = game::Simulate_GameStateManager::Instance();
+    rollerHub.subscribe({&roller, &RollerWatch::HandleOnSimulateStateChange});
     int64_t daily = 0;
     load("mainmenuscene");
     double lastPressable = now();
@@ -271,7 +295,10 @@ class MonkeyTest : public testing_support::GameTest, public testing::WithParamIn
     bankHub.unsubscribe({&bank, &BankLedger::HandleOnMPStateChange});
     hub.unsubscribe({&ledger, &TableLedger::HandleOnPlayStateChange});
     slotHub.unsubscribe({&slot, &SlotLedger::HandleOnStateChange});
+    rollerHub.unsubscribe({&roller, &RollerWatch::HandleOnSimulateStateChange});
+    if (!roller.fault.empty()) return roller.fault;
     ++figures.games;
+    figures.throws += roller.throws;
     figures.turns += ledger.turns;
     figures.spins += slot.turns;
     figures.bankTurns += bank.turns;
@@ -314,10 +341,11 @@ TEST_P(MonkeyTest, TapsEveryControlWithoutAStuckScreenOrALostCoin) {
   }
   std::printf(
       "monkey shard %d: %lld games, %lld taps, %lld frames, %lld table visits, %lld turns, %lld slot spins, "
-      "%lld bank turns, %lld videos, %lld daily rewards, 0 faults\n",
+      "%lld bank turns, %lld roller throws, %lld videos, %lld daily rewards, 0 faults\n",
       GetParam(), (long long)figures.games, (long long)figures.taps, (long long)figures.frames,
       (long long)figures.tableVisits, (long long)figures.turns, (long long)figures.spins,
-      (long long)figures.bankTurns, (long long)figures.videos, (long long)figures.dailyRewards);
+      (long long)figures.bankTurns, (long long)figures.throws, (long long)figures.videos,
+      (long long)figures.dailyRewards);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, MonkeyTest, testing::Range(0, 8));

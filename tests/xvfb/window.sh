@@ -1,4 +1,5 @@
-# Sourced by the Xvfb checks: starts the game ($1) in a 540 x 960 window on a fresh Xvfb display,
+# Sourced by the Xvfb checks: starts the game ($1, with any further options after it) in a
+# 540 x 960 window on a fresh Xvfb display,
 # sets $win and $game_pid, and gives pixel X Y (a window pixel's colour from the top left, read
 # from an xwd capture). Cleans up on exit.
 game=$1
@@ -9,7 +10,7 @@ xvfb=$!
 trap 'kill $game_pid $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 export DISPLAY=$display
 sleep 1
-"$game" --size 540 960 --data-dir "$work/data" >"$work/log" 2>&1 &
+"$game" --size 540 960 --data-dir "$work/data" "${@:2}" >"$work/log" 2>&1 &
 game_pid=$!
 for _ in $(seq 50); do win=$(xdotool search --name "Six Dice" 2>/dev/null | head -1 || true); [ -n "$win" ] && break; sleep 0.1; done
 [ -n "$win" ] || { echo "no game window"; exit 1; }

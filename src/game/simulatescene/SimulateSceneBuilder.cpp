@@ -205,11 +205,11 @@ engine::Button* option(GameObject* page, const std::string& name, w::Place place
   auto* b = w::button(page, name, place, "", Color::white(), kInk, "tile_frame");
   b->dimWhenDisabled = false;
   frame = b->gameObject().getComponent<engine::Image>();
-  auto* p = w::image(&b->gameObject(), "Preview", {{0.5f, 0.5f}, {0, 24}, previewSize}, preview);
+  auto* p = w::image(&b->gameObject(), "Preview", {{0.5f, 0.5f}, {0, 30}, previewSize}, preview);
   p->raycastTarget = false;
   previewImage = p;
   auto* label =
-      w::label(&b->gameObject(), "Name", {{0.5f, 0}, {0, 40}, {place.size.x - 20, 50}}, caption, 36, kPaper);
+      w::label(&b->gameObject(), "Name", {{0.5f, 0}, {0, 58}, {place.size.x - 60, 50}}, caption, 36, kPaper);
   label->raycastTarget = false;
   return b;
 }
