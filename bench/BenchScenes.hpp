@@ -43,4 +43,14 @@ inline void open(std::string_view scene) {
   world().frame();
 }
 
+// In the dice roller: plays until the roll button is back, then presses it; the first volley is
+// in that frame.
+inline void throwDice() {
+  engine::GameObject* roll = world().find("Canvas/RollButton");
+  for (int i = 0; i < 60 * 30 && !roll->activeSelf(); ++i)
+    world().frame();
+  world().frame();
+  tap("Canvas/RollButton");
+}
+
 }  // namespace bench

@@ -40,30 +40,37 @@ void BM_GalleryFrameSoftwareDrawn540x960(benchmark::State& state) {
 }
 BENCHMARK(BM_GalleryFrameSoftwareDrawn540x960);
 
-// The slot machine mid-spin, drawn: five strips scrolling through their windows.
-void BM_SlotFrameMidSpinSoftwareDrawn540x960(benchmark::State& state) {
-  bench::open("slotmachinescene");
-  auto spin = [] {
-    game::StaticVar_Global::setCurrentBalance(100000);
-    bench::tap("Canvas/SpinButton");
-    for (int i = 0; i < 40; ++i)
-      world().frame();
-  };
-  spin();
+// Drawn frames of something that runs out (a spin, a throw): set up again, untimed, every so
+// many frames.
+template <class SetUp>
+void drawnFramesSetUpEvery(benchmark::State& state, int frames, SetUp setUp) {
+  setUp();
   app::drawHeadlessFrame();
-  int left = 20;
+  int left = frames;
   for (auto _ : state) {
-    if (--left == 0) {  // keep every measured frame before the first column stops
+    if (--left == 0) {
       state.PauseTiming();
-      for (int i = 0; i < 400; ++i)
-        world().frame();
-      spin();
-      left = 20;
+      setUp();
+      left = frames;
       state.ResumeTiming();
     }
     world().frame();
     app::drawHeadlessFrame();
   }
+}
+
+// The slot machine mid-spin, drawn: five strips scrolling through their windows.
+void BM_SlotFrameMidSpinSoftwareDrawn540x960(benchmark::State& state) {
+  bench::open("slotmachinescene");
+  // Every measured frame before the first column stops.
+  drawnFramesSetUpEvery(state, 20, [] {
+    for (int i = 0; i < 400; ++i)
+      world().frame();  // the spin before comes to its end
+    game::StaticVar_Global::setCurrentBalance(100000);
+    bench::tap("Canvas/SpinButton");
+    for (int i = 0; i < 40; ++i)
+      world().frame();
+  });
 }
 BENCHMARK(BM_SlotFrameMidSpinSoftwareDrawn540x960);
 
@@ -80,28 +87,12 @@ BENCHMARK(BM_MPFrameAllChipsSoftwareDrawn540x960);
 // The dice roller mid-throw, drawn: six shaded cubes tumbling over the tray.
 void BM_RollerFrameMidThrowSoftwareDrawn540x960(benchmark::State& state) {
   bench::open("simulatescene");
-  engine::GameObject* roll = world().find("Canvas/RollButton");
-  auto throwDice = [roll] {
-    for (int i = 0; i < 60 * 30 && !roll->activeSelf(); ++i)
-      world().frame();
-    world().frame();
-    bench::tap("Canvas/RollButton");
+  // Every measured frame inside the nine seconds of volleys.
+  drawnFramesSetUpEvery(state, 400, [] {
+    bench::throwDice();
     for (int i = 0; i < 10; ++i)
       world().frame();
-  };
-  throwDice();
-  app::drawHeadlessFrame();
-  int left = 400;
-  for (auto _ : state) {
-    if (--left == 0) {  // every measured frame inside the volleys
-      state.PauseTiming();
-      throwDice();
-      left = 400;
-      state.ResumeTiming();
-    }
-    world().frame();
-    app::drawHeadlessFrame();
-  }
+  });
 }
 BENCHMARK(BM_RollerFrameMidThrowSoftwareDrawn540x960);
 

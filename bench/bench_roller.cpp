@@ -19,22 +19,13 @@ Simulate_GameState state() {
   return game::Simulate_GameStateManager::Instance().gameState();
 }
 
-// Plays until the roll button is back, then presses it: the first volley is in that frame.
-void nextThrow() {
-  engine::GameObject* roll = world().find("Canvas/RollButton");
-  for (int i = 0; i < 60 * 30 && !roll->activeSelf(); ++i)
-    world().frame();
-  world().frame();
-  bench::tap("Canvas/RollButton");
-}
-
 // Six dice tumbling through the volleys, each frame with its physics steps.
 void BM_RollerFrameMidThrow(benchmark::State& s) {
   bench::open("simulatescene");
   int left = 0;
   for (auto _ : s) {
     if (left-- == 0) {
-      nextThrow();
+      bench::throwDice();
       for (int i = 0; i < 10; ++i)
         world().frame();
       left = 400;  // every measured frame inside the nine seconds of volleys
@@ -64,7 +55,7 @@ void BM_RollerSettleOver200Throws(benchmark::State& s) {
   bench::open("simulatescene");
   for (auto _ : s) {
     for (int t = 0; t < 200; ++t) {
-      nextThrow();
+      bench::throwDice();
       for (int i = 0; i < 60 * 20 && state() != Simulate_GameState::SORTED; ++i)
         world().frame();
     }

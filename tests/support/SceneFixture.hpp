@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/ads/AdManager.hpp"
 #include "game/global/StaticVar_Global.hpp"
 #include "support/GameFixture.hpp"
 #include "support/ScriptedAdClient.hpp"
@@ -28,6 +29,12 @@ class SceneTest : public GameTest {
     game::StaticVar_Global::setCurrentBalance(wallet);  // loaded once a process: set it as a restart would
     engine::Screen::setSize(w, h);
     load(scene);
+  }
+  // The interstitial controller the menu holds, for a table opened without the menu.
+  void withAdManager() {
+    load("emptyscene");
+    engine::World::get().createObject("AdManager")->addComponent<game::AdManager>();
+    frames(1);
   }
   engine::GameObject* find(const std::string& path) { return engine::World::get().find(path); }
   engine::GameObject& at(const std::string& path) {

@@ -3,7 +3,6 @@
 #include "engine/render/Camera.hpp"
 #include "engine/services/Analytics.hpp"
 #include "engine/ui/Image.hpp"
-#include "game/ads/AdManager.hpp"
 #include "game/ads/WVAGR_GameStateManager.hpp"
 #include "game/multiplayerscene/MPTableFixture.hpp"
 #include "game/multiplayerscene/MP_SlotManager.hpp"
@@ -344,9 +343,7 @@ TEST_F(MPTableTest, TheBuilderSubscribesTheManagerBeforeThePlayers) {
 }
 
 TEST_F(MPTableTest, InterstitialsAreAskedForWhenSpinningIsAllowedAndShownAtTheEnd) {
-  load("emptyscene");
-  engine::World::get().createObject("AdManager")->addComponent<game::AdManager>();
-  frames(1);
+  withAdManager();
   open(720);
   scriptBets({on(0, 10), on(0, 10), on(0, 10), on(0, 10), on(0, 10)});
   until(MPGameState::ALLOW_SPIN);

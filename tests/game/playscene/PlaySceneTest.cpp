@@ -3,7 +3,6 @@
 #include "engine/audio/Audio.hpp"
 #include "engine/services/Analytics.hpp"
 #include "engine/services/DevLog.hpp"
-#include "game/ads/AdManager.hpp"
 #include "game/ads/WVAGR_AdManager.hpp"
 #include "game/ads/WVAGR_GameStateManager.hpp"
 #include "game/global/FaceIndex.hpp"
@@ -336,9 +335,7 @@ TEST_F(PlaySceneTest, TheBuilderSubscribesCoinsSoundAndConfettiBeforeTheCalculat
 }
 
 TEST_F(PlaySceneTest, InterstitialHooksAskAtTheThrowAndShowAtTheResult) {
-  load("emptyscene");
-  engine::World::get().createObject("AdManager")->addComponent<game::AdManager>();
-  frames(1);
+  withAdManager();
   open(1000);
   stake(0, 10);
   EXPECT_EQ(ads.loadRequests, 0);

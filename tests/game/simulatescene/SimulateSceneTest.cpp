@@ -14,7 +14,6 @@
 #include "engine/time/Clock.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Image.hpp"
-#include "game/ads/AdManager.hpp"
 #include "game/global/StaticVar_Global.hpp"
 #include "game/simulatescene/SimulateFixture.hpp"
 #include "game/simulatescene/Simulate_DiceScript.hpp"
@@ -379,9 +378,7 @@ TEST_F(SimulateTest, InterstitialsAreAskedForAndTriedOnlyInProduction) {
     SCOPED_TRACE(production ? "production" : "not production");
     freshGame();
     auto& client = testing_support::installScriptedAds();
-    load("emptyscene");
-    engine::World::get().createObject("AdManager")->addComponent<game::AdManager>();
-    frames(1);
+    withAdManager();
     game::StaticVar_Global::IS_PRODUCTION_MODE() = production;
     open();
     int loads = client.loadRequests;

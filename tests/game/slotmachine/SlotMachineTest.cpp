@@ -6,7 +6,6 @@
 #include "engine/services/Analytics.hpp"
 #include "engine/services/DevLog.hpp"
 #include "engine/ui/Image.hpp"
-#include "game/ads/AdManager.hpp"
 #include "game/ads/WVAGR_GameStateManager.hpp"
 #include "game/global/FaceIndex.hpp"
 #include "game/slotmachine/SlotMachineFixture.hpp"
@@ -54,9 +53,7 @@ TEST_F(SlotMachineTest, AFirstVisitStakesOneCoinOnTheFirstFace) {
 }
 
 TEST_F(SlotMachineTest, AWalletEqualToTheStakeSpinsAndOneCoinLessOffersTheReward) {
-  load("emptyscene");
-  engine::World::get().createObject("AdManager")->addComponent<game::AdManager>();
-  frames(1);
+  withAdManager();
   open(10);
   choose(10, 2);
   spin(only(2, {}));
@@ -388,9 +385,7 @@ TEST_F(SlotMachineTest, InterstitialsAreAskedForAtEverySpinAndShownWhenTheTurnEn
     SCOPED_TRACE(production ? "production" : "not production");
     freshGame();
     auto& client = testing_support::installScriptedAds();
-    load("emptyscene");
-    engine::World::get().createObject("AdManager")->addComponent<game::AdManager>();
-    frames(1);
+    withAdManager();
     game::StaticVar_Global::IS_PRODUCTION_MODE() = production;
     open(1000);
     EXPECT_EQ(client.loadRequests, 0);
@@ -425,9 +420,7 @@ TEST_F(SlotMachineTest, TheBuilderSubscribesTheCreditBeforeTheConductor) {
   EXPECT_LT(win, manager);
   EXPECT_LT(manager, results);
   // So the stake is saved before the interstitial is asked for.
-  load("emptyscene");
-  engine::World::get().createObject("AdManager")->addComponent<game::AdManager>();
-  frames(1);
+  withAdManager();
   open(1000);
   int32_t storedAtLoad = -1;
   ads.onLoadRequested = [&] { storedAtLoad = stored(); };
