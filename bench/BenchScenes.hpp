@@ -1,5 +1,8 @@
 #pragma once
 // Loading a scene headless with a fixed clock, and tapping a control, for the scene benchmarks.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "app/App.hpp"
@@ -25,14 +28,31 @@ inline void tap(const char* path) {
   engine::EventSystem::pointerUp(c);
 }
 
-// Opens the scene at 540 x 960 (set up once a process, seeded) and runs its first frame.
+// The screen the scene benchmarks draw: 540 x 960, or SIXDICE_BENCH_SIZE such as "1080x1920".
+struct Size {
+  int width = 540, height = 960;
+};
+inline Size screenSize() {
+  Size s;
+  if (const char* e = std::getenv("SIXDICE_BENCH_SIZE")) {
+    int w = 0, h = 0;
+    if (std::sscanf(e, "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= 8192 && h <= 8192) s = {w, h};
+  }
+  return s;
+}
+inline std::string sizeLabel() {
+  return std::to_string(screenSize().width) + "x" + std::to_string(screenSize().height);
+}
+
+// Opens the scene at the benchmark screen size (set up once a process, seeded) and runs its
+// first frame.
 inline void open(std::string_view scene) {
   static bool ready = false;
   if (!ready) {
     ready = true;
     engine::DevLog::setEcho(false);
     engine::Sprites::setFolder(app::assetFolder() / "sprites");
-    engine::Screen::setSize(540, 960);
+    engine::Screen::setSize(screenSize().width, screenSize().height);
     world().clock().setFixed(true);
     engine::Random::seed(2026);  // the same turns every run, so runs compare
     game::registerScenes();

@@ -1,4 +1,5 @@
-// Presentation costs: a headless gallery frame, and software-drawn frames against a bare one.
+// Presentation costs: a headless gallery frame, and software-drawn frames of every scene against
+// a bare clear-and-present, at 540 x 960 or at SIXDICE_BENCH_SIZE (the label says which).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,7 @@ void openGallery() {
 
 // Frames drawn in software as they come, the art rasterised before the first.
 void drawnFrames(benchmark::State& state) {
+  state.SetLabel(bench::sizeLabel());
   app::drawHeadlessFrame();
   for (auto _ : state) {
     world().frame();
@@ -34,16 +36,17 @@ void BM_GalleryFrameWithoutDrawing(benchmark::State& state) {
 }
 BENCHMARK(BM_GalleryFrameWithoutDrawing);
 
-void BM_GalleryFrameSoftwareDrawn540x960(benchmark::State& state) {
+void BM_GalleryFrameSoftwareDrawn(benchmark::State& state) {
   openGallery();
   drawnFrames(state);
 }
-BENCHMARK(BM_GalleryFrameSoftwareDrawn540x960);
+BENCHMARK(BM_GalleryFrameSoftwareDrawn);
 
 // Drawn frames of something that runs out (a spin, a throw): set up again, untimed, every so
 // many frames.
 template <class SetUp>
 void drawnFramesSetUpEvery(benchmark::State& state, int frames, SetUp setUp) {
+  state.SetLabel(bench::sizeLabel());
   setUp();
   app::drawHeadlessFrame();
   int left = frames;
@@ -59,8 +62,26 @@ void drawnFramesSetUpEvery(benchmark::State& state, int frames, SetUp setUp) {
   }
 }
 
+// The main menu past its fade, the reward button wobbling, drawn.
+void BM_MenuFrameSoftwareDrawn(benchmark::State& state) {
+  bench::open("mainmenuscene");
+  for (int i = 0; i < 120; ++i)
+    world().frame();
+  drawnFrames(state);
+}
+BENCHMARK(BM_MenuFrameSoftwareDrawn);
+
+// The classic table waiting for a stake, drawn.
+void BM_TableFrameSoftwareDrawn(benchmark::State& state) {
+  bench::open("playscene");
+  for (int i = 0; i < 60; ++i)
+    world().frame();
+  drawnFrames(state);
+}
+BENCHMARK(BM_TableFrameSoftwareDrawn);
+
 // The slot machine mid-spin, drawn: five strips scrolling through their windows.
-void BM_SlotFrameMidSpinSoftwareDrawn540x960(benchmark::State& state) {
+void BM_SlotFrameMidSpinSoftwareDrawn(benchmark::State& state) {
   bench::open("slotmachinescene");
   // Every measured frame before the first column stops.
   drawnFramesSetUpEvery(state, 20, [] {
@@ -72,20 +93,20 @@ void BM_SlotFrameMidSpinSoftwareDrawn540x960(benchmark::State& state) {
       world().frame();
   });
 }
-BENCHMARK(BM_SlotFrameMidSpinSoftwareDrawn540x960);
+BENCHMARK(BM_SlotFrameMidSpinSoftwareDrawn);
 
 // The computer-player table with every chip on the board, ready to spin, drawn.
-void BM_MPFrameAllChipsSoftwareDrawn540x960(benchmark::State& state) {
+void BM_MPFrameAllChipsSoftwareDrawn(benchmark::State& state) {
   bench::open("multiplayerscene");
   for (int i = 0;
        i < 600 && game::MP_GameStateManager::Instance().gameState() != game::MPGameState::ALLOW_SPIN; ++i)
     world().frame();
   drawnFrames(state);
 }
-BENCHMARK(BM_MPFrameAllChipsSoftwareDrawn540x960);
+BENCHMARK(BM_MPFrameAllChipsSoftwareDrawn);
 
 // The dice roller mid-throw, drawn: six shaded cubes tumbling over the tray.
-void BM_RollerFrameMidThrowSoftwareDrawn540x960(benchmark::State& state) {
+void BM_RollerFrameMidThrowSoftwareDrawn(benchmark::State& state) {
   bench::open("simulatescene");
   // Every measured frame inside the nine seconds of volleys.
   drawnFramesSetUpEvery(state, 400, [] {
@@ -94,10 +115,12 @@ void BM_RollerFrameMidThrowSoftwareDrawn540x960(benchmark::State& state) {
       world().frame();
   });
 }
-BENCHMARK(BM_RollerFrameMidThrowSoftwareDrawn540x960);
+BENCHMARK(BM_RollerFrameMidThrowSoftwareDrawn);
 
-void BM_BareClearAndPresent540x960(benchmark::State& state) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+void BM_BareClearAndPresent(benchmark::State& state) {
+  state.SetLabel(bench::sizeLabel());
+  auto size = bench::screenSize();
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
   for (auto _ : state) {
     SDL_SetRenderDrawColor(r, 10, 20, 15, 255);
@@ -107,6 +130,6 @@ void BM_BareClearAndPresent540x960(benchmark::State& state) {
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(s);
 }
-BENCHMARK(BM_BareClearAndPresent540x960);
+BENCHMARK(BM_BareClearAndPresent);
 
 }  // namespace

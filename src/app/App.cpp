@@ -13,6 +13,7 @@
 #include "app/Window.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/World.hpp"
+#include "engine/render/ArtCache.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/render/Sprites.hpp"
 #include "engine/services/Analytics.hpp"
@@ -48,6 +49,15 @@ void openServices(const std::string& dataFolder) {
   engine::DevLog::openFile(dataFolder);
   engine::Analytics::openFile(dataFolder);
   engine::SettingsStore::open(dataFolder);
+}
+
+std::filesystem::path artCacheFolder(const std::optional<std::string>& dataDir) {
+  if (dataDir) return fs::path(*dataDir) / "art-cache";
+  if (const char* xdg = SDL_getenv("XDG_CACHE_HOME"); xdg && *xdg == '/')
+    return fs::path(xdg) / "sixdice" / "art";
+  if (const char* home = SDL_getenv("HOME"); home && *home == '/')
+    return fs::path(home) / ".cache" / "sixdice" / "art";
+  return {};  // nowhere sensible: nothing is kept
 }
 
 void closeServices() {
@@ -97,6 +107,7 @@ int run(const std::vector<std::string>& args) {
   }
   std::string data = o->dataDir ? *o->dataDir : engine::Platform::defaultDataFolder().string();
   openServices(data);
+  engine::ArtCache::setFolder(artCacheFolder(o->dataDir));
   if (o->seed)
     engine::Random::seed(*o->seed);
   else

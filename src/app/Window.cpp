@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <iostream>
+#include <thread>
 
 #include "engine/audio/Audio.hpp"
 #include "engine/core/World.hpp"
@@ -71,8 +72,27 @@ int runWindow(const std::string& startScene, const WindowOptions& options) {
     SDL_Quit();
     return 1;
   }
+  // The scene's first frame runs, and its art is rasterised on worker threads, while SDL makes
+  // the renderer: the first frame presented is the scene's, as soon as the renderer can draw it.
+  auto& world = engine::World::get();
+  world.clock().setFixed(false);
+  int pixelsWide = options.width, pixelsHigh = options.height;
+  SDL_GetWindowSizeInPixels(window, &pixelsWide, &pixelsHigh);
+  engine::Screen::setSize(pixelsWide, pixelsHigh);
+  world.loadScene(startScene);
+  world.endFrame();
+  world.frame();
+  // Nothing else touches the scene or the text engine while SDL makes the renderer.
+  engine::Renderer::PrefetchPtr prefetch;
+  std::thread collecting([&prefetch] {
+    engine::Renderer collector(nullptr);
+    engine::Renderer::setCurrent(&collector);
+    prefetch = collector.startPrefetch();
+    engine::Renderer::setCurrent(nullptr);
+  });
   SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  collecting.join();
   if (!sdl) {
     std::cerr << "sixdice: cannot draw in the window (" << SDL_GetError() << ")\n";
     SDL_DestroyWindow(window);
@@ -80,14 +100,14 @@ int runWindow(const std::string& startScene, const WindowOptions& options) {
     return 1;
   }
   engine::Platform::setWindowed(true);
-  engine::Audio::open();
   auto renderer = std::make_unique<engine::Renderer>(sdl);
   engine::Renderer::setCurrent(renderer.get());
+  renderer->adopt(std::move(prefetch));
   syncSize(sdl);
+  engine::Screen::requestRedraw();
 
-  auto& world = engine::World::get();
-  world.clock().setFixed(false);
   bool running = true;
+  bool audioTried = false;
   world.inputStep = [&] {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -195,9 +215,13 @@ int runWindow(const std::string& startScene, const WindowOptions& options) {
     if (!engine::Screen::takeRedraw() && !animating) return;
     renderer->drawFrame();
     SDL_RenderPresent(sdl);
+    // The sound device opens once the first frame is up (on a machine without a sound card,
+    // finding that out takes a while); a sound asked for before then is not heard.
+    if (!audioTried) {
+      audioTried = true;
+      engine::Audio::open();
+    }
   };
-  world.loadScene(startScene);
-  world.endFrame();
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   const Uint64 frameTicks = frequency / 60;
   while (running) {

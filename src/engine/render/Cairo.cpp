@@ -36,7 +36,7 @@ bool load(Cairo& c) {
          bind(cairo, "cairo_surface_write_to_png", c.cairo_surface_write_to_png) &&
          bind(cairo, "cairo_status_to_string", c.cairo_status_to_string) &&
          bind(cairo, "cairo_create", c.cairo_create) && bind(cairo, "cairo_scale", c.cairo_scale) &&
-         bind(cairo, "cairo_destroy", c.cairo_destroy);
+         bind(cairo, "cairo_translate", c.cairo_translate) && bind(cairo, "cairo_destroy", c.cairo_destroy);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ struct Cairo {
   decltype(&::cairo_status_to_string) cairo_status_to_string;
   decltype(&::cairo_create) cairo_create;
   decltype(&::cairo_scale) cairo_scale;
+  decltype(&::cairo_translate) cairo_translate;
   decltype(&::cairo_destroy) cairo_destroy;
 
   // The loaded libraries, or null (logged once) when they cannot be loaded.

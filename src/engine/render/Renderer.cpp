@@ -3,12 +3,19 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/World.hpp"
+#include "engine/render/ArtCache.hpp"
+#include "engine/render/Cairo.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Screen.hpp"
 #include "engine/render/Sprites.hpp"
+#include "engine/services/DevLog.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/TextRenderer.hpp"
 
@@ -25,7 +32,7 @@ SDL_Color toSdl(Color c) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), text_(std::make_unique<TextRenderer>(*this)) {
-  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  if (sdl_) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 }
 
 Renderer::~Renderer() {
@@ -43,11 +50,13 @@ void Renderer::setCurrent(Renderer* r) {
 }
 
 int Renderer::width() const {
+  if (!sdl_) return Screen::width();
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl_, &w, &h);
   return w;
 }
 int Renderer::height() const {
+  if (!sdl_) return Screen::height();
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl_, &w, &h);
   return h;
@@ -104,6 +113,7 @@ SDL_Texture* Renderer::cached(const std::string& key, SDL_Surface* (*make)(const
     ages_.splice(ages_.begin(), ages_, it->second.age);
     return it->second.texture;
   }
+  if (collecting_) return nullptr;
   return insert(key, make(arg));
 }
 
@@ -113,6 +123,12 @@ SDL_Texture* Renderer::sprite(std::string_view name, float width, float height) 
   int h = std::max(1, int(std::lround(std::abs(height))));
   if (w > 4096 || h > 4096) return nullptr;
   std::string key = "s:" + std::string(name) + ":" + std::to_string(w) + "x" + std::to_string(h);
+  if (collecting_) {
+    bool known = textures_.count(key) != 0 || std::any_of(collecting_->begin(), collecting_->end(),
+                                                          [&](const Wanted& x) { return x.key == key; });
+    if (!known) collecting_->push_back({key, std::string(name), w, h});
+    return nullptr;
+  }
   struct Ask {
     std::string_view name;
     int w, h;
@@ -156,6 +172,7 @@ void Renderer::draw(SDL_Texture* tex, float cx, float cy, float w, float h, floa
 }
 
 void Renderer::fillRect(float x, float y, float w, float h, Color color) {
+  if (collecting_) return;
   if (color.a <= 0) return;
   SDL_Color c = toSdl(color);
   SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
@@ -164,6 +181,7 @@ void Renderer::fillRect(float x, float y, float w, float h, Color color) {
 }
 
 void Renderer::clipTo(float x, float y, float w, float h) {
+  if (collecting_) return;
   int left = int(std::lround(x)), right = int(std::lround(x + w));
   int top = int(std::lround(float(height()) - y - h)), bottom = int(std::lround(float(height()) - y));
   SDL_Rect r{left, top, std::max(0, right - left), std::max(0, bottom - top)};
@@ -171,10 +189,12 @@ void Renderer::clipTo(float x, float y, float w, float h) {
 }
 
 void Renderer::clearClip() {
+  if (collecting_) return;
   SDL_RenderSetClipRect(sdl_, nullptr);
 }
 
 void Renderer::clear(Color color) {
+  if (collecting_) return;
   SDL_Color c = toSdl(color);
   SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
   SDL_RenderClear(sdl_);
@@ -217,6 +237,115 @@ void Renderer::drawFrame() {
       it.d->drawWorld(*this, *cam);
   }
   drawCanvases(*this);
+}
+
+class Renderer::Prefetch {
+ public:
+  explicit Prefetch(std::vector<Wanted> wanted) : wanted_(std::move(wanted)), made_(wanted_.size(), nullptr) {
+    lead_ = std::thread([this] { run(); });
+  }
+  ~Prefetch() {
+    join();
+    for (SDL_Surface* s : made_)
+      if (s) SDL_FreeSurface(s);
+  }
+  // The pictures, once every one is ready; the caller owns them.
+  std::vector<SDL_Surface*> take() {
+    join();
+    for (size_t b = 0; b < bands_.size(); ++b)
+      if (!bands_[b].error.empty() && (b == 0 || bands_[b - 1].picture != bands_[b].picture))
+        DevLog::error("sprite '" + wanted_[bands_[b].picture].name + "' cannot be drawn: " + bands_[b].error);
+    return std::exchange(made_, {});
+  }
+  const std::vector<Wanted>& wanted() const { return wanted_; }
+
+ private:
+  struct Band {
+    size_t picture;
+    int firstRow, rows;
+    std::string error;
+  };
+  // Runs fn(i) for i in [0, n) on up to eight threads.
+  template <class Fn>
+  static void inParallel(size_t n, Fn fn) {
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+      for (size_t i; (i = next++) < n;)
+        fn(i);
+    };
+    size_t threads = std::min<size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u), n);
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t)
+      pool.emplace_back(work);
+    work();
+    for (auto& t : pool)
+      t.join();
+  }
+  void run() {
+    // Kept pictures first: when they are all there, the rasteriser is not even loaded.
+    inParallel(wanted_.size(), [this](size_t i) {
+      made_[i] = ArtCache::load(wanted_[i].name, Sprites::file(wanted_[i].name), wanted_[i].w, wanted_[i].h);
+    });
+    // Large pictures in bands of rows, so no thread is left with a big one at the end.
+    constexpr int kBandPixels = 64 * 1024;
+    std::vector<size_t> drawn;
+    for (size_t i = 0; i < wanted_.size(); ++i) {
+      if (made_[i]) continue;
+      made_[i] = Sprites::newPicture(wanted_[i].w, wanted_[i].h);
+      if (!made_[i]) continue;
+      drawn.push_back(i);
+      int rows = std::max(1, kBandPixels / wanted_[i].w);
+      for (int y = 0; y < wanted_[i].h; y += rows)
+        bands_.push_back({i, y, std::min(rows, wanted_[i].h - y), {}});
+    }
+    if (bands_.empty() || !Cairo::get()) return;
+    inParallel(bands_.size(), [this](size_t b) {
+      Band& band = bands_[b];
+      Sprites::rasterizeRowsAlone(wanted_[band.picture].name, made_[band.picture], band.firstRow, band.rows,
+                                  band.error);
+    });
+    std::vector<char> failed(wanted_.size(), 0);
+    for (const Band& band : bands_)
+      if (!band.error.empty()) failed[band.picture] = 1;
+    inParallel(drawn.size(), [&](size_t k) {
+      size_t i = drawn[k];
+      if (!failed[i]) ArtCache::store(wanted_[i].name, Sprites::file(wanted_[i].name), made_[i]);
+    });
+  }
+  void join() {
+    if (lead_.joinable()) lead_.join();
+  }
+  std::vector<Wanted> wanted_;
+  std::vector<SDL_Surface*> made_;
+  std::vector<Band> bands_;
+  std::thread lead_;
+};
+
+size_t Renderer::spriteCount() const {
+  return size_t(std::count_if(textures_.begin(), textures_.end(),
+                              [](const auto& e) { return e.first.rfind("s:", 0) == 0; }));
+}
+
+void Renderer::PrefetchEnd::operator()(Prefetch* p) const {
+  delete p;
+}
+
+Renderer::PrefetchPtr Renderer::startPrefetch() {
+  std::vector<Wanted> wanted;
+  collecting_ = &wanted;
+  drawFrame();
+  collecting_ = nullptr;
+  return PrefetchPtr(new Prefetch(std::move(wanted)));
+}
+
+void Renderer::adopt(PrefetchPtr prefetch) {
+  if (!prefetch || !sdl_) return;
+  std::vector<SDL_Surface*> made = prefetch->take();
+  for (size_t i = 0; i < made.size(); ++i)
+    if (textures_.count(prefetch->wanted()[i].key) == 0)
+      insert(prefetch->wanted()[i].key, made[i]);
+    else
+      SDL_FreeSurface(made[i]);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/core/Math.hpp"
 
@@ -37,6 +38,20 @@ class Renderer {
 
   void drawFrame();
 
+  // The art of a frame, rasterised on worker threads: start goes through the frame without
+  // drawing it and sets the threads to every sprite it would rasterise one after another; adopt
+  // waits for them and keeps the pictures. A renderer made with no SDL renderer can start one
+  // (while SDL is still making the window's), and the window's renderer adopt it.
+  class Prefetch;
+  struct PrefetchEnd {
+    void operator()(Prefetch* p) const;
+  };
+  using PrefetchPtr = std::unique_ptr<Prefetch, PrefetchEnd>;
+  PrefetchPtr startPrefetch();
+  void adopt(PrefetchPtr prefetch);
+  // How many rasterised sprites it holds.
+  size_t spriteCount() const;
+
   // A sprite rasterised at this size in pixels (cached); null if the sprite is not there.
   SDL_Texture* sprite(std::string_view name, float width, float height);
   // Cached surfaces made by make, under key; for text and other generated pictures.
@@ -60,6 +75,12 @@ class Renderer {
 
  private:
   SDL_Texture* insert(const std::string& key, SDL_Surface* surface);
+
+  struct Wanted {
+    std::string key, name;
+    int w, h;
+  };
+  std::vector<Wanted>* collecting_ = nullptr;  // during startPrefetch: draws nothing, notes sprites
 
   SDL_Renderer* sdl_;
   struct Entry {

@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+"""Six Dice against a bare SDL window, in one run on this machine, under Xvfb:
+
+  1. start: launch to the first presented frame (the game's main menu), medians of interleaved runs;
+  2. memory: the window's peak resident memory in the menu and on every table, against the bare window;
+  3. drawing: a software-drawn frame of every scene against a bare clear-and-present, at 540 x 960
+     and at 1080 x 1920 (bench_presentation);
+  4. the share of a core the menu takes while its reward button wobbles.
+
+Usage: bench/window/ratios.py [--game build/release/sixdice] [--bench build/release/bench/bench_presentation]
+                              [--runs 9]
+Needs Xvfb, gcc and the SDL2 development files (the README's packages)."""
+import argparse, os, shutil, statistics, subprocess, sys, tempfile, time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCENES = ["mainmenuscene", "playscene", "slotmachinescene", "multiplayerscene", "simulatescene"]
+DRAWN = [("main menu", "BM_MenuFrameSoftwareDrawn"), ("classic table", "BM_TableFrameSoftwareDrawn"),
+         ("slot machine mid-spin", "BM_SlotFrameMidSpinSoftwareDrawn"),
+         ("bank table, all chips", "BM_MPFrameAllChipsSoftwareDrawn"),
+         ("dice roller mid-throw", "BM_RollerFrameMidThrowSoftwareDrawn")]
+
+
+def build_tools(work):
+    sdl = subprocess.run(["pkg-config", "--cflags", "--libs", "sdl2"], capture_output=True, text=True, check=True)
+    flags = sdl.stdout.split()
+    cflags = [f for f in flags if f.startswith("-I") or f.startswith("-D")]
+    subprocess.run(["gcc", "-O2", "-shared", "-fPIC", "-o", f"{work}/present_stamp.so", f"{HERE}/present_stamp.c",
+                    *cflags, "-ldl"], check=True)
+    subprocess.run(["gcc", "-O2", "-o", f"{work}/bare_window", f"{HERE}/bare_window.c", *flags], check=True)
+
+
+def first_present_ms(command, work, env):
+    """Milliseconds from just before the launch to the first present the X server has taken."""
+    stamp = f"{work}/stamp.txt"
+    if os.path.exists(stamp):
+        os.remove(stamp)
+    e = dict(env, LD_PRELOAD=f"{work}/present_stamp.so", STAMP_OUT=stamp, STAMP_EXIT_AT="1")
+    t0 = time.monotonic_ns()
+    subprocess.run(command, env=e, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+    with open(stamp) as f:
+        ns = int(f.readline().split()[2])
+    return (ns - t0) / 1e6
+
+
+def peak_memory_mb(command, env, settle):
+    """The process's peak resident memory (VmHWM) after it has run settle seconds."""
+    p = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(settle)
+    try:
+        with open(f"/proc/{p.pid}/status") as f:
+            for line in f:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1]) / 1024
+    finally:
+        p.kill()
+        p.wait()
+    return float("nan")
+
+
+def cpu_share(command, env, warm, window):
+    """The share of one core the process takes over window seconds, after warm seconds."""
+    p = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    tick = os.sysconf("SC_CLK_TCK")
+
+    def used():
+        with open(f"/proc/{p.pid}/stat") as f:
+            parts = f.read().rsplit(")", 1)[1].split()
+        return (int(parts[11]) + int(parts[12])) / tick  # utime + stime
+    try:
+        time.sleep(warm)
+        a, t = used(), time.monotonic()
+        time.sleep(window)
+        return (used() - a) / (time.monotonic() - t)
+    finally:
+        p.kill()
+        p.wait()
+
+
+def drawn_ratios(bench, size):
+    env = dict(os.environ, SIXDICE_BENCH_SIZE=size)
+    out = subprocess.run([bench, "--benchmark_filter=SoftwareDrawn|BareClearAndPresent", "--benchmark_repetitions=3",
+                          "--benchmark_report_aggregates_only=true", "--benchmark_format=csv"],
+                         env=env, capture_output=True, text=True, check=True).stdout
+    medians = {}
+    for line in out.splitlines():
+        cells = line.split(",")
+        if len(cells) > 3 and cells[0].endswith('_median"'):
+            medians[cells[0].strip('"')[: -len("_median")]] = float(cells[2])  # real time
+    bare = medians["BM_BareClearAndPresent"]
+    return bare, {name: medians[key] / bare for name, key in DRAWN if key in medians}
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--game", default="build/release/sixdice")
+    ap.add_argument("--bench", default="build/release/bench/bench_presentation")
+    ap.add_argument("--runs", type=int, default=9)
+    ap.add_argument("--parts", default="1234", help="which measures to take, such as 13")
+    a = ap.parse_args()
+    for tool in ("Xvfb", "gcc", "pkg-config"):
+        if not shutil.which(tool):
+            sys.exit(f"ratios.py needs {tool}")
+    work = tempfile.mkdtemp()
+    build_tools(work)
+    display = f":{150 + os.getpid() % 50}"
+    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24"], stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+    time.sleep(1)
+    env = dict(os.environ, DISPLAY=display, vblank_mode="0")
+    try:
+        def game(*more, data=None):
+            data = data or tempfile.mkdtemp(dir=work)  # a first start: the reward is due and wobbles
+            return [a.game, "--size", "540", "960", "--data-dir", data, *more]
+        # A second start: the art is kept from the first (the reward, never taken, is still due).
+        kept = tempfile.mkdtemp(dir=work)
+        bare = [f"{work}/bare_window"]
+
+        if "1" in a.parts:
+          game_ms, first_ms, bare_ms = [], [], []
+          first_present_ms(game(data=kept), work, env)  # the files warm, the art is kept
+          first_present_ms(bare, work, env)
+          for _ in range(a.runs):
+              bare_ms.append(first_present_ms(bare, work, env))
+              game_ms.append(first_present_ms(game(data=kept), work, env))
+              first_ms.append(first_present_ms(game(), work, env))
+          g, f, b = statistics.median(game_ms), statistics.median(first_ms), statistics.median(bare_ms)
+          print(f"1. start to the first presented frame: game {g:.0f} ms, bare window {b:.0f} ms, ratio {g / b:.2f}"
+                f" (goal at most 1.3; medians of {a.runs} interleaved runs)")
+          print(f"   the very first start, nothing kept yet: {f:.0f} ms, ratio {f / b:.2f}")
+
+        if "2" in a.parts:
+          bare_mb = peak_memory_mb(bare + ["5"], env, 3)
+          print(f"2. peak memory: bare window {bare_mb:.0f} MB")
+          for scene in SCENES:
+              # Seeded, so the second visit seats the same players: their art is kept from the first.
+              peak_memory_mb(game("--scene", scene, "--seed", "1", data=kept), env, 3)
+              mb = peak_memory_mb(game("--scene", scene, "--seed", "1", data=kept), env, 3)
+              print(f"   {scene}: {mb:.0f} MB, {mb - bare_mb:+.0f} MB over the bare window (goal at most +30)")
+
+        if "3" in a.parts:
+          for size in ("540x960", "1080x1920"):
+              bare_us, ratios = drawn_ratios(a.bench, size)
+              print(f"3. software-drawn frames at {size}, against a bare clear-and-present of {bare_us / 1e6:.2f} ms"
+                    " (goal at most 8):")
+              for name, r in ratios.items():
+                  print(f"   {name}: {r:.1f}x")
+
+        if "4" in a.parts:
+          for label, extra in (("default renderer", {}), ("software renderer", {"SDL_RENDER_DRIVER": "software"})):
+              share = cpu_share(game(), dict(env, **extra), 2.5, 5)
+              print(f"4. the menu with its wobbling reward button, {label}: {100 * share:.0f}% of a core"
+                    " (goal under 10%)")
+    finally:
+        xvfb.kill()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
