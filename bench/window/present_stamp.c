@@ -1,6 +1,7 @@
 // present_stamp.so, preloaded into an SDL program: after each SDL_RenderPresent it waits until
 // the X server has taken the frame, then appends "present N <CLOCK_MONOTONIC ns>" to $STAMP_OUT;
-// at the $STAMP_EXIT_AT-th present it ends the program at once, without tearing anything down.
+// at the $STAMP_EXIT_AT-th present it ends the program at once, without tearing anything down
+// (after $STAMP_HOLD_MS milliseconds, if given: time to look at that frame).
 // Build: gcc -O2 -shared -fPIC -o present_stamp.so present_stamp.c $(pkg-config --cflags sdl2) -ldl
 #define _GNU_SOURCE
 #include <SDL2/SDL.h>
@@ -37,5 +38,9 @@ void SDL_RenderPresent(SDL_Renderer* r) {
     fclose(f);
   }
   const char* at = getenv("STAMP_EXIT_AT");
-  if (at && presents >= atoi(at)) _exit(0);
+  if (at && presents >= atoi(at)) {
+    const char* hold = getenv("STAMP_HOLD_MS");
+    if (hold) usleep((useconds_t)atoi(hold) * 1000);
+    _exit(0);
+  }
 }

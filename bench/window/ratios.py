@@ -8,7 +8,9 @@
   4. the share of a core the menu takes while its reward button wobbles.
 
 Usage: bench/window/ratios.py [--game build/release/sixdice] [--bench build/release/bench/bench_presentation]
-                              [--runs 9]
+                              [--runs 9] [--parts 1234] [--renderer opengl]
+On a machine without a graphics card the game draws into the window's own pixels; --renderer opengl
+measures it through OpenGL instead, as it draws where there is a card (here OpenGL is software).
 Needs Xvfb, gcc and the SDL2 development files (the README's packages)."""
 import argparse, os, shutil, statistics, subprocess, sys, tempfile, time
 
@@ -96,6 +98,7 @@ def main():
     ap.add_argument("--bench", default="build/release/bench/bench_presentation")
     ap.add_argument("--runs", type=int, default=9)
     ap.add_argument("--parts", default="1234", help="which measures to take, such as 13")
+    ap.add_argument("--renderer", help="SDL_RENDER_DRIVER for the game, such as opengl (the bare window keeps SDL's choice)")
     a = ap.parse_args()
     for tool in ("Xvfb", "gcc", "pkg-config"):
         if not shutil.which(tool):
@@ -107,6 +110,8 @@ def main():
                             stderr=subprocess.DEVNULL)
     time.sleep(1)
     env = dict(os.environ, DISPLAY=display, vblank_mode="0")
+    env.pop("SDL_RENDER_DRIVER", None)
+    genv = dict(env, SDL_RENDER_DRIVER=a.renderer) if a.renderer else env
     try:
         def game(*more, data=None):
             data = data or tempfile.mkdtemp(dir=work)  # a first start: the reward is due and wobbles
@@ -117,12 +122,12 @@ def main():
 
         if "1" in a.parts:
           game_ms, first_ms, bare_ms = [], [], []
-          first_present_ms(game(data=kept), work, env)  # the files warm, the art is kept
+          first_present_ms(game(data=kept), work, genv)  # the files warm, the art is kept
           first_present_ms(bare, work, env)
           for _ in range(a.runs):
               bare_ms.append(first_present_ms(bare, work, env))
-              game_ms.append(first_present_ms(game(data=kept), work, env))
-              first_ms.append(first_present_ms(game(), work, env))
+              game_ms.append(first_present_ms(game(data=kept), work, genv))
+              first_ms.append(first_present_ms(game(), work, genv))
           g, f, b = statistics.median(game_ms), statistics.median(first_ms), statistics.median(bare_ms)
           print(f"1. start to the first presented frame: game {g:.0f} ms, bare window {b:.0f} ms, ratio {g / b:.2f}"
                 f" (goal at most 1.3; medians of {a.runs} interleaved runs)")
@@ -133,8 +138,8 @@ def main():
           print(f"2. peak memory: bare window {bare_mb:.0f} MB")
           for scene in SCENES:
               # Seeded, so the second visit seats the same players: their art is kept from the first.
-              peak_memory_mb(game("--scene", scene, "--seed", "1", data=kept), env, 3)
-              mb = peak_memory_mb(game("--scene", scene, "--seed", "1", data=kept), env, 3)
+              peak_memory_mb(game("--scene", scene, "--seed", "1", data=kept), genv, 3)
+              mb = peak_memory_mb(game("--scene", scene, "--seed", "1", data=kept), genv, 3)
               print(f"   {scene}: {mb:.0f} MB, {mb - bare_mb:+.0f} MB over the bare window (goal at most +30)")
 
         if "3" in a.parts:
@@ -146,10 +151,10 @@ def main():
                   print(f"   {name}: {r:.1f}x")
 
         if "4" in a.parts:
-          for label, extra in (("default renderer", {}), ("software renderer", {"SDL_RENDER_DRIVER": "software"})):
-              share = cpu_share(game(), dict(env, **extra), 2.5, 5)
-              print(f"4. the menu with its wobbling reward button, {label}: {100 * share:.0f}% of a core"
-                    " (goal under 10%)")
+          label = a.renderer or "the game's own choice of renderer"
+          share = cpu_share(game(), genv, 2.5, 5)
+          print(f"4. the menu with its wobbling reward button, {label}: {100 * share:.0f}% of a core"
+                " (goal under 10%)")
     finally:
         xvfb.kill()
         shutil.rmtree(work, ignore_errors=True)

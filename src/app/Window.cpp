@@ -2,15 +2,20 @@
 
 #include <SDL.h>
 
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <thread>
+#include <vector>
 
 #include "engine/audio/Audio.hpp"
 #include "engine/core/World.hpp"
+#include "engine/render/FrameLayers.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/services/DevLog.hpp"
 #include "engine/services/Platform.hpp"
+#include "engine/time/Clock.hpp"
 #include "engine/ui/EventSystem.hpp"
 
 namespace app {
@@ -29,6 +34,21 @@ engine::Vec2 toScreen(SDL_Window* w, float x, float y) {
   float sx = float(engine::Screen::width()) / float(std::max(1, ww));
   float sy = float(engine::Screen::height()) / float(std::max(1, wh));
   return {x * sx, float(engine::Screen::height()) - y * sy};
+}
+
+// Without a graphics card, OpenGL is drawn in software too, by a large library and slowly: the
+// game then draws into the window's own pixels and sends the display only what changed.
+// SDL_RENDER_DRIVER, when set, decides.
+bool drawIntoWindowSurface() {
+  if (const char* asked = SDL_getenv("SDL_RENDER_DRIVER")) return std::strcmp(asked, "software") == 0;
+#ifdef __linux__
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (e.path().filename().string().rfind("renderD", 0) == 0) return false;
+  return true;
+#else
+  return false;
+#endif
 }
 
 void syncSize(SDL_Renderer* r) {
@@ -82,6 +102,7 @@ int runWindow(const std::string& startScene, const WindowOptions& options) {
   world.loadScene(startScene);
   world.endFrame();
   world.frame();
+  bool running = true;
   // Nothing else touches the scene or the text engine while SDL makes the renderer.
   engine::Renderer::PrefetchPtr prefetch;
   std::thread collecting([&prefetch] {
@@ -90,8 +111,18 @@ int runWindow(const std::string& startScene, const WindowOptions& options) {
     prefetch = collector.startPrefetch();
     engine::Renderer::setCurrent(nullptr);
   });
-  SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  const bool ownPixels = drawIntoWindowSurface();
+  auto makeRenderer = [&]() -> SDL_Renderer* {
+    if (ownPixels) {
+      SDL_Surface* surface = SDL_GetWindowSurface(window);
+      return surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    }
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    return r ? r : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  };
+  // The window's pixels themselves, not a texture SDL would send through OpenGL.
+  if (ownPixels) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Renderer* sdl = makeRenderer();
   collecting.join();
   if (!sdl) {
     std::cerr << "sixdice: cannot draw in the window (" << SDL_GetError() << ")\n";
@@ -103,10 +134,24 @@ int runWindow(const std::string& startScene, const WindowOptions& options) {
   auto renderer = std::make_unique<engine::Renderer>(sdl);
   engine::Renderer::setCurrent(renderer.get());
   renderer->adopt(std::move(prefetch));
+  renderer->layers()->persistent = ownPixels;
   syncSize(sdl);
   engine::Screen::requestRedraw();
+  // A resized window has new pixels: drawn by a new renderer, the art rasterised again.
+  auto remake = [&] {
+    engine::Renderer::setCurrent(nullptr);
+    renderer.reset();
+    SDL_DestroyRenderer(sdl);
+    sdl = makeRenderer();
+    if (!sdl) {
+      running = false;
+      return;
+    }
+    renderer = std::make_unique<engine::Renderer>(sdl);
+    engine::Renderer::setCurrent(renderer.get());
+    renderer->layers()->persistent = true;
+  };
 
-  bool running = true;
   bool audioTried = false;
   world.inputStep = [&] {
     SDL_Event e;
@@ -195,14 +240,19 @@ int runWindow(const std::string& startScene, const WindowOptions& options) {
           break;
         }
         case SDL_WINDOWEVENT:
-          if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            if (ownPixels) remake();
+            if (!sdl) break;
             syncSize(sdl);
-          else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            engine::Screen::requestRedraw();
+          } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
             engine::Audio::setPaused(true);
           else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
             engine::Audio::setPaused(false);
-          else if (e.window.event == SDL_WINDOWEVENT_EXPOSED)
+          else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            renderer->layers()->forget();  // all of it is sent again
             engine::Screen::requestRedraw();
+          }
           break;
         default:
           break;
@@ -212,8 +262,24 @@ int runWindow(const std::string& startScene, const WindowOptions& options) {
   world.renderStep = [&] {
     // Only when something changed: an idle game draws nothing and sleeps.
     bool animating = world.tweens().size() > 0;
-    if (!engine::Screen::takeRedraw() && !animating) return;
+    if (!renderer || (!engine::Screen::takeRedraw() && !animating)) return;
+    // While only a flourish plays (the reward button's wobble), every other frame is enough: it
+    // stays smooth at 30 a second, and what else changed shows a frame later.
+    if (world.tweens().onlyDecorative() && engine::Time::frameCount() % 2) {
+      engine::Screen::requestRedraw();
+      return;
+    }
     renderer->drawFrame();
+    if (ownPixels) {
+      const auto& areas = renderer->layers()->updatedAreas();
+      std::vector<SDL_Rect> sent;
+      for (const SDL_Rect& r : areas)
+        if (r.w > 0 && r.h > 0) sent.push_back(r);
+      if (areas.empty())
+        SDL_UpdateWindowSurface(window);
+      else if (!sent.empty())
+        SDL_UpdateWindowSurfaceRects(window, sent.data(), int(sent.size()));
+    }
     SDL_RenderPresent(sdl);
     // The sound device opens once the first frame is up (on a machine without a sound card,
     // finding that out takes a while); a sound asked for before then is not heard.
@@ -240,7 +306,7 @@ int runWindow(const std::string& startScene, const WindowOptions& options) {
   renderer.reset();
   engine::Audio::close();
   engine::Platform::setWindowed(false);
-  SDL_DestroyRenderer(sdl);
+  if (sdl) SDL_DestroyRenderer(sdl);
   SDL_DestroyWindow(window);
   SDL_Quit();
   return 0;

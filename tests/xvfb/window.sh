@@ -31,6 +31,7 @@ PY
 
 # Ctrl+Q, then waits up to 10 s for the game to end.
 quit_game() {
-  xdotool key --window "$win" ctrl+q
+  # The game may close its window before xdotool has sent the key's release: that error is fine.
+  xdotool key --window "$win" ctrl+q 2>/dev/null || true
   for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
 }

@@ -13,6 +13,7 @@
 #include "engine/render/ArtCache.hpp"
 #include "engine/render/Cairo.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/FrameLayers.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/render/Sprites.hpp"
 #include "engine/services/DevLog.hpp"
@@ -32,12 +33,17 @@ SDL_Color toSdl(Color c) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), text_(std::make_unique<TextRenderer>(*this)) {
-  if (sdl_) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  if (!sdl_) return;
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  layers_ = std::make_unique<FrameLayers>(sdl_);
 }
 
 Renderer::~Renderer() {
   if (currentRenderer == this) currentRenderer = nullptr;
+  layers_.reset();
   text_.reset();
+  for (SDL_Texture* t : doomed_)
+    SDL_DestroyTexture(t);
   for (auto& [k, e] : textures_)
     SDL_DestroyTexture(e.texture);
 }
@@ -82,29 +88,71 @@ bool everyPixelOpaque(SDL_Surface* s) {
   SDL_UnlockSurface(s);
   return opaque;
 }
+
+// Tile by tile, whether a large picture is opaque or clear there; null for a small one.
+bool tileKinds(SDL_Surface* s, FrameLayers::Tiles& out) {
+  constexpr int t = FrameLayers::kTile;
+  if ((s->w <= 2 * t && s->h <= 2 * t) || s->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+      SDL_LockSurface(s) != 0)
+    return false;
+  out.across = (s->w + t - 1) / t;
+  int down = (s->h + t - 1) / t;
+  out.kinds.assign(size_t(out.across) * size_t(down), FrameLayers::TileKind::Mixed);
+  for (int ty = 0; ty < down; ++ty)
+    for (int tx = 0; tx < out.across; ++tx) {
+      bool allOpaque = true, allClear = true;
+      for (int y = ty * t; y < std::min(s->h, (ty + 1) * t) && (allOpaque || allClear); ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = tx * t; x < std::min(s->w, (tx + 1) * t); ++x) {
+          uint32_t a = row[x] >> 24;
+          allOpaque = allOpaque && a == 0xFF;
+          allClear = allClear && a == 0;
+        }
+      }
+      out.kinds[size_t(ty) * size_t(out.across) + size_t(tx)] = allClear    ? FrameLayers::TileKind::Clear
+                                                                : allOpaque ? FrameLayers::TileKind::Opaque
+                                                                            : FrameLayers::TileKind::Mixed;
+    }
+  SDL_UnlockSurface(s);
+  return true;
+}
 }  // namespace
 
 SDL_Texture* Renderer::insert(const std::string& key, SDL_Surface* surface) {
   if (!surface) return nullptr;
   SDL_Texture* t = SDL_CreateTextureFromSurface(sdl_, surface);
   bool opaque = t && everyPixelOpaque(surface);
+  FrameLayers::Tiles tiles;
+  bool tiled = t && !opaque && tileKinds(surface, tiles);
   SDL_FreeSurface(surface);
   if (!t) return nullptr;
   if (opaque) opaque_.insert(t);
+  if (tiled) tiles_[t] = std::move(tiles);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   // Pictures are rasterised at the size they are drawn, so this only smooths rotated ones (and
   // scale tweens): without it their edges and text show stair-steps.
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   while (textures_.size() >= kMaxTextures) {
     auto old = textures_.find(ages_.back());
-    opaque_.erase(old->second.texture);
-    SDL_DestroyTexture(old->second.texture);
+    destroyTexture(old->second.texture);
     textures_.erase(old);
     ages_.pop_back();
   }
   ages_.push_front(key);
   textures_[key] = {t, ages_.begin()};
   return t;
+}
+
+void Renderer::destroyTexture(SDL_Texture* t) {
+  opaque_.erase(t);
+  tiles_.erase(t);
+  // A texture may be drawn again under the same address: nothing recorded with the old is kept.
+  if (layers_) layers_->forget();
+  if (inFrame_)
+    doomed_.push_back(t);  // the frame being recorded may still draw it
+  else
+    SDL_DestroyTexture(t);
 }
 
 SDL_Texture* Renderer::cached(const std::string& key, SDL_Surface* (*make)(const void*), const void* arg) {
@@ -144,10 +192,8 @@ SDL_Texture* Renderer::sprite(std::string_view name, float width, float height) 
 
 void Renderer::draw(SDL_Texture* tex, float cx, float cy, float w, float h, float angle, Color tint,
                     bool flipX, bool flipY) {
-  if (!tex || tint.a <= 0.0f || w == 0 || h == 0) return;
+  if (!tex || tint.a <= 0.0f || w == 0 || h == 0 || !layers_) return;
   SDL_Color c = toSdl(tint);
-  SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(tex, c.a);
   if (w < 0) {
     w = -w;
     flipX = !flipX;
@@ -162,56 +208,51 @@ void Renderer::draw(SDL_Texture* tex, float cx, float cy, float w, float h, floa
   if (angle == 0 && flip == 0) {
     // Whole-pixel boxes take the renderer's plain blit.
     SDL_Rect r{int(std::lround(dst.x)), int(std::lround(dst.y)), int(std::lround(w)), int(std::lround(h))};
-    bool copy = c.a == 255 && opaque_.count(tex) != 0;
-    SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopy(sdl_, tex, nullptr, &r);
+    auto tiles = tiles_.find(tex);
+    layers_->copy(tex, c, c.a == 255 && opaque_.count(tex) != 0, r,
+                  tiles == tiles_.end() ? nullptr : &tiles->second);
   } else {
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyExF(sdl_, tex, nullptr, &dst, -angle, nullptr, SDL_RendererFlip(flip));
+    layers_->copyEx(tex, c, dst, -angle, flip);
   }
 }
 
 void Renderer::fillRect(float x, float y, float w, float h, Color color) {
-  if (collecting_) return;
-  if (color.a <= 0) return;
-  SDL_Color c = toSdl(color);
-  SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
-  SDL_FRect r{x, float(height()) - y - h, w, h};
-  SDL_RenderFillRectF(sdl_, &r);
+  if (collecting_ || !layers_ || color.a <= 0) return;
+  layers_->fill(toSdl(color), SDL_FRect{x, float(height()) - y - h, w, h});
 }
 
 void Renderer::clipTo(float x, float y, float w, float h) {
-  if (collecting_) return;
+  if (collecting_ || !layers_) return;
   int left = int(std::lround(x)), right = int(std::lround(x + w));
   int top = int(std::lround(float(height()) - y - h)), bottom = int(std::lround(float(height()) - y));
   SDL_Rect r{left, top, std::max(0, right - left), std::max(0, bottom - top)};
-  SDL_RenderSetClipRect(sdl_, &r);
+  layers_->setClip(&r);
 }
 
 void Renderer::clearClip() {
-  if (collecting_) return;
-  SDL_RenderSetClipRect(sdl_, nullptr);
+  if (collecting_ || !layers_) return;
+  layers_->setClip(nullptr);
 }
 
 void Renderer::clear(Color color) {
-  if (collecting_) return;
-  SDL_Color c = toSdl(color);
-  SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
-  SDL_RenderClear(sdl_);
+  if (collecting_ || !layers_) return;
+  layers_->clear(toSdl(color));
 }
 
 void Renderer::triangles(SDL_Texture* tex, const Vertex* vertices, int count) {
-  if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  if (collecting_ || !layers_ || count <= 0) return;
   std::vector<SDL_Vertex> v(static_cast<size_t>(count));
   float hgt = float(height());
   for (int i = 0; i < count; ++i) {
     const Vertex& s = vertices[i];
     v[size_t(i)] = {{s.x, hgt - s.y}, toSdl(s.color), {s.u, s.v}};
   }
-  SDL_RenderGeometry(sdl_, tex, v.data(), count, nullptr, 0);
+  layers_->geometry(tex, std::move(v));
 }
 
 void Renderer::drawFrame() {
+  inFrame_ = true;
+  if (layers_) layers_->begin(width(), height());
   Camera* cam = Camera::main();
   clear(cam ? cam->backgroundColor : Color::black());
   if (cam) {
@@ -237,6 +278,11 @@ void Renderer::drawFrame() {
       it.d->drawWorld(*this, *cam);
   }
   drawCanvases(*this);
+  if (layers_ && !collecting_) layers_->end();
+  inFrame_ = false;
+  for (SDL_Texture* t : doomed_)
+    SDL_DestroyTexture(t);
+  doomed_.clear();
 }
 
 class Renderer::Prefetch {

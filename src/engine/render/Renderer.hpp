@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Math.hpp"
+#include "engine/render/FrameLayers.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -17,6 +18,7 @@ struct SDL_Surface;
 namespace engine {
 
 class Camera;
+class FrameLayers;
 class TextRenderer;
 
 // Draws frames on an SDL renderer: the world through the main camera, then every canvas over it.
@@ -51,6 +53,8 @@ class Renderer {
   void adopt(PrefetchPtr prefetch);
   // How many rasterised sprites it holds.
   size_t spriteCount() const;
+  // What does not change from frame to frame is kept in one picture (on by default).
+  FrameLayers* layers() { return layers_.get(); }
 
   // A sprite rasterised at this size in pixels (cached); null if the sprite is not there.
   SDL_Texture* sprite(std::string_view name, float width, float height);
@@ -75,6 +79,7 @@ class Renderer {
 
  private:
   SDL_Texture* insert(const std::string& key, SDL_Surface* surface);
+  void destroyTexture(SDL_Texture* t);
 
   struct Wanted {
     std::string key, name;
@@ -92,7 +97,12 @@ class Renderer {
   // Textures with no transparent pixel: drawn unturned at full alpha they are copied, not
   // blended, which a software renderer does several times faster.
   std::unordered_set<SDL_Texture*> opaque_;
+  // For large textures: which of their tiles are opaque, or show nothing at all.
+  std::unordered_map<SDL_Texture*, FrameLayers::Tiles> tiles_;
   std::unique_ptr<TextRenderer> text_;
+  std::unique_ptr<FrameLayers> layers_;
+  bool inFrame_ = false;
+  std::vector<SDL_Texture*> doomed_;  // evicted while a frame is recorded: destroyed after it
 };
 
 // Something drawn in the world pass: sprites, particles, cubes.

@@ -40,6 +40,11 @@ Tween& Tween::onComplete(std::function<void()> fn) {
   return *this;
 }
 
+Tween& Tween::setDecorative(bool on) {
+  decorative_ = on;
+  return *this;
+}
+
 Tween& Tween::setTarget(const void* target, std::shared_ptr<const bool> life) {
   target_ = target;
   life_ = life;
@@ -396,4 +401,9 @@ int kill(const void* target, bool complete) {
 }
 
 }  // namespace tween
+bool TweenManager::onlyDecorative() const {
+  return !tweens_.empty() &&
+         std::all_of(tweens_.begin(), tweens_.end(), [](const TweenPtr& t) { return t && t->decorative(); });
+}
+
 }  // namespace engine

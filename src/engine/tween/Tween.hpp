@@ -33,6 +33,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // loops: how many times it plays; -1 for ever.
   Tween& setLoops(int loops, LoopType type = LoopType::Restart);
   Tween& onComplete(std::function<void()> fn);
+  // A flourish that loops for looks alone (a wobble): a window may draw it at a lower rate.
+  Tween& setDecorative(bool on = true);
+  bool decorative() const { return decorative_; }
   // What kill(target) matches, and whose destruction stops the tween silently.
   Tween& setTarget(const void* target, std::shared_ptr<const bool> life);
   // Another object whose end stops the tween silently, such as the component its callbacks use.
@@ -70,6 +73,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool complete_ = false;
   bool killed_ = false;
   bool targeted_ = false;
+  bool decorative_ = false;
   int lastLoop_ = 0;
   const void* target_ = nullptr;
   std::weak_ptr<const bool> life_;
@@ -137,6 +141,8 @@ class TweenManager {
   int kill(const void* target, bool complete = false);
   void clear() { tweens_.clear(); }
   size_t size() const { return tweens_.size(); }
+  // Every tween playing is a flourish (none when nothing plays).
+  bool onlyDecorative() const;
 
  private:
   std::vector<TweenPtr> tweens_;

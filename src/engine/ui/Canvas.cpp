@@ -122,6 +122,7 @@ void drawCanvases(Renderer& r) {
   for (const UiItem& it : collectInterface()) {
     if (it.tint.a <= 0) continue;
     it.graphic->draw(r, {it.rect, it.angle, it.tint, it.scale});
+    it.graphic->drawnFrame = Time::frameCount();
   }
   auto& images = afterimages();
   double now = Time::time();
@@ -144,6 +145,8 @@ void drawCanvases(Renderer& r) {
 void showAfterimage(GameObject& element, double seconds) {
   Afterimage a;
   collect(element, Color::white(), false, a.items, true);
+  // Only what was on the screen a moment ago: a panel a scene closes as it opens was never seen.
+  std::erase_if(a.items, [](const UiItem& it) { return it.graphic->drawnFrame < Time::frameCount() - 1; });
   if (a.items.empty()) return;
   for (auto& it : a.items)
     a.alive.emplace_back(it.graphic);

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -24,6 +26,8 @@ class Graphic : public Component {
   };
   virtual void draw(Renderer& r, const Placement& at) = 0;
   RectTransform* rectTransform() const;
+  // The last frame it was drawn in (-1 before the first): only what was seen leaves an afterimage.
+  int64_t drawnFrame = -1;
 
  protected:
   Color color_ = Color::white();

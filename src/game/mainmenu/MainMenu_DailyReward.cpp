@@ -68,7 +68,7 @@ void MainMenu_DailyReward::isEligibleForReward() {
 void MainMenu_DailyReward::enableRewardButton() {
   isRewardButtonAlreadyEnabled = true;
   if (auto* b = need(button, "button")) {
-    tw::punchRotation(b->transform(), {0, 0, 15}, 2, 10, 6)->setLoops(-1);
+    tw::punchRotation(b->transform(), {0, 0, 15}, 2, 10, 6)->setLoops(-1).setDecorative();
     if (auto* btn = b->getComponent<engine::Button>()) btn->setInteractable(true);
   }
   if (auto* g = need(eligibleTextParent, "eligibleTextParent")) g->setActive(true);

@@ -11,24 +11,18 @@
 #include "engine/render/Renderer.hpp"
 #include "engine/render/Screen.hpp"
 #include "support/GameFixture.hpp"
+#include "support/Offscreen.hpp"
 
 namespace {
 
-struct Offscreen {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-  ~Offscreen() {
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
-  }
-  std::vector<uint32_t> pixels() const {
-    std::vector<uint32_t> out(size_t(surface->w) * size_t(surface->h));
-    for (int y = 0; y < surface->h; ++y)
-      std::memcpy(&out[size_t(y) * size_t(surface->w)],
-                  static_cast<char*>(surface->pixels) + y * surface->pitch, size_t(surface->w) * 4);
-    return out;
-  }
-};
+// The pixels of a drawn offscreen frame, row after row.
+std::vector<uint32_t> pixels(const testing_support::Offscreen& o) {
+  std::vector<uint32_t> out;
+  for (int y = 0; y < o.surface->h; ++y)
+    for (int x = 0; x < o.surface->w; ++x)
+      out.push_back(o.pixel(x, y));
+  return out;
+}
 
 class PrefetchTest : public testing_support::GameTest {};
 
@@ -37,33 +31,29 @@ TEST_F(PrefetchTest, APrefetchedFrameNeedsNoSpriteDrawnAndLooksTheSame) {
   load("mainmenuscene");
   frames(3);
 
-  Offscreen direct;
-  engine::Renderer plain(direct.sdl);
-  engine::Renderer::setCurrent(&plain);
-  plain.drawFrame();
-  SDL_RenderPresent(direct.sdl);
+  testing_support::Offscreen direct(540, 960);
+  direct.draw();
+  engine::Renderer& plain = direct.renderer;
 
   engine::Renderer collector(nullptr);
   engine::Renderer::setCurrent(&collector);
   auto prefetch = collector.startPrefetch();
   EXPECT_EQ(collector.spriteCount(), 0u) << "it draws nothing itself";
-  Offscreen drawn;
-  engine::Renderer taking(drawn.sdl);
-  engine::Renderer::setCurrent(&taking);
+  engine::Renderer::setCurrent(nullptr);
+  testing_support::Offscreen drawn(540, 960);
+  engine::Renderer& taking = drawn.renderer;
   taking.adopt(std::move(prefetch));
   size_t adopted = taking.spriteCount();
   EXPECT_EQ(adopted, plain.spriteCount()) << "every sprite of the frame";
-  taking.drawFrame();
-  SDL_RenderPresent(drawn.sdl);
+  drawn.draw();
   EXPECT_EQ(taking.spriteCount(), adopted) << "none drawn one after another";
   // Drawn in bands of rows, gradients may round one level apart; nothing else differs.
-  auto a = drawn.pixels(), b = direct.pixels();
+  auto a = pixels(drawn), b = pixels(direct);
   int worst = 0;
   for (size_t i = 0; i < a.size(); ++i)
     for (int k = 0; k < 32; k += 8)
       worst = std::max(worst, std::abs(int((a[i] >> k) & 255) - int((b[i] >> k) & 255)));
   EXPECT_LE(worst, 1) << "the same picture";
-  engine::Renderer::setCurrent(nullptr);
 }
 
 }  // namespace

@@ -196,3 +196,22 @@ TEST_F(TweenTest, DelayHoldsTheStartValueCaptureUntilTheTweenBegins) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window may draw a flourish at a lower rate only while nothing else plays.
+TEST_F(TweenTest, OnlyDecorativeWhileEveryPlayingTweenIsAFlourish) {
+  auto& tweens = World::get().tweens();
+  EXPECT_FALSE(tweens.onlyDecorative()) << "nothing plays";
+  tween::punchRotation(tr(), {0, 0, 15}, 2)->setLoops(-1).setDecorative();
+  frames(1);
+  EXPECT_TRUE(tweens.onlyDecorative());
+  GameObject* other = World::get().createObject("Other");
+  tween::move(other->transform(), {1, 0, 0}, 0.5);
+  frames(1);
+  EXPECT_FALSE(tweens.onlyDecorative()) << "a move plays too";
+  frames(40);
+  EXPECT_TRUE(tweens.onlyDecorative()) << "the move is over";
+}
+
+}  // namespace

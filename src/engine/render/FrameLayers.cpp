@@ -1,0 +1,419 @@
+#include "engine/render/FrameLayers.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+
+struct FrameLayers::Op {
+  enum Kind : uint8_t { Clear, Copy, CopyEx, Fill, Geometry } kind = Clear;
+  SDL_Texture* tex = nullptr;
+  SDL_Color color{};
+  bool opaque = false;
+  bool hasSrc = false;
+  SDL_Rect src{}, dst{};
+  SDL_FRect fdst{};
+  double angle = 0;
+  int flip = 0;
+  bool clipped = false;
+  SDL_Rect clip{};
+  std::vector<SDL_Vertex> vertices;
+  SDL_Rect bounds{};  // the pixels it may touch
+  uint64_t hash = 0;
+};
+
+namespace {
+constexpr int kTile = 128;
+
+struct Hasher {
+  uint64_t h = 1469598103934665603ull;
+  void bytes(const void* p, size_t n) {
+    auto* b = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < n; ++i)
+      h = (h ^ b[i]) * 1099511628211ull;
+  }
+  template <class T>
+  void add(const T& v) {
+    bytes(&v, sizeof v);
+  }
+  void rect(const SDL_Rect& r) { add(r.x), add(r.y), add(r.w), add(r.h); }
+  void frect(const SDL_FRect& r) { add(r.x), add(r.y), add(r.w), add(r.h); }
+  void color(SDL_Color c) { add(c.r), add(c.g), add(c.b), add(c.a); }
+};
+
+bool overlap(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+SDL_Rect outward(float x0, float y0, float x1, float y1) {
+  int l = int(std::floor(x0)) - 1, t = int(std::floor(y0)) - 1;
+  int r = int(std::ceil(x1)) + 1, b = int(std::ceil(y1)) + 1;
+  return {l, t, std::max(0, r - l), std::max(0, b - t)};
+}
+}  // namespace
+
+FrameLayers::FrameLayers(SDL_Renderer* sdl) : sdl_(sdl) {}
+
+FrameLayers::~FrameLayers() {
+  if (keptPicture_) SDL_DestroyTexture(keptPicture_);
+}
+
+void FrameLayers::begin(int width, int height) {
+  if (width != width_ || height != height_) {
+    forget();
+    if (keptPicture_) SDL_DestroyTexture(keptPicture_);
+    keptPicture_ = nullptr;
+  }
+  width_ = width;
+  height_ = height;
+  ops_.clear();
+  clipped_ = false;
+}
+
+void FrameLayers::forget() {
+  ages_.clear();
+  lastCandidate_.clear();
+  kept_.clear();
+  drewBefore_ = false;
+}
+
+void FrameLayers::setClip(const SDL_Rect* r) {
+  clipped_ = r != nullptr;
+  if (r) clip_ = *r;
+}
+
+void FrameLayers::record(Op op) {
+  op.clipped = clipped_;
+  op.clip = clip_;
+  if (op.clipped) {
+    SDL_Rect in{};
+    if (!SDL_IntersectRect(&op.bounds, &op.clip, &in)) return;  // draws nothing
+    op.bounds = in;
+  }
+  Hasher h;
+  h.add(op.kind);
+  h.add(op.tex);
+  h.color(op.color);
+  h.add(op.opaque);
+  h.add(op.hasSrc);
+  h.rect(op.src);
+  h.rect(op.dst);
+  h.frect(op.fdst);
+  h.add(op.angle);
+  h.add(op.flip);
+  h.add(op.clipped);
+  if (op.clipped) h.rect(op.clip);
+  for (const SDL_Vertex& v : op.vertices) {
+    h.add(v.position.x), h.add(v.position.y), h.color(v.color), h.add(v.tex_coord.x), h.add(v.tex_coord.y);
+  }
+  op.hash = h.h;
+  ops_.push_back(std::move(op));
+}
+
+void FrameLayers::clear(SDL_Color c) {
+  Op op;
+  op.kind = Op::Clear;
+  op.color = c;
+  op.bounds = {0, 0, width_, height_};
+  bool wasClipped = clipped_;
+  clipped_ = false;  // a clear ignores the clip
+  record(std::move(op));
+  clipped_ = wasClipped;
+}
+
+void FrameLayers::copy(SDL_Texture* tex, SDL_Color tint, bool opaque, const SDL_Rect& dst,
+                       const Tiles* tiles) {
+  int tw = 0, th = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  bool tiled = enabled && tw == dst.w && th == dst.h && (dst.w > 2 * kTile || dst.h > 2 * kTile);
+  if (!tiled) {
+    Op op;
+    op.kind = Op::Copy;
+    op.tex = tex;
+    op.color = tint;
+    op.opaque = opaque;
+    op.dst = dst;
+    op.bounds = dst;
+    record(std::move(op));
+    return;
+  }
+  // Drawn at its own size: each tile is the same part of the texture, so tiles add up exactly.
+  for (int y = 0; y < dst.h; y += kTile)
+    for (int x = 0; x < dst.w; x += kTile) {
+      TileKind kind = TileKind::Mixed;
+      size_t at = size_t(y / kTile) * size_t(tiles ? tiles->across : 0) + size_t(x / kTile);
+      if (tiles && at < tiles->kinds.size()) kind = tiles->kinds[at];
+      if (kind == TileKind::Clear) continue;  // nothing of it shows
+      Op op;
+      op.kind = Op::Copy;
+      op.tex = tex;
+      op.color = tint;
+      op.opaque = opaque || (kind == TileKind::Opaque && tint.a == 255);
+      op.hasSrc = true;
+      op.src = {x, y, std::min(kTile, dst.w - x), std::min(kTile, dst.h - y)};
+      op.dst = {dst.x + x, dst.y + y, op.src.w, op.src.h};
+      op.bounds = op.dst;
+      record(std::move(op));
+    }
+}
+
+void FrameLayers::copyEx(SDL_Texture* tex, SDL_Color tint, const SDL_FRect& dst, double angle, int flip) {
+  Op op;
+  op.kind = Op::CopyEx;
+  op.tex = tex;
+  op.color = tint;
+  op.fdst = dst;
+  op.angle = angle;
+  op.flip = flip;
+  double a = angle * M_PI / 180, c = std::abs(std::cos(a)), s = std::abs(std::sin(a));
+  float hw = float((dst.w * c + dst.h * s) / 2), hh = float((dst.w * s + dst.h * c) / 2);
+  float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
+  op.bounds = outward(cx - hw, cy - hh, cx + hw, cy + hh);
+  record(std::move(op));
+}
+
+void FrameLayers::fill(SDL_Color c, const SDL_FRect& r) {
+  Op op;
+  op.kind = Op::Fill;
+  op.color = c;
+  op.fdst = r;
+  op.bounds = outward(r.x, r.y, r.x + r.w, r.y + r.h);
+  record(std::move(op));
+}
+
+void FrameLayers::geometry(SDL_Texture* tex, std::vector<SDL_Vertex> vertices) {
+  if (vertices.empty()) return;
+  Op op;
+  op.kind = Op::Geometry;
+  op.tex = tex;
+  float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+  for (const SDL_Vertex& v : vertices) {
+    x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+    y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+  }
+  op.bounds = outward(x0, y0, x1, y1);
+  op.vertices = std::move(vertices);
+  record(std::move(op));
+}
+
+void FrameLayers::run(const Op& op) {
+  if (op.clipped != runClipped_ || (op.clipped && std::memcmp(&op.clip, &runClip_, sizeof runClip_) != 0)) {
+    SDL_RenderSetClipRect(sdl_, op.clipped ? &op.clip : nullptr);
+    runClipped_ = op.clipped;
+    runClip_ = op.clip;
+  }
+  switch (op.kind) {
+    case Op::Clear:
+      SDL_SetRenderDrawColor(sdl_, op.color.r, op.color.g, op.color.b, 255);
+      SDL_RenderClear(sdl_);
+      break;
+    case Op::Copy:
+      SDL_SetTextureColorMod(op.tex, op.color.r, op.color.g, op.color.b);
+      SDL_SetTextureAlphaMod(op.tex, op.color.a);
+      SDL_SetTextureBlendMode(op.tex, op.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_RenderCopy(sdl_, op.tex, op.hasSrc ? &op.src : nullptr, &op.dst);
+      break;
+    case Op::CopyEx:
+      SDL_SetTextureColorMod(op.tex, op.color.r, op.color.g, op.color.b);
+      SDL_SetTextureAlphaMod(op.tex, op.color.a);
+      SDL_SetTextureBlendMode(op.tex, SDL_BLENDMODE_BLEND);
+      SDL_RenderCopyExF(sdl_, op.tex, nullptr, &op.fdst, op.angle, nullptr, SDL_RendererFlip(op.flip));
+      break;
+    case Op::Fill:
+      SDL_SetRenderDrawColor(sdl_, op.color.r, op.color.g, op.color.b, op.color.a);
+      SDL_RenderFillRectF(sdl_, &op.fdst);
+      break;
+    case Op::Geometry:
+      if (op.tex) SDL_SetTextureBlendMode(op.tex, SDL_BLENDMODE_BLEND);
+      SDL_RenderGeometry(sdl_, op.tex, op.vertices.data(), int(op.vertices.size()), nullptr, 0);
+      break;
+  }
+}
+
+void FrameLayers::runIn(const Op& op, const SDL_Rect& clip) {
+  SDL_RenderSetClipRect(sdl_, &clip);
+  runClipped_ = true;
+  runClip_ = clip;
+  Op o = op;  // run() keeps the clip it finds in force
+  o.clipped = true;
+  o.clip = clip;
+  run(o);
+}
+
+// Overlapping areas become their common bounds, until none overlap.
+void FrameLayers::mergeAreas(std::vector<SDL_Rect>& areas) {
+  std::erase_if(areas, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t i = 0; i < areas.size() && !merged; ++i)
+      for (size_t j = i + 1; j < areas.size(); ++j)
+        if (overlap(areas[i], areas[j])) {
+          SDL_Rect u;
+          SDL_UnionRect(&areas[i], &areas[j], &u);
+          areas[i] = u;
+          areas.erase(areas.begin() + long(j));
+          merged = true;
+          break;
+        }
+  }
+  SDL_Rect screen{0, 0, width_, height_};
+  for (SDL_Rect& r : areas) {
+    SDL_Rect in;
+    r = SDL_IntersectRect(&r, &screen, &in) ? in : SDL_Rect{0, 0, 0, 0};
+  }
+  std::erase_if(areas, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
+}
+
+bool FrameLayers::ensureTarget() {
+  if (keptPicture_) return true;
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(sdl_, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE)) return false;
+  keptPicture_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+  if (keptPicture_) SDL_SetTextureBlendMode(keptPicture_, SDL_BLENDMODE_NONE);
+  return keptPicture_ != nullptr;
+}
+
+// Matches the kept picture's ops, in order, to this frame's: in[i] says op i is in the picture;
+// the picture's ops not drawn this frame add their areas to stale.
+std::vector<char> FrameLayers::match(std::vector<SDL_Rect>& stale) const {
+  std::vector<char> in(ops_.size(), 0);
+  std::unordered_map<uint64_t, std::vector<size_t>> at;
+  for (size_t j = 0; j < kept_.size(); ++j)
+    at[kept_[j].hash].push_back(j);
+  size_t next = 0;  // the picture's ops before this one are matched or stale
+  for (size_t i = 0; i < ops_.size(); ++i) {
+    auto it = at.find(ops_[i].hash);
+    if (it == at.end()) continue;
+    auto j = std::lower_bound(it->second.begin(), it->second.end(), next);
+    if (j == it->second.end()) continue;
+    for (size_t k = next; k < *j; ++k)
+      stale.push_back(kept_[k].bounds);
+    in[i] = 1;
+    next = *j + 1;
+  }
+  for (size_t k = next; k < kept_.size(); ++k)
+    stale.push_back(kept_[k].bounds);
+  return in;
+}
+
+void FrameLayers::redraw(const SDL_Rect& area, SDL_Color background) {
+  // The clear ignores the clip: the area is filled with its colour instead.
+  SDL_RenderSetClipRect(sdl_, &area);
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, 255);
+  SDL_RenderFillRect(sdl_, &area);
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  for (const Op& op : ops_) {
+    if (op.kind == Op::Clear || !overlap(op.bounds, area)) continue;
+    SDL_Rect clip = area;
+    if (op.clipped && !SDL_IntersectRect(&op.clip, &area, &clip)) continue;
+    runIn(op, clip);
+  }
+}
+
+void FrameLayers::endPersistent() {
+  updated_.clear();
+  std::vector<SDL_Rect> areas;
+  bool partly = enabled && drewBefore_ && !ops_.empty() && ops_[0].kind == Op::Clear && !kept_.empty() &&
+                kept_[0].hash == ops_[0].hash;
+  if (partly) {
+    std::vector<char> in = match(areas);
+    for (size_t i = 0; i < ops_.size(); ++i)
+      if (!in[i]) areas.push_back(ops_[i].bounds);
+    mergeAreas(areas);
+    long dirty = 0;
+    for (const SDL_Rect& r : areas)
+      dirty += long(r.w) * r.h;
+    partly = dirty < long(width_) * height_ * 2 / 5;
+  }
+  if (partly) {
+    for (const SDL_Rect& r : areas)
+      redraw(r, ops_[0].color);
+    updated_ = areas;
+    if (updated_.empty()) updated_.push_back({0, 0, 0, 0});  // nothing changed: nothing to send
+    stats_.drawn = areas.size();
+    stats_.fromKept = true;
+  } else {
+    for (const Op& op : ops_)
+      run(op);
+  }
+  // This frame is what the target holds now.
+  kept_.clear();
+  for (const Op& op : ops_)
+    kept_.push_back({op.hash, op.bounds});
+  drewBefore_ = true;
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  runClipped_ = false;
+}
+
+void FrameLayers::end() {
+  stats_ = {ops_.size(), ops_.size(), false};
+  if (persistent) {
+    endPersistent();
+    return;
+  }
+  // How many frames running each op has been drawn exactly so.
+  std::unordered_map<uint64_t, int> ages;
+  for (const Op& op : ops_) {
+    auto it = ages_.find(op.hash);
+    ages.emplace(op.hash, it == ages_.end() ? 1 : it->second + 1);
+  }
+  ages_ = std::move(ages);
+  // Worth keeping: what has stayed the same for a few frames, over the first clear.
+  constexpr int kSteady = 3;
+  std::vector<uint64_t> candidate;
+  bool clearFirst = !ops_.empty() && ops_[0].kind == Op::Clear;
+  if (enabled && clearFirst && ages_[ops_[0].hash] >= kSteady)
+    for (const Op& op : ops_)
+      if (ages_[op.hash] >= kSteady) candidate.push_back(op.hash);
+  std::vector<uint64_t> keptHashes;
+  for (const Kept& k : kept_)
+    keptHashes.push_back(k.hash);
+  if (!candidate.empty() && candidate != keptHashes && candidate == lastCandidate_ && ensureTarget()) {
+    // Steady for two frames running: drawn once into the kept picture.
+    SDL_Texture* screen = SDL_GetRenderTarget(sdl_);
+    SDL_SetRenderTarget(sdl_, keptPicture_);
+    runClipped_ = false;
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    kept_.clear();
+    for (const Op& op : ops_)
+      if (ages_[op.hash] >= kSteady) {
+        run(op);
+        kept_.push_back({op.hash, op.bounds});
+      }
+    SDL_SetRenderTarget(sdl_, screen);
+  }
+  lastCandidate_ = std::move(candidate);
+  runClipped_ = false;
+  SDL_RenderSetClipRect(sdl_, nullptr);
+
+  // From the kept picture: copied, then every area where this frame differs from it drawn again
+  // from the clear up, with everything that touches it, in order.
+  std::vector<SDL_Rect> areas;
+  bool fromKept = false;
+  if (enabled && clearFirst && !kept_.empty() && keptPicture_ && kept_[0].hash == ops_[0].hash) {
+    std::vector<char> in = match(areas);
+    for (size_t i = 0; i < ops_.size(); ++i)
+      if (!in[i]) areas.push_back(ops_[i].bounds);
+    mergeAreas(areas);
+    long dirty = 0;
+    for (const SDL_Rect& r : areas)
+      dirty += long(r.w) * r.h;
+    fromKept = dirty < long(width_) * height_ * 2 / 5;  // else drawing it all is no dearer
+  }
+  if (fromKept) {
+    SDL_RenderCopy(sdl_, keptPicture_, nullptr, nullptr);
+    for (const SDL_Rect& r : areas)
+      redraw(r, ops_[0].color);
+    stats_.drawn = areas.size();
+    stats_.fromKept = true;
+  } else {
+    for (const Op& op : ops_)
+      run(op);
+  }
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  runClipped_ = false;
+}
+
+}  // namespace engine

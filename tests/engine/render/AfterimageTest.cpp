@@ -1,0 +1,55 @@
+// A panel that pops out leaves its last look fading for a moment, but only if it was seen: one a
+// scene closes as it opens leaves nothing on the first frames.
+#include <gtest/gtest.h>
+
+#include "engine/core/World.hpp"
+#include "engine/render/Screen.hpp"
+#include "engine/ui/PopIn.hpp"
+#include "engine/ui/Widgets.hpp"
+#include "support/Fixture.hpp"
+#include "support/Offscreen.hpp"
+
+namespace {
+
+namespace w = engine::widgets;
+
+class AfterimageTest : public testing_support::EngineTest {
+ protected:
+  engine::GameObject* panel() {
+    engine::GameObject* canvas = w::canvas("Canvas");
+    engine::GameObject* p = w::filler(canvas, "Panel");
+    p->addComponent<engine::Image>("", engine::Color{1, 0, 0, 1});
+    p->addComponent<engine::PopIn>();
+    return p;
+  }
+  static bool reddish(uint32_t argb) { return ((argb >> 16) & 255) > 60; }
+};
+
+TEST_F(AfterimageTest, OnlyAPanelThatWasSeenFadesOut) {
+  engine::Screen::setSize(200, 200);
+  load("emptyscene");
+  testing_support::Offscreen screen(200, 200);
+
+  engine::GameObject* closedAtOnce = panel();
+  frames(1);
+  closedAtOnce->setActive(false);  // as a scene closes its panels while it starts
+  frames(1);
+  screen.draw();
+  EXPECT_FALSE(reddish(screen.pixel(100, 100))) << "never seen: no afterimage";
+
+  engine::GameObject* seen = panel();
+  frames(1);
+  screen.draw();
+  ASSERT_TRUE(reddish(screen.pixel(100, 100)));
+  frames(1);
+  screen.draw();
+  seen->setActive(false);
+  frames(1);
+  screen.draw();
+  EXPECT_TRUE(reddish(screen.pixel(100, 100))) << "its last look fades";
+  waitSeconds(engine::PopIn::kOutSeconds + 0.05);
+  screen.draw();
+  EXPECT_FALSE(reddish(screen.pixel(100, 100))) << "and is gone";
+}
+
+}  // namespace

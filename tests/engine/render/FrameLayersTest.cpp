@@ -1,0 +1,78 @@
+// Frames put together from a kept picture and what changed are the frames drawn plainly, pixel for
+// pixel, while things move, appear and go: the menu's wobbling button, a slot machine spin behind
+// its cabinet, dice thrown across the roller's tray, a panel opening over a table.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "engine/core/World.hpp"
+#include "engine/render/FrameLayers.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/render/Screen.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "game/global/StaticVar_Global.hpp"
+#include "support/GameFixture.hpp"
+#include "support/Offscreen.hpp"
+
+namespace {
+
+using testing_support::Offscreen;
+
+class FrameLayersTest : public testing_support::GameTest {
+ protected:
+  void tap(const std::string& path) {
+    auto* g = engine::World::get().find(path);
+    ASSERT_NE(g, nullptr) << path;
+    auto c = g->getComponent<engine::RectTransform>()->screenRect().centre();
+    engine::EventSystem::pointerDown(c);
+    engine::EventSystem::pointerUp(c);
+  }
+  // Plays frames, drawing each both ways; returns how many were put together from a kept picture.
+  int compare(Offscreen& layered, Offscreen& plain, int frameCount, const char* what) {
+    int fromKept = 0;
+    for (int f = 0; f < frameCount; ++f) {
+      frames(1);
+      layered.draw();
+      plain.draw();
+      fromKept += layered.renderer.layers()->lastFrame().fromKept;
+      if (!layered.samePixels(plain)) {
+        ADD_FAILURE() << what << ": frame " << f << " differs";
+        return fromKept;
+      }
+    }
+    return fromKept;
+  }
+};
+
+TEST_F(FrameLayersTest, LayeredFramesAreThePlainFramesPixelForPixel) {
+  struct Case {
+    const char* scene;
+    int w, h;
+    std::vector<const char*> taps;  // pressed once, before the frames
+    int frames;
+  };
+  const Case cases[] = {
+      {"mainmenuscene", 540, 960, {}, 90},
+      {"slotmachinescene", 540, 960, {"Canvas/SpinButton"}, 120},
+      {"simulatescene", 720, 540, {"Canvas/RollButton"}, 120},
+      {"playscene", 540, 960, {"Canvas/FaceButtons/FaceButton0"}, 60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    freshGame();
+    game::StaticVar_Global::setCurrentBalance(1000);
+    engine::Screen::setSize(c.w, c.h);
+    load(c.scene);
+    Offscreen layered(c.w, c.h, true), plain(c.w, c.h, false);
+    int kept = compare(layered, plain, 20, "before the taps");
+    for (const char* t : c.taps)
+      tap(t);
+    kept += compare(layered, plain, c.frames, "after the taps");
+    EXPECT_GT(kept, 0) << "some frames come from a kept picture";
+  }
+}
+
+}  // namespace
