@@ -124,18 +124,23 @@ void FrameLayers::clear(SDL_Color c) {
 
 void FrameLayers::copy(SDL_Texture* tex, SDL_Color tint, bool opaque, const SDL_Rect& dst,
                        const Tiles* tiles) {
-  int tw = 0, th = 0;
-  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-  bool tiled = enabled && tw == dst.w && th == dst.h && (dst.w > 2 * kTile || dst.h > 2 * kTile);
-  if (!tiled) {
+  auto one = [&](bool copied, const SDL_Rect* src, const SDL_Rect& to) {
     Op op;
     op.kind = Op::Copy;
     op.tex = tex;
     op.color = tint;
-    op.opaque = opaque;
-    op.dst = dst;
-    op.bounds = dst;
+    op.opaque = copied;
+    op.hasSrc = src != nullptr;
+    if (src) op.src = *src;
+    op.dst = to;
+    op.bounds = to;
     record(std::move(op));
+  };
+  int tw = 0, th = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  bool tiled = enabled && tw == dst.w && th == dst.h && (dst.w > 2 * kTile || dst.h > 2 * kTile);
+  if (!tiled) {
+    one(opaque, nullptr, dst);
     return;
   }
   // Drawn at its own size: each tile is the same part of the texture, so tiles add up exactly.
@@ -145,16 +150,8 @@ void FrameLayers::copy(SDL_Texture* tex, SDL_Color tint, bool opaque, const SDL_
       size_t at = size_t(y / kTile) * size_t(tiles ? tiles->across : 0) + size_t(x / kTile);
       if (tiles && at < tiles->kinds.size()) kind = tiles->kinds[at];
       if (kind == TileKind::Clear) continue;  // nothing of it shows
-      Op op;
-      op.kind = Op::Copy;
-      op.tex = tex;
-      op.color = tint;
-      op.opaque = opaque || (kind == TileKind::Opaque && tint.a == 255);
-      op.hasSrc = true;
-      op.src = {x, y, std::min(kTile, dst.w - x), std::min(kTile, dst.h - y)};
-      op.dst = {dst.x + x, dst.y + y, op.src.w, op.src.h};
-      op.bounds = op.dst;
-      record(std::move(op));
+      SDL_Rect src{x, y, std::min(kTile, dst.w - x), std::min(kTile, dst.h - y)};
+      one(opaque || (kind == TileKind::Opaque && tint.a == 255), &src, {dst.x + x, dst.y + y, src.w, src.h});
     }
 }
 

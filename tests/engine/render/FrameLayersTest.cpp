@@ -1,6 +1,7 @@
-// Frames put together from a kept picture and what changed are the frames drawn plainly, pixel for
-// pixel, while things move, appear and go: the menu's wobbling button, a slot machine spin behind
-// its cabinet, dice thrown across the roller's tray, a panel opening over a table.
+// Frames put together from a kept picture and what changed, or drawn again only where they
+// changed over the last frame's pixels, are the frames drawn plainly, pixel for pixel, while
+// things move, appear and go: the menu's wobbling button, a slot machine spin behind its cabinet,
+// dice thrown across the roller's tray, a panel opening over a table.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -31,15 +32,19 @@ class FrameLayersTest : public testing_support::GameTest {
     engine::EventSystem::pointerUp(c);
   }
   // Plays frames, drawing each both ways; returns how many were put together from a kept picture.
-  int compare(Offscreen& layered, Offscreen& plain, int frameCount, const char* what) {
+  // own draws into pixels it keeps from frame to frame, as a window without a graphics card does.
+  int compare(Offscreen& layered, Offscreen& own, Offscreen& plain, int frameCount, const char* what) {
     int fromKept = 0;
     for (int f = 0; f < frameCount; ++f) {
       frames(1);
       layered.draw();
+      own.draw();
       plain.draw();
       fromKept += layered.renderer.layers()->lastFrame().fromKept;
-      if (!layered.samePixels(plain)) {
-        ADD_FAILURE() << what << ": frame " << f << " differs";
+      fromKept += own.renderer.layers()->lastFrame().fromKept;
+      if (!layered.samePixels(plain) || !own.samePixels(plain)) {
+        ADD_FAILURE() << what << ": frame " << f << " differs (kept picture " << !layered.samePixels(plain)
+                      << ", own pixels " << !own.samePixels(plain) << ")";
         return fromKept;
       }
     }
@@ -66,11 +71,12 @@ TEST_F(FrameLayersTest, LayeredFramesAreThePlainFramesPixelForPixel) {
     game::StaticVar_Global::setCurrentBalance(1000);
     engine::Screen::setSize(c.w, c.h);
     load(c.scene);
-    Offscreen layered(c.w, c.h, true), plain(c.w, c.h, false);
-    int kept = compare(layered, plain, 20, "before the taps");
+    Offscreen layered(c.w, c.h, true), own(c.w, c.h, true), plain(c.w, c.h, false);
+    own.renderer.layers()->persistent = true;
+    int kept = compare(layered, own, plain, 20, "before the taps");
     for (const char* t : c.taps)
       tap(t);
-    kept += compare(layered, plain, c.frames, "after the taps");
+    kept += compare(layered, own, plain, c.frames, "after the taps");
     EXPECT_GT(kept, 0) << "some frames come from a kept picture";
   }
 }
