@@ -9,6 +9,7 @@
 #include "game/ads/LocalAdNetwork.hpp"
 #include "game/ads/WVAGR_GameStateManager.hpp"
 #include "game/gallery/GalleryScene.hpp"
+#include "game/global/GameAudio.hpp"
 #include "game/global/GameOptions.hpp"
 #include "game/global/GameSounds.hpp"
 #include "game/global/SaveTroubleNotice.hpp"
@@ -37,6 +38,7 @@ void registerScenes() {
   registerMultiplayerScene();
   registerSimulateScene();
   world.addToEveryScene("SaveTroubleNotice", SaveTroubleNotice::addTo);
+  world.addToEveryScene("SceneMusic", GameAudio::addTo);
   // Every tap that acts answers with the game's click.
   engine::Button::setPressSound(GameSounds::click());
 }

@@ -208,6 +208,38 @@ TEST_F(DriverTest, PressingWhatIsNoButtonOrNotThereIsAnError) {
   }
 }
 
+// Loud samples in what SDL's disk audio driver recorded while the script ran.
+size_t loudSamples(const std::string& binaryAndOptions, const std::filesystem::path& raw,
+                   const std::string& script) {
+  std::string cmd = "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + raw.string() + " " + binaryAndOptions +
+                    " <<'EOF'\n" + script + "quit\nEOF\n";
+  if (std::system(cmd.c_str()) != 0) return size_t(-1);
+  std::ifstream f(raw, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(f)), {});
+  size_t loud = 0;
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    int16_t s = int16_t(uint16_t(uint8_t(bytes[i])) | uint16_t(uint8_t(bytes[i + 1])) << 8);
+    if (std::abs(int(s)) > 1000) ++loud;
+  }
+  return loud;
+}
+
+// The switches, stored, silence what they should from the start on.
+TEST_F(DriverTest, TheStoredSwitchesSilenceWhatTheyShouldInTheRecording) {
+  std::string bin = std::string(SIXDICE_BINARY) + " " + headless();
+  auto raw = data.path / "switches.raw";
+  EXPECT_EQ(loudSamples(bin, raw, "store set soundOn int 0\nload gallery\nwait 0.5\n"), 0u)
+      << "sound off: the gallery's opening sound is not heard";
+  EXPECT_GT(
+      loudSamples(bin, raw, "store set soundOn int 1\nstore set musicOn int 0\nload gallery\nwait 0.5\n"),
+      1000u)
+      << "music off, sound on: the opening sound is heard";
+  EXPECT_EQ(
+      loudSamples(bin, raw, "store set soundOn int 0\nstore set musicOn int 0\nload mainmenuscene\nwait 1\n"),
+      0u)
+      << "both off: silence";
+}
+
 TEST_F(DriverTest, ASoundPlayedHeadlessReachesTheDiskAudioDriver) {
   std::string raw = (data.path / "audio.raw").string();
   std::string env = "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + raw + " ";

@@ -17,13 +17,21 @@ struct Voice {
   std::shared_ptr<const std::vector<float>> samples;
   size_t position;
   float volume;
+  bool music = false;  // loops, and steps back under ducking voices
+  bool ducks = false;
 };
 struct State {
   SDL_AudioDeviceID device = 0;
   std::vector<Voice> voices;  // touched under the device lock
   int nextId = 1;
   std::vector<Audio::Played> played;
+  bool soundOn = true, musicOn = true;
+  AudioClipPtr music;
+  int musicVoice = 0;
+  float musicGain = 1;  // under the device lock
 };
+constexpr float kDuckedGain = 0.3f;
+constexpr float kDuckStep = 1.0f / 4000;  // a tenth of a second from full to ducked
 State& state() {
   static State s;
   return s;
@@ -33,14 +41,23 @@ void mix(void*, Uint8* stream, int length) {
   auto* out = reinterpret_cast<int16_t*>(stream);
   int frames = length / int(2 * sizeof(int16_t));
   auto& voices = state().voices;
+  float& gain = state().musicGain;
   for (int f = 0; f < frames; ++f) {
+    bool duck = false;
+    for (const Voice& v : voices)
+      duck = duck || (v.ducks && v.position < v.samples->size());
+    float target = duck ? kDuckedGain : 1.0f;
+    gain = gain < target ? std::min(target, gain + kDuckStep) : std::max(target, gain - kDuckStep);
     float sum = 0;
-    for (Voice& v : voices)
-      if (v.position < v.samples->size()) sum += (*v.samples)[v.position++] * v.volume;
+    for (Voice& v : voices) {
+      if (v.music && v.position >= v.samples->size()) v.position = 0;  // the loop goes round
+      if (v.position < v.samples->size())
+        sum += (*v.samples)[v.position++] * v.volume * (v.music ? gain : 1.0f);
+    }
     auto s = int16_t(std::clamp(sum, -1.0f, 1.0f) * 32000.0f);
     out[2 * f] = out[2 * f + 1] = s;
   }
-  std::erase_if(voices, [](const Voice& v) { return v.position >= v.samples->size(); });
+  std::erase_if(voices, [](const Voice& v) { return !v.music && v.position >= v.samples->size(); });
 }
 
 struct Lock {
@@ -64,6 +81,11 @@ bool hasSoundCard() {
 }
 }  // namespace
 
+namespace {
+void startMusic();
+void stopMusic();
+}  // namespace
+
 bool Audio::open() {
   State& s = state();
   if (s.device) return true;
@@ -83,15 +105,18 @@ bool Audio::open() {
     return false;
   }
   SDL_PauseAudioDevice(s.device, 0);
+  startMusic();  // asked for before there was a device to play it
   return true;
 }
 
 void Audio::finishRecording() {
   if (!state().device) return;
   const char* driver = SDL_GetCurrentAudioDriver();
-  if (driver && std::strcmp(driver, "disk") == 0)
+  if (driver && std::strcmp(driver, "disk") == 0) {
+    stopMusic();  // a loop never ends
     for (int i = 0; i < 300 && voices() > 0; ++i)
       SDL_Delay(10);
+  }
 }
 
 void Audio::close() {
@@ -100,6 +125,7 @@ void Audio::close() {
   SDL_CloseAudioDevice(s.device);
   s.device = 0;
   s.voices.clear();
+  s.musicVoice = 0;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -118,16 +144,73 @@ void Audio::clearPlayed() {
   state().played.clear();
 }
 void Audio::record(const std::string& clip, float volume) {
-  state().played.push_back({clip, volume, Time::frameCount()});
+  state().played.push_back({clip, volume, Time::frameCount(), !state().soundOn});
 }
 
 int Audio::start(const AudioClip& clip, float volume) {
   State& s = state();
-  if (!s.device || clip.samples().empty()) return 0;
+  if (!s.device || !s.soundOn || clip.samples().empty()) return 0;
   Lock lock(s.device);
   int id = s.nextId++;
-  s.voices.push_back({id, clip.shared(), 0, std::clamp(volume, 0.0f, 1.0f)});
+  s.voices.push_back({id, clip.shared(), 0, std::clamp(volume, 0.0f, 1.0f), false, clip.ducksMusic});
   return id;
+}
+
+namespace {
+void startMusic() {
+  State& s = state();
+  if (!s.device || !s.musicOn || !s.music || s.music->samples().empty() || s.musicVoice) return;
+  Lock lock(s.device);
+  s.musicVoice = s.nextId++;
+  s.voices.push_back({s.musicVoice, s.music->shared(), 0, 0.5f, true, false});
+}
+void stopMusic() {
+  State& s = state();
+  if (s.musicVoice) Audio::stop(s.musicVoice);
+  s.musicVoice = 0;
+}
+}  // namespace
+
+void Audio::setSoundOn(bool on) {
+  State& s = state();
+  s.soundOn = on;
+  if (on || !s.device) return;
+  Lock lock(s.device);
+  std::erase_if(s.voices, [](const Voice& v) { return !v.music; });
+}
+bool Audio::soundOn() {
+  return state().soundOn;
+}
+
+void Audio::setMusicOn(bool on) {
+  state().musicOn = on;
+  if (on)
+    startMusic();
+  else
+    stopMusic();
+}
+bool Audio::musicOn() {
+  return state().musicOn;
+}
+
+void Audio::playMusic(const AudioClipPtr& loop) {
+  State& s = state();
+  if (s.music == loop) return;
+  stopMusic();
+  s.music = loop;
+  startMusic();
+}
+std::string Audio::musicName() {
+  return state().music ? state().music->name() : std::string();
+}
+bool Audio::musicPlaying() {
+  return state().musicVoice != 0 && playing(state().musicVoice);
+}
+float Audio::musicGain() {
+  State& s = state();
+  if (!s.device) return 1;
+  Lock lock(s.device);
+  return s.musicGain;
 }
 
 void Audio::stop(int voice) {

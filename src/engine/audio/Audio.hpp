@@ -20,6 +20,8 @@ class AudioClip {
   // Shared with the voices playing it, so a sound plays to its end whatever happens to its clip.
   const std::shared_ptr<const std::vector<float>>& shared() const { return samples_; }
   double seconds() const { return double(samples_->size()) / kSampleRate; }
+  // A win sound: the music steps back while it plays.
+  bool ducksMusic = false;
 
  private:
   std::string name_;
@@ -44,6 +46,7 @@ class Audio {
     std::string clip;
     float volume;
     int64_t frame = 0;
+    bool silenced = false;  // asked for with sound effects switched off
   };
   static const std::vector<Played>& played();
   static void clearPlayed();
@@ -55,6 +58,22 @@ class Audio {
   static void stop(int voice);
   static bool playing(int voice);
   static int voices();
+
+  // The player's two switches. Sound off: no effect starts (and those playing stop); music off:
+  // only the music stops.
+  static void setSoundOn(bool on);
+  static bool soundOn();
+  static void setMusicOn(bool on);
+  static bool musicOn();
+  // One music loop at a time: asking for the one playing changes nothing, so it runs on across
+  // scenes that share it. Null stops it.
+  static void playMusic(const AudioClipPtr& loop);
+  // The loop asked for (playing, or waiting for the music switch or the device); empty for none.
+  static std::string musicName();
+  // The music is heard: asked for, switched on, and a device to play it.
+  static bool musicPlaying();
+  // How loud the music plays now, 0..1: it steps back to 0.3 under a win sound.
+  static float musicGain();
 };
 
 // Plays clips from an object: play() restarts its own clip; one-shots overlap freely.

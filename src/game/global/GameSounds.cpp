@@ -1,5 +1,7 @@
 #include "game/global/GameSounds.hpp"
 
+#include <string_view>
+
 #include "engine/audio/Synth.hpp"
 
 namespace game {
@@ -9,7 +11,31 @@ using namespace engine::synth;
 namespace {
 engine::AudioClipPtr make(const char* name, std::vector<float> samples) {
   normalize(samples, 0.8f);
-  return std::make_shared<engine::AudioClip>(name, std::move(samples));
+  auto clip = std::make_shared<engine::AudioClip>(name, std::move(samples));
+  // The music steps back under a win.
+  std::string_view n(name);
+  clip->ducksMusic = n == "win" || n.rfind("win_", 0) == 0 || n == "doubles_chime";
+  return clip;
+}
+
+// A calm loop: each chord held as a soft pad under an arpeggio, the last note's tail trimmed to
+// the loop's length so it goes round without a seam.
+engine::AudioClipPtr loop(const char* name, const std::vector<std::vector<float>>& chords, float chordSeconds,
+                          int notesPerChord) {
+  std::vector<float> s;
+  float at = 0;
+  for (const auto& chord : chords) {
+    for (float hz : chord)
+      mixInto(s, tone(hz / 2, hz / 2, chordSeconds, 0.16f, Wave::Triangle, 0.8f), at);
+    for (int i = 0; i < notesPerChord; ++i) {
+      float hz = chord[size_t(i) % chord.size()] * (i % 4 == 3 ? 2.0f : 1.0f);
+      mixInto(s, tone(hz, hz, chordSeconds / float(notesPerChord) * 1.8f, 0.22f, Wave::Sine, 5), at);
+      at += chordSeconds / float(notesPerChord);
+    }
+  }
+  s.resize(size_t(at * float(engine::kSampleRate)));
+  normalize(s, 0.45f);
+  return std::make_shared<engine::AudioClip>(name, std::move(s));
 }
 }  // namespace
 
@@ -147,6 +173,24 @@ engine::AudioClipPtr GameSounds::doublesChime() {
     mixInto(s, tone(2637, 2637, 0.4f, 0.25f, Wave::Triangle, 7), 0.2f);
     return make("doubles_chime", s);
   }();
+  return clip;
+}
+
+engine::AudioClipPtr GameSounds::menuMusic() {
+  // A minor, F, C, G: unhurried, two notes a second.
+  static auto clip = loop(
+      "music_menu",
+      {{440, 523.25f, 659.25f}, {349.23f, 440, 523.25f}, {261.63f, 329.63f, 392}, {392, 493.88f, 587.33f}},
+      3.2f, 6);
+  return clip;
+}
+
+engine::AudioClipPtr GameSounds::tableMusic() {
+  // C, A minor, D minor, G: a little livelier for the tables.
+  static auto clip = loop(
+      "music_table",
+      {{261.63f, 329.63f, 392}, {440, 523.25f, 659.25f}, {293.66f, 349.23f, 440}, {392, 493.88f, 587.33f}},
+      2.4f, 8);
   return clip;
 }
 

@@ -22,6 +22,9 @@ struct GameSounds {
   // The dice roller: one die flung across the tray, and the chime of a throw with a double.
   static engine::AudioClipPtr dieFling();
   static engine::AudioClipPtr doublesChime();
+  // Calm loops: one for the menu, one for the tables.
+  static engine::AudioClipPtr menuMusic();
+  static engine::AudioClipPtr tableMusic();
 };
 
 }  // namespace game

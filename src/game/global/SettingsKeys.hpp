@@ -21,6 +21,11 @@ struct SettingsKeys {
   static constexpr int32_t lastBetValueDefault = 1;
   static constexpr const char* lastBetOnValue = "lastBetOnValue";
   static constexpr int32_t lastBetOnValueDefault = 0;
+  // The player's switches: sound effects and music, 1 on, 0 off.
+  static constexpr const char* soundOn = "soundOn";
+  static constexpr int32_t soundOnDefault = 1;
+  static constexpr const char* musicOn = "musicOn";
+  static constexpr int32_t musicOnDefault = 1;
   // Reward coins granted whose flight has not landed them yet: saved with the grant and with each
   // wallet save, and paid at the next start if the game was killed in flight.
   static constexpr const char* rewardCoinsOwed = "rewardCoinsOwed";

@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/core/Component.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+
+namespace game {
+
+// The player's two sound switches, kept in the settings store, and the music each scene plays.
+struct GameAudio {
+  GameAudio() = delete;
+  static bool soundOn();
+  static bool musicOn();
+  // Saved at once and heard at once.
+  static void setSoundOn(bool on);
+  static void setMusicOn(bool on);
+  // Every scene gets its music: the menu's loop, the tables' loop, or none.
+  static void addTo(engine::Scene& scene);
+};
+
+// Sets the stored switches and the scene's loop when its scene starts; a loop that is already
+// playing (from one table to another) runs on.
+class SceneMusic : public engine::Component {
+ protected:
+  void start() override;
+};
+
+}  // namespace game
