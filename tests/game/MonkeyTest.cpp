@@ -24,6 +24,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/Game.hpp"
 #include "game/ads/LocalAdNetwork.hpp"
+#include "game/global/SettingsKeys.hpp"
 #include "game/global/StaticVar_Global.hpp"
 #include "game/multiplayerscene/MP_Manager.hpp"
 #include "game/multiplayerscene/pieces/MP_Player.hpp"
@@ -240,7 +241,7 @@ class MonkeyTest : public testing_support::GameTest, public testing::WithParamIn
     RollerWatch roller;
     auto& rollerHub = game::Simulate_GameStateManager::Instance();
     rollerHub.subscribe({&roller, &RollerWatch::HandleOnSimulateStateChange});
-    int64_t daily = 0;
+    int64_t daily = 0, rebase = 0;
     load("mainmenuscene");
     double lastPressable = now();
     bool inTable = false;
@@ -262,15 +263,21 @@ class MonkeyTest : public testing_support::GameTest, public testing::WithParamIn
                     target->path().c_str(), engine::EventSystem::whyNotPressable(*target).c_str(),
                     game::StaticVar_Global::currentBalance(), PlayScene_StaticVar::getTotalBetAmount(),
                     int(hub.gameState()),
-                    (long long)(start + daily + 1000 * int64_t(ads.videosClosed) + ledger.payouts +
+                    (long long)(start + rebase + daily + 1000 * int64_t(ads.videosClosed) + ledger.payouts +
                                 slot.payouts - ledger.thrown - slot.thrown -
                                 game::StaticVar_Global::currentBalance() - openStakes()));
+      bool resetting = target && target->name == "YesButton" && pressable(*target);
       if (target) {
         if (target->name == "RewardButton" && pressable(*target)) daily += 500;
         auto c = target->getComponent<engine::RectTransform>()->screenRect().centre();
         engine::EventSystem::pointerDown(c);
         engine::EventSystem::pointerUp(c);
       }
+      // A reset of the progress starts the ledger again from the first-start wallet.
+      if (resetting)
+        rebase = game::SettingsKeys::savedBalanceDefault -
+                 (start + daily + 1000 * int64_t(ads.videosClosed) + ledger.payouts - ledger.thrown +
+                  slot.payouts - slot.thrown + bank.net);
       if (engine::InputField* f = engine::EventSystem::focused(); f && pick(3) == 0) {
         f->setText("");
         engine::EventSystem::textInput(randomText());
@@ -290,8 +297,8 @@ class MonkeyTest : public testing_support::GameTest, public testing::WithParamIn
     }
     waitSeconds(12);  // flights land and a turn under way ends
     int64_t wallet = game::StaticVar_Global::currentBalance(), open = openStakes();
-    int64_t expected = start + daily + 1000 * int64_t(ads.videosClosed) + ledger.payouts - ledger.thrown +
-                       slot.payouts - slot.thrown + bank.net;
+    int64_t expected = start + rebase + daily + 1000 * int64_t(ads.videosClosed) + ledger.payouts -
+                       ledger.thrown + slot.payouts - slot.thrown + bank.net;
     bankHub.unsubscribe({&bank, &BankLedger::HandleOnMPStateChange});
     hub.unsubscribe({&ledger, &TableLedger::HandleOnPlayStateChange});
     slotHub.unsubscribe({&slot, &SlotLedger::HandleOnStateChange});
@@ -306,7 +313,7 @@ class MonkeyTest : public testing_support::GameTest, public testing::WithParamIn
     figures.dailyRewards += daily / 500;
     if (wallet + open != expected)
       return "ledger: wallet " + std::to_string(wallet) + " + open stakes " + std::to_string(open) +
-             " != start " + std::to_string(start) + " + rewards " +
+             " != start " + std::to_string(start) + " + resets " + std::to_string(rebase) + " + rewards " +
              std::to_string(daily + 1000 * int64_t(ads.videosClosed)) + " + payouts " +
              std::to_string(ledger.payouts) + " - thrown " + std::to_string(ledger.thrown) + " + slot wins " +
              std::to_string(slot.payouts) + " - slot stakes " + std::to_string(slot.thrown) + " + bank " +

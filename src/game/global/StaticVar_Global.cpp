@@ -29,6 +29,7 @@ struct Members {
   int32_t rewardCoinsOwed = engine::SettingsStore::instance().getInt(SettingsKeys::rewardCoinsOwed, 0);
   std::function<int64_t()> stakesOnTable;
 
+  int progressGeneration = 0;
   Members() { payWhatALastRunOwed(); }
 
   // A process killed during a reward flight saved what it still owed: pay it once, now.
@@ -108,6 +109,21 @@ void StaticVar_Global::settleReward(int64_t coins) {
   m.rewardCoinsOwed = int32_t(
       std::clamp<int64_t>(int64_t(m.rewardCoinsOwed) - std::max<int64_t>(0, coins), 0, m.rewardCoinsOwed));
 }
+void StaticVar_Global::resetProgress() {
+  Members& m = members();
+  ++m.progressGeneration;
+  m.rewardCoinsOwed = 0;
+  m.currentBalance = SettingsKeys::savedBalanceDefault;
+  store().setMany({{SettingsKeys::savedBalance, SettingsKeys::savedBalanceDefault},
+                   {SettingsKeys::rewardCoinsOwed, 0},
+                   {SettingsKeys::playersName, std::string(SettingsKeys::playersNameDefault)},
+                   {SettingsKeys::playersCountry, SettingsKeys::playersCountryDefault}});
+}
+
+int StaticVar_Global::progressGeneration() {
+  return members().progressGeneration;
+}
+
 std::string StaticVar_Global::getPlayersName() {
   return store().getString(SettingsKeys::playersName, SettingsKeys::playersNameDefault);
 }

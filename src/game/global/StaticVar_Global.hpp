@@ -44,6 +44,11 @@ class StaticVar_Global {
                         const std::vector<std::pair<std::string, engine::SettingsStore::Value>>& with = {});
   // Takes landed coins off what is owed, in memory: the wallet save that pays them stores both.
   static void settleReward(int64_t coins);
+  // Back to the first start: the first-start wallet and profile, no reward coins owed, in one
+  // write. Coins still flying from before are not paid (see progressGeneration).
+  static void resetProgress();
+  // Counts resets: a payment begun before one is dropped.
+  static int progressGeneration();
   static std::string getPlayersName();
   static void setPlayersName(const std::string& n);
   static int getPlayersCountry();

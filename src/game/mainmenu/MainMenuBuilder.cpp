@@ -14,6 +14,7 @@
 #include "game/global/GameSounds.hpp"
 #include "game/global/Palette.hpp"
 #include "game/global/SceneParts.hpp"
+#include "game/global/SettingsPanel.hpp"
 #include "game/mainmenu/MainMenu_BalanceUpdate.hpp"
 #include "game/mainmenu/MainMenu_CameraFixer.hpp"
 #include "game/mainmenu/MainMenu_DailyReward.hpp"
@@ -183,14 +184,16 @@ void dailyReward(engine::Scene& s, Menu& m) {
   button->addListener(reward, &MainMenu_DailyReward::onClick_TakeRewardButton);
 }
 
-// Help, rating and the website.
+// Help, rating, the website and the settings.
 void linkButtons(Menu& m) {
-  iconButton(m.canvas, "HelpButton", -220, -660, "help")
+  iconButton(m.canvas, "HelpButton", -300, -660, "help")
       ->addListener(m.manager, &MainMenu_Manager::goToHelpScene);
-  iconButton(m.canvas, "RateButton", 0, -660, "star_icon")
+  iconButton(m.canvas, "RateButton", -100, -660, "star_icon")
       ->addListener(m.manager, &MainMenu_Manager::goToRateScene);
-  iconButton(m.canvas, "WebsiteButton", 220, -660, "globe")
+  iconButton(m.canvas, "WebsiteButton", 100, -660, "globe")
       ->addListener(m.manager, &MainMenu_Manager::onClick_WebsiteButton);
+  SettingsPanel* settings = SettingsPanel::placeIn(m.canvas);
+  iconButton(m.canvas, "SettingsButton", 300, -660, "settings")->addListener(settings, &SettingsPanel::open);
 }
 
 // The name and country panel.

@@ -105,6 +105,7 @@ void MainMenu_DailyReward::resetPileOfCoin() {
 
 void MainMenu_DailyReward::rewardPileOfCoin() {
   if (coinFlight_.flying()) payCutShortFlight();
+  generation_ = StaticVar_Global::progressGeneration();
   resetPileOfCoin();
   if (coinCollectionAudio) coinCollectionAudio->play();
   GameObject* pile = need(pileOfCoinParent, "pileOfCoinParent");
@@ -125,7 +126,8 @@ void MainMenu_DailyReward::onCoinAnimationCompleted() {
 }
 
 void MainMenu_DailyReward::pay(int64_t coins) {
-  StaticVar_Global::settleReward(coins);  // saved with the wallet, below
+  if (generation_ != StaticVar_Global::progressGeneration()) return;  // granted to a progress since reset
+  StaticVar_Global::settleReward(coins);                              // saved with the wallet, below
   if (auto* b = need(mainMenu_BalanceUpdate, "mainMenu_BalanceUpdate")) {
     b->addBalance(int(coins));
   } else {

@@ -52,6 +52,7 @@ class MainMenu_DailyReward : public engine::Component {
   engine::AudioSource* coinCollectionAudio = nullptr;
   // Each coin appears at once, flies 0.6 s and vanishes; one starts every 0.12 s.
   CoinFlight coinFlight_{{.stagger = 0.12, .fly = 0.6}};
+  int generation_ = 0;  // the progress the flying coins were granted to
   bool badTimeLogged_ = false;
 };
 
