@@ -194,11 +194,14 @@ void FrameLayers::geometry(SDL_Texture* tex, std::vector<SDL_Vertex> vertices) {
   record(std::move(op));
 }
 
-void FrameLayers::run(const Op& op) {
-  if (op.clipped != runClipped_ || (op.clipped && std::memcmp(&op.clip, &runClip_, sizeof runClip_) != 0)) {
-    SDL_RenderSetClipRect(sdl_, op.clipped ? &op.clip : nullptr);
-    runClipped_ = op.clipped;
-    runClip_ = op.clip;
+void FrameLayers::run(const Op& op, const SDL_Rect* within) {
+  // The op's own clip, or the area it is drawn again in (already cut to the op's clip).
+  bool clipped = within || op.clipped;
+  const SDL_Rect& clip = within ? *within : op.clip;
+  if (clipped != runClipped_ || (clipped && std::memcmp(&clip, &runClip_, sizeof runClip_) != 0)) {
+    SDL_RenderSetClipRect(sdl_, clipped ? &clip : nullptr);
+    runClipped_ = clipped;
+    runClip_ = clip;
   }
   switch (op.kind) {
     case Op::Clear:
@@ -226,16 +229,6 @@ void FrameLayers::run(const Op& op) {
       SDL_RenderGeometry(sdl_, op.tex, op.vertices.data(), int(op.vertices.size()), nullptr, 0);
       break;
   }
-}
-
-void FrameLayers::runIn(const Op& op, const SDL_Rect& clip) {
-  SDL_RenderSetClipRect(sdl_, &clip);
-  runClipped_ = true;
-  runClip_ = clip;
-  Op o = op;  // run() keeps the clip it finds in force
-  o.clipped = true;
-  o.clip = clip;
-  run(o);
 }
 
 // Overlapping areas become their common bounds, until none overlap.
@@ -305,7 +298,7 @@ void FrameLayers::redraw(const SDL_Rect& area, SDL_Color background) {
     if (op.kind == Op::Clear || !overlap(op.bounds, area)) continue;
     SDL_Rect clip = area;
     if (op.clipped && !SDL_IntersectRect(&op.clip, &area, &clip)) continue;
-    runIn(op, clip);
+    run(op, &clip);
   }
 }
 

@@ -57,7 +57,7 @@ class FrameLayers {
  private:
   struct Op;
   void record(Op op);
-  void run(const Op& op);
+  void run(const Op& op, const SDL_Rect* within = nullptr);
   bool ensureTarget();
 
   SDL_Renderer* sdl_;
@@ -65,7 +65,6 @@ class FrameLayers {
   bool clipped_ = false;
   SDL_Rect clip_{};
   std::vector<Op> ops_;
-  void runIn(const Op& op, const SDL_Rect& clip);
   std::vector<char> match(std::vector<SDL_Rect>& stale) const;
   void mergeAreas(std::vector<SDL_Rect>& areas);
   void redraw(const SDL_Rect& area, SDL_Color background);

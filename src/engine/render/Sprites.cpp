@@ -64,6 +64,26 @@ std::map<std::string, Vec2, std::less<>>& sizes() {
   return m;
 }
 
+// Reads an SVG and its size in pixels; null, with error saying why, when it cannot be read.
+RsvgHandle* openSvg(const Cairo* c, const std::filesystem::path& path, Vec2& size, std::string& error) {
+  GError* err = nullptr;
+  RsvgHandle* handle = c->rsvg_handle_new_from_file(path.c_str(), &err);
+  if (!handle) {
+    error = "cannot be read from " + path.string() + ": " + (err ? err->message : "unknown error");
+    if (err) c->g_error_free(err);
+    return nullptr;
+  }
+  gdouble w = 0, h = 0;
+  if (!c->rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h)) {
+    RsvgRectangle ink{}, logical{};
+    c->rsvg_handle_get_geometry_for_element(handle, nullptr, &ink, &logical, nullptr);
+    w = logical.width;
+    h = logical.height;
+  }
+  size = {float(w), float(h)};
+  return handle;
+}
+
 const Loaded* load(std::string_view name) {
   auto& s = state();
   auto it = s.loaded.find(name);
@@ -71,23 +91,9 @@ const Loaded* load(std::string_view name) {
   Loaded l;
   const Cairo* c = Cairo::get();
   if (!c) return nullptr;
-  auto path = s.folder / (std::string(name) + ".svg");
-  GError* err = nullptr;
-  l.handle = c->rsvg_handle_new_from_file(path.c_str(), &err);
-  if (!l.handle) {
-    DevLog::error("sprite '" + std::string(name) + "' cannot be read from " + path.string() + ": " +
-                  (err ? err->message : "unknown error"));
-    if (err) c->g_error_free(err);
-  } else {
-    gdouble w = 0, h = 0;
-    if (!c->rsvg_handle_get_intrinsic_size_in_pixels(l.handle, &w, &h)) {
-      RsvgRectangle ink{}, logical{};
-      c->rsvg_handle_get_geometry_for_element(l.handle, nullptr, &ink, &logical, nullptr);
-      w = logical.width;
-      h = logical.height;
-    }
-    l.size = {float(w), float(h)};
-  }
+  std::string error;
+  l.handle = openSvg(c, Sprites::file(name), l.size, error);
+  if (!l.handle) DevLog::error("sprite '" + std::string(name) + "' " + error);
   auto [pos, _] = s.loaded.emplace(std::string(name), l);
   return pos->second.handle ? &pos->second : nullptr;
 }
@@ -109,7 +115,7 @@ Vec2 Sprites::naturalSize(std::string_view name) {
   auto it = sizes().find(name);
   if (it != sizes().end()) return it->second;
   Vec2 size{};
-  if (auto declared = declaredSize(state().folder / (std::string(name) + ".svg"))) {
+  if (auto declared = declaredSize(Sprites::file(name))) {
     size = *declared;
   } else if (const Loaded* l = load(name)) {
     size = l->size;
@@ -190,22 +196,10 @@ bool Sprites::rasterizeRowsAlone(std::string_view name, SDL_Surface* into, int f
                                  std::string& error) {
   const Cairo* c = Cairo::get();
   if (!c || !into || firstRow < 0 || rows <= 0 || firstRow + rows > into->h) return false;
-  auto path = state().folder / (std::string(name) + ".svg");
-  GError* err = nullptr;
-  RsvgHandle* handle = c->rsvg_handle_new_from_file(path.c_str(), &err);
-  if (!handle) {
-    error = "cannot be read from " + path.string() + ": " + (err ? err->message : "unknown error");
-    if (err) c->g_error_free(err);
-    return false;
-  }
-  gdouble w = 0, h = 0;
-  if (!c->rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h)) {
-    RsvgRectangle ink{}, logical{};
-    c->rsvg_handle_get_geometry_for_element(handle, nullptr, &ink, &logical, nullptr);
-    w = logical.width;
-    h = logical.height;
-  }
-  renderRows(c, handle, {float(w), float(h)}, into->w, into->h, firstRow, rows, into, error);
+  Vec2 size{};
+  RsvgHandle* handle = openSvg(c, file(name), size, error);
+  if (!handle) return false;
+  renderRows(c, handle, size, into->w, into->h, firstRow, rows, into, error);
   c->g_object_unref(handle);
   return error.empty();
 }
