@@ -1,9 +1,12 @@
 #include "game/global/GameAudio.hpp"
 
+#include <algorithm>
+
 #include "engine/audio/Audio.hpp"
 #include "engine/core/World.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "game/global/GameSounds.hpp"
+#include "game/global/SceneNames.hpp"
 #include "game/global/SettingsKeys.hpp"
 
 namespace game {
@@ -40,10 +43,9 @@ void SceneMusic::start() {
   engine::Audio::setSoundOn(GameAudio::soundOn());
   engine::Audio::setMusicOn(GameAudio::musicOn());
   const std::string& scene = engine::SceneManager::activeSceneName();
-  if (scene == "mainmenuscene")
+  if (scene == SceneNames::mainMenu)
     engine::Audio::playMusic(GameSounds::menuMusic());
-  else if (scene == "playscene" || scene == "slotmachinescene" || scene == "multiplayerscene" ||
-           scene == "simulatescene")
+  else if (std::ranges::find(SceneNames::tables, scene) != SceneNames::tables.end())
     engine::Audio::playMusic(GameSounds::tableMusic());
   else
     engine::Audio::playMusic(nullptr);

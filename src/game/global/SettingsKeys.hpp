@@ -30,6 +30,8 @@ struct SettingsKeys {
   // wallet save, and paid at the next start if the game was killed in flight.
   static constexpr const char* rewardCoinsOwed = "rewardCoinsOwed";
   static constexpr int32_t rewardCoinsOwedDefault = 0;
+  // A table's last turns, as text, under this prefix and the table's scene name (empty: none).
+  static constexpr const char* turnHistoryPrefix = "turnHistory.";
 };
 
 }  // namespace game

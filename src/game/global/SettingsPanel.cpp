@@ -3,6 +3,7 @@
 #include "engine/core/World.hpp"
 #include "engine/ui/KeyShortcut.hpp"
 #include "engine/ui/Widgets.hpp"
+#include "game/global/BoardFitting.hpp"
 #include "game/global/GameAudio.hpp"
 #include "game/global/Palette.hpp"
 #include "game/global/SceneParts.hpp"
@@ -27,18 +28,28 @@ engine::Button* switchRow(GameObject* card, const char* name, const char* captio
 }
 }  // namespace
 
-SettingsPanel* SettingsPanel::placeIn(GameObject* canvas) {
-  GameObject* p = modalPanel(canvas, "SettingsPanel", 900, 820, "Settings");
+SettingsPanel* SettingsPanel::placeIn(GameObject* canvas, std::string_view table, const std::string& name) {
+  // A table's panel is a row taller, for its history.
+  const float grow = table.empty() ? 0 : 140;
+  GameObject* p = modalPanel(canvas, name, 900, 820 + grow, "Settings");
   GameObject* card = p->child("Card");
   auto* s = p->addComponent<SettingsPanel>();
   s->panel = p;
   engine::Text* sound = nullptr;
   engine::Text* music = nullptr;
-  switchRow(card, "SoundSwitch", "Sound effects", 150, sound)->addListener(s, &SettingsPanel::toggleSound);
-  switchRow(card, "MusicSwitch", "Music", 10, music)->addListener(s, &SettingsPanel::toggleMusic);
+  const float top = grow / 2;
+  switchRow(card, "SoundSwitch", "Sound effects", top + 150, sound)
+      ->addListener(s, &SettingsPanel::toggleSound);
+  switchRow(card, "MusicSwitch", "Music", top + 10, music)->addListener(s, &SettingsPanel::toggleMusic);
   s->soundState = sound;
   s->musicState = music;
-  w::button(card, "ResetButton", at(0, -140, 560, 110), "Reset progress", Color{0.85f, 0.35f, 0.3f, 1}, kInk)
+  if (!table.empty()) {
+    s->history = HistoryPanel::placeIn(canvas, table);
+    w::button(card, "HistoryButton", at(0, top - 140, 560, 110), "Last ten turns", kGold, kInk)
+        ->addListener(s, &SettingsPanel::openHistory);
+  }
+  w::button(card, "ResetButton", at(0, top - 140 - grow, 560, 110), "Reset progress",
+            Color{0.85f, 0.35f, 0.3f, 1}, kInk)
       ->addListener(s, &SettingsPanel::askReset);
   auto* close = w::button(card, "CloseButton", {{0.5f, 0}, {0, 80}, {300, 100}}, "Close", kGold, kInk);
   close->addListener(s, &SettingsPanel::close);
@@ -59,6 +70,16 @@ SettingsPanel* SettingsPanel::placeIn(GameObject* canvas) {
   no->addListener(s, &SettingsPanel::cancelReset);
   no->gameObject().addComponent<engine::KeyShortcut>(std::vector{Key::Escape});
   s->confirmation = ask;
+  return s;
+}
+
+SettingsPanel* SettingsPanel::placeOnTable(GameObject* canvas, GameObject* board, std::string_view table,
+                                           engine::Vec3 where, const std::string& buttonName,
+                                           const std::string& icon, const std::string& panelName) {
+  auto* gear = roundButton(canvas, buttonName, icon);
+  gear->gameObject().addComponent<BoardAnchor>()->world = point(board, buttonName + "Spot", where);
+  SettingsPanel* s = placeIn(canvas, table, panelName);
+  gear->addListener(s, &SettingsPanel::open);
   return s;
 }
 
@@ -93,6 +114,11 @@ void SettingsPanel::toggleSound() {
 void SettingsPanel::toggleMusic() {
   GameAudio::setMusicOn(!GameAudio::musicOn());
   showSwitches();
+}
+
+void SettingsPanel::openHistory() {
+  close();  // the history's own close goes back to the table
+  if (auto* h = need(history, "history")) h->open();
 }
 
 void SettingsPanel::askReset() {

@@ -8,6 +8,7 @@
 #include "engine/store/SettingsStore.hpp"
 #include "game/BuildSettings.hpp"
 #include "game/global/SettingsKeys.hpp"
+#include "game/global/TurnHistory.hpp"
 
 namespace game {
 
@@ -80,15 +81,20 @@ void StaticVar_Global::setCurrentBalance(int64_t value) {
 int StaticVar_Global::getSavedBalance() {
   return store().getInt(SettingsKeys::savedBalance, SettingsKeys::savedBalanceDefault);
 }
-void StaticVar_Global::saveCurrentBalance() {
+void StaticVar_Global::saveCurrentBalance(
+    const std::vector<std::pair<std::string, engine::SettingsStore::Value>>& with) {
   Members& m = members();
   int64_t unplayed = m.stakesOnTable ? std::max<int64_t>(0, m.stakesOnTable()) : 0;
   int32_t saved = saturate(int64_t(m.currentBalance) + unplayed);
-  if (store().getInt(SettingsKeys::rewardCoinsOwed, 0) == m.rewardCoinsOwed) {
+  bool owedChanged = store().getInt(SettingsKeys::rewardCoinsOwed, 0) != m.rewardCoinsOwed;
+  if (!owedChanged && with.empty()) {
     store().setInt(SettingsKeys::savedBalance, saved);
     return;
   }
-  store().setMany({{SettingsKeys::savedBalance, saved}, {SettingsKeys::rewardCoinsOwed, m.rewardCoinsOwed}});
+  auto values = with;
+  values.emplace_back(SettingsKeys::savedBalance, saved);
+  if (owedChanged) values.emplace_back(SettingsKeys::rewardCoinsOwed, m.rewardCoinsOwed);
+  store().setMany(values);
 }
 
 void StaticVar_Global::setStakesOnTable(std::function<int64_t()> stakes) {
@@ -114,10 +120,12 @@ void StaticVar_Global::resetProgress() {
   ++m.progressGeneration;
   m.rewardCoinsOwed = 0;
   m.currentBalance = SettingsKeys::savedBalanceDefault;
-  store().setMany({{SettingsKeys::savedBalance, SettingsKeys::savedBalanceDefault},
-                   {SettingsKeys::rewardCoinsOwed, 0},
-                   {SettingsKeys::playersName, std::string(SettingsKeys::playersNameDefault)},
-                   {SettingsKeys::playersCountry, SettingsKeys::playersCountryDefault}});
+  auto values = TurnHistory::cleared();
+  values.insert(values.end(), {{SettingsKeys::savedBalance, SettingsKeys::savedBalanceDefault},
+                               {SettingsKeys::rewardCoinsOwed, 0},
+                               {SettingsKeys::playersName, std::string(SettingsKeys::playersNameDefault)},
+                               {SettingsKeys::playersCountry, SettingsKeys::playersCountryDefault}});
+  store().setMany(values);
 }
 
 int StaticVar_Global::progressGeneration() {

@@ -31,8 +31,9 @@ class StaticVar_Global {
   // Saves the wallet, together with the reward coins still owed when that changed, in one
   // transaction. Stakes a table holds that have not been played yet are saved as still in the
   // wallet, so a save while they wait (a reward coin landing) never loses them if the game ends
-  // before the throw.
-  static void saveCurrentBalance();
+  // before the throw. Values given with it (a table's turn record) go in the same transaction.
+  static void saveCurrentBalance(
+      const std::vector<std::pair<std::string, engine::SettingsStore::Value>>& with = {});
   // How a table tells the stakes it holds unplayed (none when it has none).
   static void setStakesOnTable(std::function<int64_t()> stakes);
 
@@ -44,8 +45,8 @@ class StaticVar_Global {
                         const std::vector<std::pair<std::string, engine::SettingsStore::Value>>& with = {});
   // Takes landed coins off what is owed, in memory: the wallet save that pays them stores both.
   static void settleReward(int64_t coins);
-  // Back to the first start: the first-start wallet and profile, no reward coins owed, in one
-  // write. Coins still flying from before are not paid (see progressGeneration).
+  // Back to the first start: the first-start wallet and profile, no reward coins owed and no
+  // table history, in one write. Coins still flying from before are not paid (see progressGeneration).
   static void resetProgress();
   // Counts resets: a payment begun before one is dropped.
   static int progressGeneration();

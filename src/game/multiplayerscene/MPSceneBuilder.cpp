@@ -21,7 +21,9 @@
 #include "game/global/GameOptions.hpp"
 #include "game/global/Palette.hpp"
 #include "game/global/ReelWindowClip.hpp"
+#include "game/global/SceneNames.hpp"
 #include "game/global/SceneParts.hpp"
+#include "game/global/SettingsPanel.hpp"
 #include "game/multiplayerscene/MP_CameraFixer.hpp"
 #include "game/multiplayerscene/MP_Debug.hpp"
 #include "game/multiplayerscene/MP_Manager.hpp"
@@ -58,6 +60,7 @@ constexpr float kReelY = -6.0f, kReelX0 = -5.5f, kReelStep = 2.2f;
 constexpr float kSymbolScale = 0.8f;
 constexpr engine::Vec2 kWindowHalf{1.0f, 1.1f};
 constexpr Vec3 kHomeAt{-6.2f, 10.8f, 0}, kBalanceAt{0.4f, 10.8f, 0}, kGameOverAt{0, -4.15f, 0};
+constexpr Vec3 kSettingsAt{6.2f, 10.8f, 0};  // across from home
 constexpr float kBankY = -8.75f;
 constexpr Vec3 kSpinAt{-0.8f, -10.75f, 0};
 
@@ -334,13 +337,14 @@ void build(engine::Scene& s) {
   bankLabels(t);
   buttons(t);
   debugOverlay(t);
+  SettingsPanel::placeOnTable(t.canvas, t.board, SceneNames::bank, kSettingsAt);
   rewardWindow(s, t);
 }
 
 }  // namespace
 
 void registerMultiplayerScene() {
-  engine::World::get().registerScene("multiplayerscene", build);
+  engine::World::get().registerScene(std::string(SceneNames::bank), build);
 }
 
 }  // namespace game

@@ -7,7 +7,9 @@
 #include "game/ads/InterstitialHooks.hpp"
 #include "game/global/CountUp.hpp"
 #include "game/global/GameSounds.hpp"
+#include "game/global/SceneNames.hpp"
 #include "game/global/StaticVar_Global.hpp"
+#include "game/global/TurnHistory.hpp"
 #include "game/multiplayerscene/MP_StaticVar.hpp"
 #include "game/multiplayerscene/pieces/MP_Player.hpp"
 #include "game/multiplayerscene/pieces/MP_PlayersManager.hpp"
@@ -59,6 +61,7 @@ void MP_Manager::HandleOnMPStateChange() {
     case MPGameState::ALLOW_SPIN:
       interstitialLoadRequest();
       finalResult().fill(0);
+      reelFaces().fill(-1);
       enableHome(true);
       break;
     case MPGameState::SPINNING:
@@ -79,11 +82,14 @@ void MP_Manager::settleTheBank() {
   auto* players = need(mP_PlayerManager, "mP_PlayerManager");
   if (!players) return;
   int64_t collected = 0, paid = 0;  // wide: five seats' stakes times six reels
+  TurnRecord turn;
+  turn.faces.assign(reelFaces().begin(), reelFaces().end());
   for (auto& seat : players->players) {
     auto* p = seat ? seat->getComponent<MP_Player>() : nullptr;
     if (!p) continue;
     for (size_t f = 0; f < 6; ++f) {
       int64_t stake = p->playersBetAmount[f];
+      turn.stakes[f] += stake;
       int count = finalResult()[f];
       if (count < 2)
         collected += stake;
@@ -96,7 +102,8 @@ void MP_Manager::settleTheBank() {
   setLabel(totalLostText, "totalLostText", paid);
   setLabel(totalWinText, "totalWinText", collected);
   StaticVar_Global::addToBalance(net);  // may go below zero: the next press offers the reward
-  StaticVar_Global::saveCurrentBalance();
+  turn.coins = net;
+  TurnHistory::saveWithWallet(SceneNames::bank, turn);
   // The bank hears its turn: coins in when it gained, the lost sound when it paid out more.
   engine::Audio::playOnce(net >= 0 ? GameSounds::coin() : GameSounds::lost());
 }

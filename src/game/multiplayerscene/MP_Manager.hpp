@@ -24,6 +24,8 @@ class MP_Manager : public MP_Subscriber {
   engine::Ref<MP_PlayersManager> mP_PlayerManager;
   // How many reels showed each face this turn.
   static std::array<int, 6>& finalResult() { return engine::processWide<std::array<int, 6>>(); }
+  // The face each reel stopped on this turn, -1 before it stops: the turn's record.
+  static std::array<int, 6>& reelFaces() { return engine::processWide<ReelFaces>().faces; }
 
   void updateBalance();
   void backButtonPressed();
@@ -33,6 +35,9 @@ class MP_Manager : public MP_Subscriber {
   void start() override;
 
  private:
+  struct ReelFaces {
+    std::array<int, 6> faces{-1, -1, -1, -1, -1, -1};
+  };
   void settleTheBank();
   void setLabel(engine::Ref<engine::Text>& label, const char* name, int64_t amount);
   void enableHome(bool on);

@@ -25,6 +25,7 @@ void MP_ResultTile::start() {
   }
   int f = faceIndexFromSpriteName(face);
   if (f >= 0) ++MP_Manager::finalResult()[size_t(f)];
+  if (reel >= 0 && size_t(reel) < MP_Manager::reelFaces().size()) MP_Manager::reelFaces()[size_t(reel)] = f;
 }
 
 void MP_ResultTile::doneResultAnimation() {

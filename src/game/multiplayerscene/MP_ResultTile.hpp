@@ -17,6 +17,7 @@ class MP_ResultTile : public engine::Component {
   engine::Ref<MP_SlotManager> mP_SlotManager;
   // 0: a symbol above the face, not counted; 1: the face revealed.
   std::array<engine::Ref<engine::SpriteRenderer>, 2> resultSprites;
+  int reel = -1;  // which of the six reels it stops
 
   void doneResultAnimation();
 

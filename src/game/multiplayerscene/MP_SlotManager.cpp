@@ -5,6 +5,7 @@
 #include "game/ads/WVAGR_AdManager.hpp"
 #include "game/global/GameSounds.hpp"
 #include "game/global/StaticVar_Global.hpp"
+#include "game/multiplayerscene/MP_ResultTile.hpp"
 #include "game/multiplayerscene/MP_RollingStrip.hpp"
 #include "game/multiplayerscene/MP_StaticVar.hpp"
 
@@ -48,6 +49,7 @@ void MP_SlotManager::instantiateResultTile(int i) {
   if (!board || i < 0 || size_t(i) >= slotMaskTemplate.size()) return;
   engine::GameObject* copy = engine::instantiate(resultTemplate, board);
   copy->name = "Result" + std::to_string(i);
+  if (auto* tile = copy->getComponent<MP_ResultTile>()) tile->reel = i;
   if (auto* window = slotMaskTemplate[size_t(i)].get())
     copy->transform().setPosition(window->transform().position());
   resultsObjectCollection.push_back(copy);

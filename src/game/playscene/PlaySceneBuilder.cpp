@@ -22,7 +22,9 @@
 #include "game/global/GameSounds.hpp"
 #include "game/global/LosingBeat.hpp"
 #include "game/global/Palette.hpp"
+#include "game/global/SceneNames.hpp"
 #include "game/global/SceneParts.hpp"
+#include "game/global/SettingsPanel.hpp"
 #include "game/playscene/PlayScene_AudioPlayer.hpp"
 #include "game/playscene/PlayScene_CUSTOM_WVGAR.hpp"
 #include "game/playscene/PlayScene_CalculateResult.hpp"
@@ -61,7 +63,8 @@ namespace {
 constexpr float kBoardWidth = 7.5f;  // world units: felt.svg at 100 pixels a unit
 
 // Board points (world units) where things sit.
-constexpr Vec3 kHomeAt{-3.0f, 4.38f, 0}, kExitAt{3.0f, 4.38f, 0}, kBalanceAt{0.15f, 4.38f, 0};
+constexpr Vec3 kHomeAt{-3.0f, 4.38f, 0}, kExitAt{3.0f, 4.38f, 0}, kBalanceAt{0.3f, 4.38f, 0};
+constexpr Vec3 kSettingsAt{-1.975f, 4.38f, 0};  // between home and the wallet
 constexpr float kFaceColumns[3] = {-2.35f, 0, 2.35f};
 constexpr float kFaceRows[2] = {2.45f, 0.2f};
 constexpr float kDiceY = -1.78f, kTotalWinY = -2.95f, kButtonsY = -4.1f;
@@ -314,7 +317,7 @@ void homeButtons(Table& t) {
 
 // The wallet display with its plus button and popups.
 void walletDisplay(Table& t) {
-  GameObject* wallet = w::element(t.canvas, "Balance", {{0.5f, 0.5f}, {}, {520, 110}});
+  GameObject* wallet = w::element(t.canvas, "Balance", {{0.5f, 0.5f}, {}, {480, 110}});
   wallet->addComponent<engine::Image>("pill");
   w::image(wallet, "Coin", {{0, 0.5f}, {60, 0}, {84, 84}}, "gold_coin")->raycastTarget = false;
   t.walletValue = w::label(wallet, "Value", {{0.5f, 0.5f}, {}, {100, 90}}, "0", 60, Color::white());
@@ -374,6 +377,7 @@ void build(engine::Scene& s) {
   turnButtons(t);
   homeButtons(t);
   walletDisplay(t);
+  SettingsPanel::placeOnTable(t.canvas, t.board, SceneNames::classic, kSettingsAt);
   t.buttons->placeYourBet = &stakeDialog(t.canvas)->gameObject();
   debugOverlay(t);
   rewardWindow(s, t);
@@ -382,7 +386,7 @@ void build(engine::Scene& s) {
 }  // namespace
 
 void registerPlayScene() {
-  engine::World::get().registerScene("playscene", build);
+  engine::World::get().registerScene(std::string(SceneNames::classic), build);
 }
 
 }  // namespace game

@@ -21,6 +21,7 @@ bool stakesUnplayed(PlaySceneGameState s) {
 void PlayScene_Manager::awake() {
   PlayScene_StaticVar::resetVariableAtBeginning();
   assignDiceValues();
+  progressGeneration_ = StaticVar_Global::progressGeneration();
   // Stakes of a first throw leave the wallet when placed but are played only at the throw.
   StaticVar_Global::setStakesOnTable([] {
     return stakesUnplayed(PlayScene_GameStateManager::Instance().gameState())
@@ -33,6 +34,7 @@ void PlayScene_Manager::awake() {
 // load from a tool): stakes not yet thrown go back to the wallet, as home does with them.
 void PlayScene_Manager::onDestroy() {
   StaticVar_Global::setStakesOnTable(nullptr);
+  if (progressGeneration_ != StaticVar_Global::progressGeneration()) return;
   if (stakesUnplayed(state()) && returnStakes() != 0) StaticVar_Global::saveCurrentBalance();
 }
 

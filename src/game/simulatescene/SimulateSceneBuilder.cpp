@@ -19,7 +19,9 @@
 #include "game/global/GameOptions.hpp"
 #include "game/global/GameSounds.hpp"
 #include "game/global/Palette.hpp"
+#include "game/global/SceneNames.hpp"
 #include "game/global/SceneParts.hpp"
+#include "game/global/SettingsPanel.hpp"
 #include "game/simulatescene/Simulate_AudioManager.hpp"
 #include "game/simulatescene/Simulate_CameraFixer.hpp"
 #include "game/simulatescene/Simulate_Debug.hpp"
@@ -47,6 +49,8 @@ constexpr float kTilt = 80, kCameraHeight = 20;
 constexpr float kViewWidth = 12.4f, kViewHeight = 20.2f;
 constexpr float kSlotStep = 1.5f;
 constexpr Vec3 kHomeAt{-5, 0, 8.9f}, kSettingsAt{5, 0, 8.9f}, kGuideAt{0, 0, 8.9f}, kRollAt{0, 0, -8.9f};
+// The game's settings (sound, music, history): below the dice settings, beside the roll button.
+constexpr Vec3 kSoundAt{5, 0, -8.9f};
 
 struct DiceSet {
   const char* name;    // shown in the settings panel
@@ -288,12 +292,14 @@ void build(engine::Scene& s) {
   controls(r);
   debugOverlay(r);
   settingsPanel(r);
+  SettingsPanel::placeOnTable(r.canvas, r.board, SceneNames::roller, kSoundAt, "SoundButton", "sound",
+                              "GameSettingsPanel");
 }
 
 }  // namespace
 
 void registerSimulateScene() {
-  engine::World::get().registerScene("simulatescene", build);
+  engine::World::get().registerScene(std::string(SceneNames::roller), build);
 }
 
 }  // namespace game

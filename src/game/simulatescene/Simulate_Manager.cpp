@@ -8,6 +8,8 @@
 #include "engine/services/Random.hpp"
 #include "engine/time/Clock.hpp"
 #include "game/ads/InterstitialHooks.hpp"
+#include "game/global/SceneNames.hpp"
+#include "game/global/TurnHistory.hpp"
 #include "game/simulatescene/Simulate_AudioManager.hpp"
 #include "game/simulatescene/Simulate_DiceScript.hpp"
 #include "game/simulatescene/Simulate_LabelBlink.hpp"
@@ -112,9 +114,14 @@ void Simulate_Manager::HandleOnSimulateStateChange() {
       startRoutine(rollDices());
       break;
     }
-    case Simulate_GameState::RESULTCALCULATED:
+    case Simulate_GameState::RESULTCALCULATED: {
+      TurnRecord turn;  // no stakes and no coins: the roller only throws
+      turn.faces.assign(Simulate_StaticVar::diceValueArray().begin(),
+                        Simulate_StaticVar::diceValueArray().end());
+      TurnHistory::save(SceneNames::roller, turn);
       sortDice();
       break;
+    }
     case Simulate_GameState::SORTED:
       if (auto* t = need(pressToPlayText, "pressToPlayText")) t->setEnabled(false);
       startRoutine(waitAndShowSpinButton());

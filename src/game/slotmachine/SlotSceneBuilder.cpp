@@ -23,7 +23,9 @@
 #include "game/global/GameSounds.hpp"
 #include "game/global/Palette.hpp"
 #include "game/global/ReelWindowClip.hpp"
+#include "game/global/SceneNames.hpp"
 #include "game/global/SceneParts.hpp"
+#include "game/global/SettingsPanel.hpp"
 #include "game/slotmachine/Slot_CUSTOM_WVAGR.hpp"
 #include "game/slotmachine/Slot_CameraFixer.hpp"
 #include "game/slotmachine/Slot_ChooseBetButtons.hpp"
@@ -60,6 +62,7 @@ constexpr int kDrumOrder = -10, kSymbolOrder = 1, kFaceOrder = 5, kLineOrder = 6
 // Board points (world units) where the interface sits.
 constexpr Vec3 kHomeAt{-6.0f, 9.6f, 0}, kInfoAt{6.0f, 9.6f, 0}, kStatusAt{0, 7.08f, 0};
 constexpr float kReadoutY = -3.2f, kChoiceY = -6.1f, kSpinY = -8.9f;
+constexpr Vec3 kSettingsAt{-5.65f, kSpinY, 0};  // left of the spin button
 
 constexpr Color kLcd{1, 0.36f, 0.25f, 1};         // the readouts' amounts
 constexpr Color kCaption{0.95f, 0.8f, 0.55f, 1};  // small captions on the dark panels
@@ -272,6 +275,7 @@ void readouts(Machine& m) {
   GameObject* credit = readout(m, "CreditText", "CREDIT", -4.46f, 310, &value);
   m.credit = credit->addComponent<Slot_CreditBalance>();
   m.credit->creditValue_Text = value;
+  m.credit->slot_ResultManager = m.results;
   m.creditValue = value;
   m.fixer->world_CreditText = m.board->child("CreditTextSpot");
   m.fixer->GO_CreditText = credit;
@@ -492,13 +496,14 @@ void build(engine::Scene& s) {
   betOn(m);
   spinAndRoundButtons(m);
   informationPanel(m);
+  SettingsPanel::placeOnTable(m.canvas, m.board, SceneNames::slot, kSettingsAt);
   rewardWindow(s, m);
 }
 
 }  // namespace
 
 void registerSlotMachineScene() {
-  engine::World::get().registerScene("slotmachinescene", build);
+  engine::World::get().registerScene(std::string(SceneNames::slot), build);
 }
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #include "game/slotmachine/Slot_CreditBalance.hpp"
 
 #include "game/global/CountUp.hpp"
+#include "game/global/SceneNames.hpp"
 #include "game/global/StaticVar_Global.hpp"
+#include "game/global/TurnHistory.hpp"
 #include "game/slotmachine/Slot_Manager.hpp"
 #include "game/slotmachine/Slot_ResultManager.hpp"
 
@@ -25,11 +27,14 @@ void Slot_CreditBalance::HandleOnStateChange() {
       break;
     case Slot_GameState::GAMEOVER:
       // The whole win, stake included: the stake left the wallet when the spin began.
-      if (Slot_ResultManager::totalWinAmount() > 0) {
+      if (Slot_ResultManager::totalWinAmount() > 0)
         StaticVar_Global::addToBalance(Slot_ResultManager::totalWinAmount());
+      // A spin that won nothing saves the same wallet: the turn's record goes with it all the same.
+      if (auto* r = need(slot_ResultManager, "slot_ResultManager"))
+        TurnHistory::saveWithWallet(SceneNames::slot, r->turnRecord());
+      else
         StaticVar_Global::saveCurrentBalance();
-        startRoutine(increaseTo());
-      }
+      if (Slot_ResultManager::totalWinAmount() > 0) startRoutine(increaseTo());
       break;
     case Slot_GameState::START:
       break;

@@ -65,6 +65,18 @@ void Slot_ResultManager::calculateTotalWin() {
   totalWinAmount() = StaticVar_Global::saturate(int64_t(factor) * Slot_Manager::betSize());
 }
 
+TurnRecord Slot_ResultManager::turnRecord() const {
+  TurnRecord t;
+  int face = Slot_Manager::betOnDice();
+  if (face >= 0 && size_t(face) < t.stakes.size()) t.stakes[size_t(face)] = Slot_Manager::betSize();
+  for (const auto& row : finalResultArray)
+    t.faces.insert(t.faces.end(), row.begin(), row.end());
+  for (int line = 0; line < kLines; ++line)
+    if (lineValue(line, totalWinsOnCurrentBet[size_t(line)]) > 0) t.payingLines.push_back(line);
+  t.coins = int64_t(totalWinAmount()) - Slot_Manager::betSize();
+  return t;
+}
+
 void Slot_ResultManager::HandleOnStateChange() {
   switch (state()) {
     case Slot_GameState::GAMEOVER:

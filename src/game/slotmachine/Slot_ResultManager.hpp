@@ -3,6 +3,7 @@
 
 #include "engine/core/ProcessState.hpp"
 #include "engine/core/Ref.hpp"
+#include "game/global/TurnHistory.hpp"
 #include "game/slotmachine/Slot_Subscriber.hpp"
 
 namespace game {
@@ -48,6 +49,9 @@ class Slot_ResultManager : public Slot_Subscriber {
   void recordCell(int row, int column, int face);
   void checkResult();
   void calculateTotalWin();
+  // The finished spin for the table's history: the stake on the face bet on, the grid, the lines
+  // that paid and the coins it changed (the win less the stake).
+  TurnRecord turnRecord() const;
   void HandleOnStateChange() override;
 
  private:

@@ -17,6 +17,8 @@ void PlayScene_DiceScript::enableDiceFace(bool what) {
 void PlayScene_DiceScript::resetDiceValue() {
   diceValue = engine::Random::range(0, 6);
   PlayScene_StaticVar::totalDiceOccurances()[size_t(diceValue)] += 1;
+  if (diceNumber >= 0 && size_t(diceNumber) < PlayScene_StaticVar::diceValueArray().size())
+    PlayScene_StaticVar::diceValueArray()[size_t(diceNumber)] = diceValue;
   if (auto* s = need(faceSprite, "faceSprite")) s->setSprite(diceFaces[size_t(diceValue)]);
 }
 
