@@ -1,0 +1,72 @@
+// A kill -9 right after a turn leaves the table's history and the wallet in agreement: the
+// turn's record and the wallet it left are one write.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <numeric>
+#include <string>
+
+#include "game/global/TurnHistory.hpp"
+#include "support/Fixture.hpp"
+#include "support/GameProcess.hpp"
+
+namespace {
+
+using testing_support::runGame;
+using testing_support::runUntilThenSignal;
+
+// The stored wallet and history, as a new start reads them.
+struct Stored {
+  int64_t wallet = -1;
+  std::vector<game::TurnRecord> turns;
+};
+Stored readBack(const std::string& data, const std::string& table) {
+  std::string key = "turnHistory." + table;
+  std::string out = runGame(data, "print wallet\nstore get " + key + "\n");
+  Stored s;
+  size_t at = out.find(key + ' ');
+  if (out.rfind("wallet ", 0) != 0 || at == std::string::npos) {
+    ADD_FAILURE() << out;
+    return s;
+  }
+  s.wallet = std::stoll(out.substr(7));
+  s.turns = game::TurnHistory::decode(out.substr(at + key.size() + 1));
+  return s;
+}
+
+TEST(HistoryKillTest, AKillRightAfterATurnLeavesTheHistoryAndTheWalletInAgreement) {
+  const std::string classicTurn =
+      "press Canvas/FaceButtons/FaceButton0\npress Canvas/PlaceYourBet/Card/Bet50\n"
+      "press Canvas/FaceButtons/FaceButton3\npress Canvas/PlaceYourBet/Card/Bet10\npress Canvas/SpinButton\n";
+  const std::string slotTurn = "press Canvas/SpinButton\n";
+  struct Case {
+    const char* name;
+    std::string table, script;
+    size_t turns;
+  };
+  const Case cases[] = {
+      {"classic table, killed as the coins fly", "playscene",
+       "load playscene\n" + classicTurn + "wait 6\n" + classicTurn + "wait 6\n" + classicTurn + "wait 3.4\n",
+       3},
+      {"classic table, killed at rest", "playscene",
+       "load playscene\n" + classicTurn + "wait 6\n" + classicTurn + "wait 8\n", 2},
+      {"slot machine, killed as the lines show", "slotmachinescene",
+       "load slotmachinescene\npress Canvas/BetSizeButton\npress Canvas/BetSizeWindow/Card/Bet10\n" +
+           slotTurn + "wait 6\n" + slotTurn + "wait 6\n" + slotTurn + "wait 4.5\n",
+       3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::TempDir data;
+    std::string killedAt =
+        runUntilThenSignal(data.path.string(), c.script + "print wallet\n", "wallet", SIGKILL);
+    Stored s = readBack(data.path.string(), c.table);
+    ASSERT_EQ(s.turns.size(), c.turns) << "every finished turn kept";
+    int64_t won = std::accumulate(s.turns.begin(), s.turns.end(), int64_t(0),
+                                  [](int64_t sum, const game::TurnRecord& t) { return sum + t.coins; });
+    EXPECT_EQ(s.wallet, 1000 + won) << "the first-start wallet and every turn's coins";
+    EXPECT_EQ("wallet " + std::to_string(s.wallet), killedAt) << "what the killed game held";
+  }
+}
+
+}  // namespace
