@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <vector>
 
 #include "app/Driver.hpp"
 #include "app/Options.hpp"
@@ -30,14 +31,16 @@ namespace fs = std::filesystem;
 
 std::filesystem::path assetFolder() {
   if (const char* env = SDL_getenv("SIXDICE_ASSETS")) return env;
-  // Beside the program when installed, else the source tree it was built from.
-  fs::path beside;
+  // Installed, share/sixdice beside bin/; a build folder's own assets/; else the source tree.
+  std::vector<fs::path> places;
   if (char* base = SDL_GetBasePath()) {
-    beside = fs::path(base) / "assets";
+    places.push_back((fs::path(base) / SIXDICE_DATA_FROM_BIN).lexically_normal());
+    places.push_back(fs::path(base) / "assets");
     SDL_free(base);
   }
   std::error_code ec;
-  if (fs::exists(beside / "sprites", ec)) return beside;
+  for (const fs::path& p : places)
+    if (fs::exists(p / "sprites", ec)) return p;
   return SIXDICE_ASSET_DIR;
 }
 

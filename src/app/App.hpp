@@ -14,7 +14,8 @@ void openServices(const std::string& dataFolder);
 void closeServices();
 // Where rasterised art is kept: under --data-dir when given, else the user cache folder.
 std::filesystem::path artCacheFolder(const std::optional<std::string>& dataDir);
-// Where the art is: $SIXDICE_ASSETS, assets/ beside the program, or the source tree's.
+// Where the art is: $SIXDICE_ASSETS, the installed share/sixdice, assets/ beside the program, or
+// the source tree's.
 std::filesystem::path assetFolder();
 
 }  // namespace app

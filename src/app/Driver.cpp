@@ -16,6 +16,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/Sprites.hpp"
 #include "engine/services/Analytics.hpp"
 #include "engine/services/DevLog.hpp"
 #include "engine/services/LocalTime.hpp"
@@ -204,9 +205,11 @@ void type(const std::vector<std::string>& w, const std::string& line) {
 }
 
 void print(std::ostream& out, const std::vector<std::string>& w, const std::string& line) {
-  need(w, 2, "print wallet | now | state HUB | sounds | analytics | log | PATH");
+  need(w, 2, "print wallet | now | state HUB | sounds | analytics | log | sprites | PATH");
   const std::string& what = w[1];
-  if (what == "now") {
+  if (what == "sprites") {
+    out << "sprites " << engine::Sprites::folder().string() << '\n';
+  } else if (what == "now") {
     out << "now " << engine::LocalTime::format(engine::LocalTime::now()) << '\n';
   } else if (what == "wallet") {
     out << "wallet " << game::walletBalance() << '\n';
