@@ -14,7 +14,6 @@
 namespace game {
 
 namespace w = engine::widgets;
-using Key = engine::EventSystem::Key;
 using engine::Color;
 using engine::GameObject;
 
@@ -76,7 +75,7 @@ HistoryPanel* HistoryPanel::placeIn(GameObject* canvas, std::string_view table) 
   h->empty = &none->gameObject();
   auto* close = w::button(card, "CloseButton", {{0.5f, 0}, {0, 80}, {300, 100}}, "Close", kGold, kInk);
   close->addListener(h, &HistoryPanel::close);
-  close->gameObject().addComponent<engine::KeyShortcut>(std::vector{Key::Escape});
+  close->gameObject().addComponent<engine::KeyShortcut>(std::vector{engine::EventSystem::Key::Escape});
   return h;
 }
 
