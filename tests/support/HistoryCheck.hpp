@@ -25,7 +25,9 @@ inline void expectLastTen(std::string_view table, const std::vector<game::TurnRe
     EXPECT_EQ(kept[i].payingLines, want.payingLines);
     EXPECT_EQ(kept[i].coins, want.coins);
     EXPECT_GT(kept[i].time, 0);
-    if (i) EXPECT_GE(kept[i].time, kept[i - 1].time);
+    if (i) {
+      EXPECT_GE(kept[i].time, kept[i - 1].time);
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/KeyShortcut.hpp"
 #include "engine/ui/Widgets.hpp"
 #include "game/global/Palette.hpp"
+#include "game/global/PayLines.hpp"
 #include "game/global/SceneNames.hpp"
 #include "game/global/SceneParts.hpp"
 
@@ -41,15 +42,13 @@ void face(GameObject* parent, const std::string& name, float x, float y, float s
 
 // The slot machine's grid: small faces, gold behind the cells of the lines that paid.
 void grid(GameObject* row, const TurnRecord& turn) {
-  constexpr int kRows = 3, kColumns = 5;
+  constexpr int kRows = PayLines::kRows, kColumns = PayLines::kColumns;
   constexpr float kStepX = 32, kStepY = 30, kSize = 28;
-  static constexpr int kLineRows[5][kColumns] = {
-      {0, 0, 0, 0, 0}, {1, 1, 1, 1, 1}, {2, 2, 2, 2, 2}, {0, 1, 2, 1, 0}, {2, 1, 0, 1, 2}};
   bool onPaidLine[kRows][kColumns] = {};
   for (int line : turn.payingLines)
-    if (line >= 0 && line < 5)
-      for (int c = 0; c < kColumns; ++c)
-        onPaidLine[kLineRows[line][c]][c] = true;
+    if (line >= 0 && line < PayLines::kLines)
+      for (const auto& [r, c] : PayLines::kCells[size_t(line)])
+        onPaidLine[r][c] = true;
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kColumns; ++c) {
       float x = kOutcomeX + (float(c) - 2) * kStepX, y = (1 - float(r)) * kStepY;
@@ -69,7 +68,6 @@ HistoryPanel* HistoryPanel::placeIn(GameObject* canvas, std::string_view table) 
   auto* h = p->addComponent<HistoryPanel>();
   h->panel = p;
   h->table = std::string(table);
-  h->rows = w::filler(card, "Rows");
   auto* none = w::label(card, "Empty", at(0, 100, 800, 100), "No turns yet", 46, kDim);
   none->raycastTarget = false;
   h->empty = &none->gameObject();
@@ -87,7 +85,8 @@ void HistoryPanel::open() {
   GameObject* p = need(panel, "panel");
   GameObject* card = p ? p->child("Card") : nullptr;
   if (!card) return;
-  // Rows are made afresh from the store: the old ones renamed first, as they go at the frame's end.
+  // Rows are made afresh from the store at each opening: the old ones renamed first, as they go
+  // at the frame's end.
   if (auto* old = rows.get()) {
     old->name = "OldRows";
     engine::World::get().destroy(old);
@@ -141,7 +140,7 @@ void HistoryPanel::fillRow(GameObject* row, const TurnRecord& turn) const {
     text("Lines", at(x + 110, -20, 220, 36), lines, 26, kGold, engine::HAlign::Left);
   }
 
-  if (turn.faces.size() == 15) {
+  if (turn.faces.size() == size_t(PayLines::kRows * PayLines::kColumns)) {
     grid(row, turn);
   } else {
     for (size_t i = 0; i < turn.faces.size() && i < 6; ++i)

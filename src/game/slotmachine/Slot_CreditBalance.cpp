@@ -1,5 +1,7 @@
 #include "game/slotmachine/Slot_CreditBalance.hpp"
 
+#include <algorithm>
+
 #include "game/global/CountUp.hpp"
 #include "game/global/SceneNames.hpp"
 #include "game/global/StaticVar_Global.hpp"
@@ -25,17 +27,18 @@ void Slot_CreditBalance::HandleOnStateChange() {
     case Slot_GameState::SPINNING:
       updateBalanceAfterSpinButtonClicked();
       break;
-    case Slot_GameState::GAMEOVER:
-      // The whole win, stake included: the stake left the wallet when the spin began.
-      if (Slot_ResultManager::totalWinAmount() > 0)
-        StaticVar_Global::addToBalance(Slot_ResultManager::totalWinAmount());
-      // A spin that won nothing saves the same wallet: the turn's record goes with it all the same.
+    case Slot_GameState::GAMEOVER: {
+      // The whole win, stake included: the stake left the wallet when the spin began. A spin that
+      // won nothing saves the same wallet: the turn's record goes with it all the same.
+      int win = std::max(0, Slot_ResultManager::totalWinAmount());
+      StaticVar_Global::addToBalance(win);
       if (auto* r = need(slot_ResultManager, "slot_ResultManager"))
         TurnHistory::saveWithWallet(SceneNames::slot, r->turnRecord());
       else
         StaticVar_Global::saveCurrentBalance();
-      if (Slot_ResultManager::totalWinAmount() > 0) startRoutine(increaseTo());
+      if (win > 0) startRoutine(increaseTo());
       break;
+    }
     case Slot_GameState::START:
       break;
   }

@@ -3,6 +3,7 @@
 
 #include "engine/core/ProcessState.hpp"
 #include "engine/core/Ref.hpp"
+#include "game/global/PayLines.hpp"
 #include "game/global/TurnHistory.hpp"
 #include "game/slotmachine/Slot_Subscriber.hpp"
 
@@ -13,17 +14,10 @@ class Slot_RewardLinesManager;
 // Counts the stopped grid along the five pay lines for the face bet on and works out the win.
 class Slot_ResultManager : public Slot_Subscriber {
  public:
-  static constexpr int kRows = 3, kColumns = 5, kLines = 5;
+  static constexpr int kRows = PayLines::kRows, kColumns = PayLines::kColumns, kLines = PayLines::kLines;
   using Grid = std::array<std::array<int, kColumns>, kRows>;
-  using LineCells = std::array<std::array<std::array<int, 2>, kColumns>, kLines>;  // (row, column)
-  // Three rows straight across, then a V and the V upside down.
-  static constexpr LineCells kPayLines = {{
-      {{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}},
-      {{{1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}}},
-      {{{2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}}},
-      {{{0, 0}, {1, 1}, {2, 2}, {1, 3}, {0, 4}}},
-      {{{2, 0}, {1, 1}, {0, 2}, {1, 3}, {2, 4}}},
-  }};
+  using LineCells = PayLines::LineCells;  // (row, column)
+  static constexpr LineCells kPayLines = PayLines::kCells;
   // What a line adds to the factor with n cells (index) showing the face; bent lines pay less.
   static constexpr std::array<int, 6> kStraightLineValue = {0, 0, 2, 5, 10, 14};
   static constexpr std::array<int, 6> kBentLineValue = {0, 0, 2, 3, 4, 5};
