@@ -19,6 +19,7 @@
 #include "engine/render/Sprites.hpp"
 #include "engine/services/Analytics.hpp"
 #include "engine/services/DevLog.hpp"
+#include "engine/services/Host.hpp"
 #include "engine/services/LocalTime.hpp"
 #include "engine/services/Platform.hpp"
 #include "engine/services/Random.hpp"
@@ -56,11 +57,7 @@ void openServices(const std::string& dataFolder) {
 
 std::filesystem::path artCacheFolder(const std::optional<std::string>& dataDir) {
   if (dataDir) return fs::path(*dataDir) / "art-cache";
-  if (const char* xdg = SDL_getenv("XDG_CACHE_HOME"); xdg && *xdg == '/')
-    return fs::path(xdg) / "sixdice" / "art";
-  if (const char* home = SDL_getenv("HOME"); home && *home == '/')
-    return fs::path(home) / ".cache" / "sixdice" / "art";
-  return {};  // nowhere sensible: nothing is kept
+  return engine::host::artCacheFolder();
 }
 
 void closeServices() {
@@ -139,7 +136,13 @@ int run(const std::vector<std::string>& args) {
     code = runHeadless(*o, startScene);
   } else {
     WindowOptions w;
-    if (o->size) std::tie(w.width, w.height) = *o->size;
+    if (o->size) {
+      std::tie(w.width, w.height) = *o->size;
+    } else {
+      int pw = 0, ph = 0;
+      engine::host::preferredWindowSize(pw, ph);
+      if (pw > 0 && ph > 0) std::tie(w.width, w.height) = std::pair(pw, ph);
+    }
     w.fullscreen = o->fullscreen;
     code = runWindow(startScene, w);
   }

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/render/Cairo.hpp"
+#include "engine/render/Rasterizer.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/Screen.hpp"
 
@@ -54,18 +54,7 @@ std::string saveScreenshot(const std::string& file) {
   Offscreen* o = ready();
   if (!o) return std::string("cannot draw: ") + SDL_GetError();
   drawHeadlessFrame();
-  const engine::Cairo* c = engine::Cairo::get();
-  if (!c) return "cannot write " + file + ": cairo is missing";
-  SDL_Surface* s = o->surface;
-  SDL_LockSurface(s);
-  // Every pixel is opaque after the clear, so straight and premultiplied alpha agree.
-  cairo_surface_t* cs = c->cairo_image_surface_create_for_data(static_cast<unsigned char*>(s->pixels),
-                                                               CAIRO_FORMAT_ARGB32, s->w, s->h, s->pitch);
-  cairo_status_t st = c->cairo_surface_write_to_png(cs, file.c_str());
-  c->cairo_surface_destroy(cs);
-  SDL_UnlockSurface(s);
-  if (st != CAIRO_STATUS_SUCCESS) return "cannot write " + file + ": " + c->cairo_status_to_string(st);
-  return "";
+  return engine::Rasterizer::writePng(o->surface, file);
 }
 
 void releaseScreenshotRenderer() {

@@ -5,15 +5,16 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
-#include <thread>
 #include <vector>
 
 #include "engine/audio/Audio.hpp"
+#include "engine/core/Workers.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/FrameLayers.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/services/DevLog.hpp"
+#include "engine/services/Host.hpp"
 #include "engine/services/Platform.hpp"
 #include "engine/time/Clock.hpp"
 #include "engine/ui/EventSystem.hpp"
@@ -105,7 +106,7 @@ int runWindow(const std::string& startScene, const WindowOptions& options) {
   bool running = true;
   // Nothing else touches the scene or the text engine while SDL makes the renderer.
   engine::Renderer::PrefetchPtr prefetch;
-  std::thread collecting([&prefetch] {
+  engine::Workers::Task collecting([&prefetch] {
     engine::Renderer collector(nullptr);
     engine::Renderer::setCurrent(&collector);
     prefetch = collector.startPrefetch();
@@ -245,11 +246,15 @@ int runWindow(const std::string& startScene, const WindowOptions& options) {
             if (!sdl) break;
             syncSize(sdl);
             engine::Screen::requestRedraw();
-          } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+          } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             engine::Audio::setPaused(true);
-          else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+          } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
             engine::Audio::setPaused(false);
-          else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+          } else if (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_SHOWN) {
+            bool shown = e.window.event == SDL_WINDOWEVENT_SHOWN;
+            engine::Audio::setPaused(!shown);
+            engine::host::visibilityChanged(shown);
+          } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
             renderer->layers()->forget();  // all of it is sent again
             engine::Screen::requestRedraw();
           }
@@ -294,11 +299,8 @@ int runWindow(const std::string& startScene, const WindowOptions& options) {
     Uint64 began = SDL_GetPerformanceCounter();
     world.frame();
     Uint64 spent = SDL_GetPerformanceCounter() - began;
-    if (spent < frameTicks) {
-      // Sleep to the next frame, waking early for input.
-      int ms = int((frameTicks - spent) * 1000 / frequency);
-      if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
-    }
+    // Sleep to the next frame, waking early for input.
+    engine::host::waitForNextFrame(spent < frameTicks ? int((frameTicks - spent) * 1000 / frequency) : 0);
   }
   world.inputStep = nullptr;
   world.renderStep = nullptr;

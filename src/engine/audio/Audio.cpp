@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 
 #include "engine/services/DevLog.hpp"
+#include "engine/services/Host.hpp"
 #include "engine/time/Clock.hpp"
 
 namespace engine {
@@ -68,20 +68,6 @@ struct Lock {
 }  // namespace
 
 namespace {
-// ALSA prints a page of errors to the terminal when asked for a device on a machine without a
-// sound card. Without one, only the sound servers are tried, which fail quietly.
-bool hasSoundCard() {
-  std::ifstream cards("/proc/asound/cards");
-  if (!cards) return false;
-  std::string line;
-  bool any = false;
-  while (std::getline(cards, line))
-    if (line.find("no soundcards") == std::string::npos && !line.empty()) any = true;
-  return any;
-}
-}  // namespace
-
-namespace {
 void startMusic();
 void stopMusic();
 }  // namespace
@@ -89,8 +75,9 @@ void stopMusic();
 bool Audio::open() {
   State& s = state();
   if (s.device) return true;
-  bool noCard = !SDL_getenv("SDL_AUDIODRIVER") && !hasSoundCard();
-  if (noCard) SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire");
+  const char* drivers = host::audioDrivers();
+  bool noCard = drivers != nullptr;
+  if (drivers) SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers);
   SDL_AudioSpec want{}, have{};
   want.freq = kSampleRate;
   want.format = AUDIO_S16SYS;

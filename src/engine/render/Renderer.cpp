@@ -3,17 +3,17 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <thread>
+#include <memory>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Workers.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/ArtCache.hpp"
-#include "engine/render/Cairo.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/FrameLayers.hpp"
+#include "engine/render/Rasterizer.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/render/Sprites.hpp"
 #include "engine/services/DevLog.hpp"
@@ -288,7 +288,7 @@ void Renderer::drawFrame() {
 class Renderer::Prefetch {
  public:
   explicit Prefetch(std::vector<Wanted> wanted) : wanted_(std::move(wanted)), made_(wanted_.size(), nullptr) {
-    lead_ = std::thread([this] { run(); });
+    lead_ = std::make_unique<Workers::Task>([this] { run(); });
   }
   ~Prefetch() {
     join();
@@ -311,25 +311,9 @@ class Renderer::Prefetch {
     int firstRow, rows;
     std::string error;
   };
-  // Runs fn(i) for i in [0, n) on up to eight threads.
-  template <class Fn>
-  static void inParallel(size_t n, Fn fn) {
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-      for (size_t i; (i = next++) < n;)
-        fn(i);
-    };
-    size_t threads = std::min<size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u), n);
-    std::vector<std::thread> pool;
-    for (size_t t = 1; t < threads; ++t)
-      pool.emplace_back(work);
-    work();
-    for (auto& t : pool)
-      t.join();
-  }
   void run() {
     // Kept pictures first: when they are all there, the rasteriser is not even loaded.
-    inParallel(wanted_.size(), [this](size_t i) {
+    Workers::parallel(wanted_.size(), [this](size_t i) {
       made_[i] = ArtCache::load(wanted_[i].name, Sprites::file(wanted_[i].name), wanted_[i].w, wanted_[i].h);
     });
     // Large pictures in bands of rows, so no thread is left with a big one at the end.
@@ -344,8 +328,8 @@ class Renderer::Prefetch {
       for (int y = 0; y < wanted_[i].h; y += rows)
         bands_.push_back({i, y, std::min(rows, wanted_[i].h - y), {}});
     }
-    if (bands_.empty() || !Cairo::get()) return;
-    inParallel(bands_.size(), [this](size_t b) {
+    if (bands_.empty() || !Rasterizer::ready()) return;
+    Workers::parallel(bands_.size(), [this](size_t b) {
       Band& band = bands_[b];
       Sprites::rasterizeRowsAlone(wanted_[band.picture].name, made_[band.picture], band.firstRow, band.rows,
                                   band.error);
@@ -353,18 +337,18 @@ class Renderer::Prefetch {
     std::vector<char> failed(wanted_.size(), 0);
     for (const Band& band : bands_)
       if (!band.error.empty()) failed[band.picture] = 1;
-    inParallel(drawn.size(), [&](size_t k) {
+    Workers::parallel(drawn.size(), [&](size_t k) {
       size_t i = drawn[k];
       if (!failed[i]) ArtCache::store(wanted_[i].name, Sprites::file(wanted_[i].name), made_[i]);
     });
   }
   void join() {
-    if (lead_.joinable()) lead_.join();
+    if (lead_) lead_->join();
   }
   std::vector<Wanted> wanted_;
   std::vector<SDL_Surface*> made_;
   std::vector<Band> bands_;
-  std::thread lead_;
+  std::unique_ptr<Workers::Task> lead_;
 };
 
 size_t Renderer::spriteCount() const {

@@ -10,14 +10,14 @@
 #include <optional>
 
 #include "engine/render/ArtCache.hpp"
-#include "engine/render/Cairo.hpp"
+#include "engine/render/Rasterizer.hpp"
 #include "engine/services/DevLog.hpp"
 
 namespace engine {
 
 namespace {
 struct Loaded {
-  RsvgHandle* handle = nullptr;
+  Rasterizer::Document* handle = nullptr;
   Vec2 size{};
 };
 struct State {
@@ -64,35 +64,14 @@ std::map<std::string, Vec2, std::less<>>& sizes() {
   return m;
 }
 
-// Reads an SVG and its size in pixels; null, with error saying why, when it cannot be read.
-RsvgHandle* openSvg(const Cairo* c, const std::filesystem::path& path, Vec2& size, std::string& error) {
-  GError* err = nullptr;
-  RsvgHandle* handle = c->rsvg_handle_new_from_file(path.c_str(), &err);
-  if (!handle) {
-    error = "cannot be read from " + path.string() + ": " + (err ? err->message : "unknown error");
-    if (err) c->g_error_free(err);
-    return nullptr;
-  }
-  gdouble w = 0, h = 0;
-  if (!c->rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h)) {
-    RsvgRectangle ink{}, logical{};
-    c->rsvg_handle_get_geometry_for_element(handle, nullptr, &ink, &logical, nullptr);
-    w = logical.width;
-    h = logical.height;
-  }
-  size = {float(w), float(h)};
-  return handle;
-}
-
 const Loaded* load(std::string_view name) {
   auto& s = state();
   auto it = s.loaded.find(name);
   if (it != s.loaded.end()) return it->second.handle ? &it->second : nullptr;
   Loaded l;
-  const Cairo* c = Cairo::get();
-  if (!c) return nullptr;
+  if (!Rasterizer::ready()) return nullptr;
   std::string error;
-  l.handle = openSvg(c, Sprites::file(name), l.size, error);
+  l.handle = Rasterizer::open(Sprites::file(name), l.size, error);
   if (!l.handle) DevLog::error("sprite '" + std::string(name) + "' " + error);
   auto [pos, _] = s.loaded.emplace(std::string(name), l);
   return pos->second.handle ? &pos->second : nullptr;
@@ -125,44 +104,6 @@ Vec2 Sprites::naturalSize(std::string_view name) {
 }
 
 namespace {
-// Draws rows [firstRow, firstRow + rows) of a loaded SVG filling width x height into the same rows
-// of out (ARGB8888, straight alpha); error gets librsvg's complaint, if any.
-void renderRows(const Cairo* c, RsvgHandle* handle, Vec2 size, int width, int height, int firstRow, int rows,
-                SDL_Surface* out, std::string& error) {
-  cairo_surface_t* cs = c->cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, rows);
-  cairo_t* cr = c->cairo_create(cs);
-  c->cairo_translate(cr, 0, -firstRow);
-  // Stretch to the box: the art is drawn for the proportions it is shown at.
-  c->cairo_scale(cr, width / double(size.x), height / double(size.y));
-  RsvgRectangle viewport{0, 0, size.x, size.y};
-  GError* err = nullptr;
-  if (!c->rsvg_handle_render_document(handle, cr, &viewport, &err)) {
-    error = err ? err->message : "?";
-    if (err) c->g_error_free(err);
-  }
-  c->cairo_destroy(cr);
-  c->cairo_surface_flush(cs);
-  const unsigned char* src = c->cairo_image_surface_get_data(cs);
-  int stride = c->cairo_image_surface_get_stride(cs);
-  for (int y = 0; y < rows; ++y) {
-    const uint32_t* in = reinterpret_cast<const uint32_t*>(src + y * stride);
-    uint32_t* o =
-        reinterpret_cast<uint32_t*>(static_cast<unsigned char*>(out->pixels) + (firstRow + y) * out->pitch);
-    for (int x = 0; x < width; ++x) {
-      // Cairo keeps premultiplied alpha; SDL blends straight alpha.
-      uint32_t p = in[x];
-      uint32_t a = p >> 24;
-      if (a == 0) {
-        o[x] = 0;
-        continue;
-      }
-      uint32_t r = ((p >> 16) & 0xff) * 255 / a, g = ((p >> 8) & 0xff) * 255 / a, b = (p & 0xff) * 255 / a;
-      o[x] = (a << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
-    }
-  }
-  c->cairo_surface_destroy(cs);
-}
-
 SDL_Surface* newSurface(int width, int height) {
   return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
 }
@@ -180,7 +121,7 @@ SDL_Surface* Sprites::rasterize(std::string_view name, int width, int height) {
   SDL_Surface* out = newSurface(width, height);
   if (!out) return nullptr;
   std::string error;
-  renderRows(Cairo::get(), l->handle, l->size, width, height, 0, height, out, error);
+  Rasterizer::drawRows(l->handle, l->size, out, 0, height, error);
   if (!error.empty())
     DevLog::error("sprite '" + std::string(name) + "' cannot be drawn: " + error);
   else
@@ -194,20 +135,19 @@ SDL_Surface* Sprites::newPicture(int width, int height) {
 
 bool Sprites::rasterizeRowsAlone(std::string_view name, SDL_Surface* into, int firstRow, int rows,
                                  std::string& error) {
-  const Cairo* c = Cairo::get();
-  if (!c || !into || firstRow < 0 || rows <= 0 || firstRow + rows > into->h) return false;
+  if (!into || firstRow < 0 || rows <= 0 || firstRow + rows > into->h || !Rasterizer::ready()) return false;
   Vec2 size{};
-  RsvgHandle* handle = openSvg(c, file(name), size, error);
-  if (!handle) return false;
-  renderRows(c, handle, size, into->w, into->h, firstRow, rows, into, error);
-  c->g_object_unref(handle);
+  Rasterizer::Document* document = Rasterizer::open(file(name), size, error);
+  if (!document) return false;
+  Rasterizer::drawRows(document, size, into, firstRow, rows, error);
+  Rasterizer::close(document);
   return error.empty();
 }
 
 void Sprites::clear() {
   sizes().clear();
   for (auto& [name, l] : state().loaded)
-    if (l.handle) Cairo::get()->g_object_unref(l.handle);
+    Rasterizer::close(l.handle);
   state().loaded.clear();
 }
 

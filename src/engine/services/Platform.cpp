@@ -4,6 +4,7 @@
 
 #include "engine/Version.hpp"
 #include "engine/services/DevLog.hpp"
+#include "engine/services/Host.hpp"
 
 namespace engine {
 
@@ -24,7 +25,7 @@ void Links::open(std::string_view url) {
   state().links.emplace_back(url);
   std::string u(url);
   if (state().windowed) {
-    if (SDL_OpenURL(u.c_str()) != 0) DevLog::error("cannot open " + u + ": " + SDL_GetError());
+    if (std::string why = host::openLink(u); !why.empty()) DevLog::error("cannot open " + u + ": " + why);
   } else {
     DevLog::info("open link " + u);
   }
@@ -67,11 +68,7 @@ void Platform::setDataFolder(std::filesystem::path folder) {
 }
 
 std::filesystem::path Platform::defaultDataFolder() {
-  char* p = SDL_GetPrefPath("SixDice", "SixDice");
-  if (!p) return std::filesystem::current_path() / "sixdice-data";
-  std::filesystem::path out(p);
-  SDL_free(p);
-  return out;
+  return host::userDataFolder();
 }
 
 }  // namespace engine

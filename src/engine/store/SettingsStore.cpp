@@ -8,6 +8,7 @@
 
 #include "engine/core/ProcessState.hpp"
 #include "engine/services/DevLog.hpp"
+#include "engine/services/Host.hpp"
 #include "engine/services/Platform.hpp"
 
 namespace engine {
@@ -430,6 +431,7 @@ bool SettingsStore::flush() {
     return false;
   }
   dirty_.clear();
+  host::dataWritten();
   return true;
 }
 

@@ -1,10 +1,9 @@
 #include "engine/ui/InputField.hpp"
 
-#include <SDL.h>
-
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/services/Host.hpp"
 #include "engine/services/Platform.hpp"
 #include "engine/time/Clock.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -90,7 +89,7 @@ void InputField::focus() {
   focused_ = true;
   caret_ = text_.size();
   EventSystem::setFocused(this);
-  if (Platform::windowed()) SDL_StartTextInput();
+  if (Platform::windowed()) host::textEntry(true);
   refresh();
 }
 
@@ -98,7 +97,7 @@ void InputField::endEdit() {
   if (!focused_) return;
   focused_ = false;
   if (EventSystem::focused() == this) EventSystem::setFocused(nullptr);
-  if (Platform::windowed()) SDL_StopTextInput();
+  if (Platform::windowed()) host::textEntry(false);
   refresh();
   if (onEndEdit) onEndEdit(text_);
 }

@@ -45,7 +45,7 @@ void SceneMusic::start() {
   const std::string& scene = engine::SceneManager::activeSceneName();
   if (scene == SceneNames::mainMenu)
     engine::Audio::playMusic(GameSounds::menuMusic());
-  else if (std::ranges::find(SceneNames::tables, scene) != SceneNames::tables.end())
+  else if (std::find(SceneNames::tables.begin(), SceneNames::tables.end(), scene) != SceneNames::tables.end())
     engine::Audio::playMusic(GameSounds::tableMusic());
   else
     engine::Audio::playMusic(nullptr);

@@ -119,7 +119,7 @@ void HistoryPanel::fillRow(GameObject* row, const TurnRecord& turn) const {
     return t;
   };
   // Centred when nothing is staked (the roller): there is no second line.
-  bool staked = std::ranges::any_of(turn.stakes, [](int64_t s) { return s > 0; });
+  bool staked = std::any_of(turn.stakes.begin(), turn.stakes.end(), [](int64_t s) { return s > 0; });
   text("Time", at(-215, staked ? 22 : 0, 420, 40), engine::LocalTime::format(double(turn.time)), 26, kDim,
        engine::HAlign::Left);
 

@@ -1,0 +1,15 @@
+#include "engine/core/Workers.hpp"
+
+// The browser build has no threads: everything runs on the caller's, in order.
+namespace engine {
+
+void Workers::parallel(size_t n, const std::function<void(size_t)>& fn) {
+  for (size_t i = 0; i < n; ++i)
+    fn(i);
+}
+
+Workers::Task::Task(std::function<void()> fn) {
+  fn();
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+// What the game asks of the system it runs on, answered by each build in its own way: the
+// desktop's (SDL and the file system) or the browser's (the page around the game). Nothing above
+// these calls knows which build it is in.
+namespace engine::host {
+
+// Where the store, the log and analytics live when no folder is given.
+std::filesystem::path userDataFolder();
+// Where rasterised art is kept between runs when no folder is given; empty keeps none.
+std::filesystem::path artCacheFolder();
+// A write to the data folder has been committed; it is durable once the host has it too.
+void dataWritten();
+// Opens an address outside the game: "" or why not.
+std::string openLink(const std::string& url);
+// The window's size in points when the player asked for none: (0, 0) keeps the game's default.
+void preferredWindowSize(int& width, int& height);
+// Between two frames: waits up to ms for input, and lets the host draw and handle its events.
+void waitForNextFrame(int ms);
+// The audio drivers to try, or null for SDL's own choice.
+const char* audioDrivers();
+// A text field takes typing (true) or stops (false): on a phone the keyboard rises and falls.
+void textEntry(bool on);
+// The game is hidden or shown (a page in the background, a window minimised).
+void visibilityChanged(bool visible);
+
+}  // namespace engine::host

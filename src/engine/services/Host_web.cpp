@@ -1,0 +1,149 @@
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/services/Host.hpp"
+
+// The browser build: the page around the game (web/index.html) provides the rest.
+namespace {
+
+// The store's folder is an IndexedDB mount, read back before the first read of the store.
+EM_ASYNC_JS(void, mountDataFolder, (const char* path), {
+  const folder = UTF8ToString(path);
+  if (FS.analyzePath(folder).exists) return;
+  FS.mkdir(folder);
+  FS.mount(IDBFS, {}, folder);
+  await new Promise(done = > FS.syncfs(
+                                 true, error = > {
+                                   if (error) console.error("the saved game cannot be read back", error);
+                                   done();
+                                 }));
+});
+
+// One sync to IndexedDB at a time; a commit during one asks for another after it.
+EM_JS(void, persistDataFolder, (), {
+  const s = Module.sixdiceSync || (Module.sixdiceSync = {running : false, again : false});
+  if (s.running) {
+    s.again = true;
+    return;
+  }
+  s.running = true;
+  const run = () = > FS.syncfs(
+                         false, error = > {
+                           if (error)
+                             console.error("the game cannot be saved to this browser's storage", error);
+                           if (s.again) {
+                             s.again = false;
+                             run();
+                           } else {
+                             s.running = false;
+                           }
+                         });
+  run();
+});
+
+EM_JS(void, openInNewTab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
+
+EM_JS(int, pageWidth, (), { return Math.round(document.documentElement.clientWidth || window.innerWidth); });
+EM_JS(int, pageHeight, (),
+      { return Math.round(document.documentElement.clientHeight || window.innerHeight); });
+
+// The browser draws what the frame left when control goes back to it. The page hears of the first
+// frame (its loading bar goes), and keeps the time the frames' own work took, for the benchmarks.
+EM_ASYNC_JS(void, nextAnimationFrame, (), {
+  const stats = Module.sixdiceFrames || (Module.sixdiceFrames = {count : 0, workMs : 0, resumedAt : 0});
+  if (stats.resumedAt) {
+    stats.count++;
+    stats.workMs += performance.now() - stats.resumedAt;
+  }
+  await new Promise(requestAnimationFrame);
+  stats.resumedAt = performance.now();
+  if (!Module.firstFrameAt) {
+    Module.firstFrameAt = stats.resumedAt;
+    if (Module.onFirstFrame) Module.onFirstFrame();
+  }
+});
+
+EM_JS(void, showKeyboard, (int on), {
+  if (Module.sixdiceTextEntry) Module.sixdiceTextEntry(!!on);
+});
+
+void push(const SDL_Event& e) {
+  SDL_Event copy = e;
+  SDL_PushEvent(&copy);
+}
+
+}  // namespace
+
+// What the page's hidden text field gets typed, as the game's own text and key events.
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void sixdice_typed(const char* utf8) {
+  // An event carries up to 31 bytes: longer text goes in pieces cut between characters.
+  size_t n = std::strlen(utf8);
+  for (size_t at = 0; at < n;) {
+    size_t take = std::min<size_t>(n - at, sizeof(SDL_TextInputEvent::text) - 1);
+    while (take > 0 && at + take < n && (static_cast<unsigned char>(utf8[at + take]) & 0xC0) == 0x80)
+      --take;
+    if (take == 0) break;
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::memcpy(e.text.text, utf8 + at, take);
+    push(e);
+    at += take;
+  }
+}
+EMSCRIPTEN_KEEPALIVE void sixdice_key(int keycode) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.state = SDL_PRESSED;
+  e.key.keysym.sym = keycode;
+  push(e);
+}
+}
+
+namespace engine::host {
+
+std::filesystem::path userDataFolder() {
+  mountDataFolder("/data");
+  return "/data";
+}
+
+// The page's own files are kept by its service worker; pictures are drawn afresh, in memory.
+std::filesystem::path artCacheFolder() {
+  return {};
+}
+
+void dataWritten() {
+  persistDataFolder();
+}
+
+std::string openLink(const std::string& url) {
+  openInNewTab(url.c_str());
+  return "";
+}
+
+void preferredWindowSize(int& width, int& height) {
+  width = pageWidth();
+  height = pageHeight();
+}
+
+void waitForNextFrame(int) {
+  nextAnimationFrame();
+}
+
+const char* audioDrivers() {
+  return nullptr;
+}
+
+void textEntry(bool on) {
+  showKeyboard(on ? 1 : 0);
+}
+
+// Hidden, the page may be closed without notice: what is saved goes to IndexedDB now.
+void visibilityChanged(bool visible) {
+  if (!visible) persistDataFolder();
+}
+
+}  // namespace engine::host

@@ -1,0 +1,104 @@
+// The web build played in Debian's Chromium as a phone: taps, the store across a reload, the
+// offline copy, and the menu drawn as the desktop build draws it.
+import {test} from "node:test";
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import {compare, decodePng, openPhone, pause, phones, placesOf, readPng, runNative, startBrowser, stored, tap,
+        waitForFirstFrame} from "./support.mjs";
+
+const places = placesOf([
+  "load mainmenuscene", "print Canvas/PlayButton", "print Canvas/SlotMachineButton", "print Canvas/RewardButton",
+  "load playscene", "print Canvas/FaceButtons/FaceButton0", "print Canvas/HomeButton",
+  "press Canvas/FaceButtons/FaceButton0", "wait 1", "print Canvas/PlaceYourBet/Card/Bet50", "print Canvas/SpinButton",
+]);
+const slotPlaces = placesOf(["load slotmachinescene", "print Canvas/SpinButton", "print Canvas/HomeButton"]);
+
+// Polls until the store holds key (or it changes from `from`), as a player waits for the turn.
+async function storedWhen(page, key, ready, seconds = 30) {
+  for (const end = Date.now() + seconds * 1000; Date.now() < end; await pause(250)) {
+    const value = await stored(page, key);
+    if (ready(value)) return value;
+  }
+  assert.fail(`the store's ${key} did not come as awaited`);
+}
+const turns = value => (value ? value.split("\n").filter(Boolean).length : 0);
+
+async function playClassicTurn(page, turnsBefore) {
+  await tap(page, places["Canvas/PlayButton"]);
+  await pause(1500);
+  await tap(page, places["Canvas/FaceButtons/FaceButton0"]);
+  await pause(1000);
+  await tap(page, places["Canvas/PlaceYourBet/Card/Bet50"]);
+  await pause(600);
+  await tap(page, places["Canvas/SpinButton"]);
+  await storedWhen(page, "turnHistory.playscene", v => turns(v) === turnsBefore + 1);
+  return Number(await stored(page, "savedBalance"));
+}
+
+test("a classic turn and a slot spin by taps; the wallet is kept across a reload; offline it plays on", async () => {
+  const b = await startBrowser();
+  try {
+    const page = await openPhone(b.browser, b.address + "?seed=5&ads-fill=0");
+    await pause(1000);  // the menu's fade
+    const afterClassic = await playClassicTurn(page, 0);
+    assert.ok(Number.isInteger(afterClassic) && afterClassic !== 1000 - 0, `wallet after the turn: ${afterClassic}`);
+
+    await tap(page, places["Canvas/HomeButton"]);
+    await pause(1500);
+    await tap(page, places["Canvas/SlotMachineButton"]);
+    await pause(1500);
+    await tap(page, slotPlaces["Canvas/SpinButton"]);
+    await storedWhen(page, "turnHistory.slotmachinescene", v => turns(v) === 1);
+    const afterSpin = Number(await stored(page, "savedBalance"));
+    await tap(page, slotPlaces["Canvas/HomeButton"]);
+    await pause(1500);
+
+    await page.reload();
+    await waitForFirstFrame(page);
+    assert.equal(Number(await stored(page, "savedBalance")), afterSpin, "the wallet after a reload");
+    assert.equal(turns(await stored(page, "turnHistory.playscene")), 1);
+
+    // Offline: the service worker's copy starts the game, and a turn is played and kept.
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      while (!navigator.serviceWorker.controller) await new Promise(r => setTimeout(r, 100));
+    });
+    await page.setOfflineMode(true);
+    await page.reload();
+    await waitForFirstFrame(page);
+    assert.equal(Number(await stored(page, "savedBalance")), afterSpin, "the wallet offline");
+    await pause(1000);
+    const offline = await playClassicTurn(page, 1);
+    assert.ok(Number.isInteger(offline));
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await b.close();
+  }
+});
+
+test("the menu's frame in the browser is the desktop build's", async () => {
+  const b = await startBrowser();
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "sixdice-shot-"));
+  try {
+    const page = await openPhone(b.browser, b.address + "?seed=5&ads-fill=0");
+    await pause(2000);
+    const browserShot = decodePng(await page.screenshot());
+    const file = path.join(dir, "native.png");
+    runNative(["load mainmenuscene", "wait 2", `shot ${file}`]);
+    const nativeShot = readPng(file);
+    // The free-coins button wobbles for ever: its box is left out.
+    const r = places["Canvas/RewardButton"];
+    const masks = [{x: r.x - 0.3 * nativeShot.width, y: r.y - 0.08 * nativeShot.height,
+                    w: 0.6 * nativeShot.width, h: 0.16 * nativeShot.height}];
+    const d = compare(browserShot, nativeShot, {near: 16, masks});
+    console.log(`menu: mean ${d.mean.toFixed(2)}, within ${(100 * d.within).toFixed(2)}%`);
+    assert.ok(d.mean < 3, `mean difference ${d.mean.toFixed(2)} levels`);
+    assert.ok(d.within >= 0.99, `${(100 * d.within).toFixed(2)}% of pixels within 16 levels`);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await b.close();
+    fs.rmSync(dir, {recursive: true, force: true});
+  }
+});
