@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the libraries the web build links, for WebAssembly, from Debian's own sources, once:
-# build/web/libs/prefix holds them, and a stamp per library keeps the next run quick.
+# SIXDICE_WEB_LIBS/prefix holds them (by default in the user's cache, so that fresh clones and CI
+# runs share them), and a stamp per library and recipe keeps the next run quick.
 # Emscripten's ports would download; these come from the Debian archive, as everything else here.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
-libs=$root/build/web/libs
+libs=${SIXDICE_WEB_LIBS:?the folder for the web libraries}
+recipe=$(sha256sum "$0" | cut -c1-12)
 prefix=$libs/prefix
 mkdir -p "$libs/src" "$prefix"
 jobs=$(nproc)
@@ -43,8 +44,8 @@ unpack() {
   echo "$dir"
 }
 
-done_once() { [ -f "$libs/$1.stamp" ]; }
-stamp() { touch "$libs/$1.stamp"; }
+done_once() { [ -f "$libs/$1-$recipe.stamp" ]; }
+stamp() { touch "$libs/$1-$recipe.stamp"; }
 
 cmake_lib() {
   local name=$1 src=$2

@@ -10,25 +10,21 @@
 // is drawn at once onto a canvas and read back.
 namespace {
 
+// The JavaScript of the page's side, as JavaScript is written.
+// clang-format off
 // Decodes every SVG in the folder; the images are kept by their file's path.
 EM_ASYNC_JS(void, decodeFolder, (const char* folderPath), {
   const folder = UTF8ToString(folderPath);
   Module.sixdiceArt = Module.sixdiceArt || new Map();
-  const names = FS.analyzePath(folder).exists ? FS.readdir(folder).filter(n = > n.endsWith(".svg")) : [];
-  await Promise.all(names.map(async name = > {
+  const names = FS.analyzePath(folder).exists ? FS.readdir(folder).filter(n => n.endsWith(".svg")) : [];
+  await Promise.all(names.map(async name => {
     const path = folder + "/" + name;
     if (Module.sixdiceArt.has(path)) return;
     let text = new TextDecoder().decode(FS.readFile(path));
     // Stretched to the box it is drawn in, as the desktop draws it.
-    text =
-        text.replace(/ <svg([^ > ]*)> /,
-                     (tag, attributes) =
-                         > / preserveAspectRatio =
-                             /.test(attributes) ? tag : "<svg" + attributes + ' preserveAspectRatio="none">');
-    const url = URL.createObjectURL(new Blob([text], {
-      type:
-        "image/svg+xml"
-    }));
+    text = text.replace(/<svg([^>]*)>/, (tag, attributes) =>
+      /preserveAspectRatio=/.test(attributes) ? tag : "<svg" + attributes + ' preserveAspectRatio="none">');
+    const url = URL.createObjectURL(new Blob([text], {type: "image/svg+xml"}));
     const image = new Image();
     image.src = url;
     try {
@@ -51,22 +47,22 @@ EM_JS(int, imageKnown, (const char* path, float* size), {
 });
 
 // Rows [firstRow, firstRow + rows) of the picture at width x height, as straight RGBA bytes.
-EM_JS(int, drawImageRows,
-      (const char* path, int width, int height, int firstRow, int rows, unsigned char* out), {
-        const image = Module.sixdiceArt.get(UTF8ToString(path));
-        if (!image) return 0;
-        if (!Module.sixdiceCanvas) {
-          const canvas = document.createElement("canvas");
-          Module.sixdiceCanvas = {canvas, context : canvas.getContext("2d", {willReadFrequently : true})};
-        }
-        const {canvas, context} = Module.sixdiceCanvas;
-        if (canvas.width != = width) canvas.width = width;
-        if (canvas.height != = rows) canvas.height = rows;
-        context.clearRect(0, 0, width, rows);
-        context.drawImage(image, 0, -firstRow, width, height);
-        HEAPU8.set(context.getImageData(0, 0, width, rows).data, out);
-        return 1;
-      });
+EM_JS(int, drawImageRows, (const char* path, int width, int height, int firstRow, int rows, unsigned char* out), {
+  const image = Module.sixdiceArt.get(UTF8ToString(path));
+  if (!image) return 0;
+  if (!Module.sixdiceCanvas) {
+    const canvas = document.createElement("canvas");
+    Module.sixdiceCanvas = {canvas, context: canvas.getContext("2d", {willReadFrequently: true})};
+  }
+  const {canvas, context} = Module.sixdiceCanvas;
+  if (canvas.width !== width) canvas.width = width;
+  if (canvas.height !== rows) canvas.height = rows;
+  context.clearRect(0, 0, width, rows);
+  context.drawImage(image, 0, -firstRow, width, height);
+  HEAPU8.set(context.getImageData(0, 0, width, rows).data, out);
+  return 1;
+});
+// clang-format on
 
 }  // namespace
 

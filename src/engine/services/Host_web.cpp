@@ -9,51 +9,51 @@
 // The browser build: the page around the game (web/index.html) provides the rest.
 namespace {
 
+// The JavaScript of the page's side, as JavaScript is written.
+// clang-format off
 // The store's folder is an IndexedDB mount, read back before the first read of the store.
 EM_ASYNC_JS(void, mountDataFolder, (const char* path), {
   const folder = UTF8ToString(path);
   if (FS.analyzePath(folder).exists) return;
   FS.mkdir(folder);
   FS.mount(IDBFS, {}, folder);
-  await new Promise(done = > FS.syncfs(
-                                 true, error = > {
-                                   if (error) console.error("the saved game cannot be read back", error);
-                                   done();
-                                 }));
+  await new Promise(done => FS.syncfs(true, error => {
+    if (error) console.error("the saved game cannot be read back", error);
+    done();
+  }));
 });
 
 // One sync to IndexedDB at a time; a commit during one asks for another after it.
 EM_JS(void, persistDataFolder, (), {
-  const s = Module.sixdiceSync || (Module.sixdiceSync = {running : false, again : false});
+  const s = Module.sixdiceSync || (Module.sixdiceSync = {running: false, again: false});
   if (s.running) {
     s.again = true;
     return;
   }
   s.running = true;
-  const run = () = > FS.syncfs(
-                         false, error = > {
-                           if (error)
-                             console.error("the game cannot be saved to this browser's storage", error);
-                           if (s.again) {
-                             s.again = false;
-                             run();
-                           } else {
-                             s.running = false;
-                           }
-                         });
+  const run = () => FS.syncfs(false, error => {
+    if (error) console.error("the game cannot be saved to this browser's storage", error);
+    if (s.again) {
+      s.again = false;
+      run();
+    } else {
+      s.running = false;
+    }
+  });
   run();
 });
 
-EM_JS(void, openInNewTab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
+EM_JS(void, openInNewTab, (const char* url), {
+  window.open(UTF8ToString(url), "_blank", "noopener");
+});
 
 EM_JS(int, pageWidth, (), { return Math.round(document.documentElement.clientWidth || window.innerWidth); });
-EM_JS(int, pageHeight, (),
-      { return Math.round(document.documentElement.clientHeight || window.innerHeight); });
+EM_JS(int, pageHeight, (), { return Math.round(document.documentElement.clientHeight || window.innerHeight); });
 
 // The browser draws what the frame left when control goes back to it. The page hears of the first
 // frame (its loading bar goes), and keeps the time the frames' own work took, for the benchmarks.
 EM_ASYNC_JS(void, nextAnimationFrame, (), {
-  const stats = Module.sixdiceFrames || (Module.sixdiceFrames = {count : 0, workMs : 0, resumedAt : 0});
+  const stats = Module.sixdiceFrames || (Module.sixdiceFrames = {count: 0, workMs: 0, resumedAt: 0});
   if (stats.resumedAt) {
     stats.count++;
     stats.workMs += performance.now() - stats.resumedAt;
@@ -69,6 +69,7 @@ EM_ASYNC_JS(void, nextAnimationFrame, (), {
 EM_JS(void, showKeyboard, (int on), {
   if (Module.sixdiceTextEntry) Module.sixdiceTextEntry(!!on);
 });
+// clang-format on
 
 void push(const SDL_Event& e) {
   SDL_Event copy = e;
