@@ -4,6 +4,9 @@ set(SIXDICE_FONT_DIR /usr/share/fonts/truetype/dejavu)
 set_target_properties(sixdice PROPERTIES SUFFIX ".js")
 target_link_options(sixdice PRIVATE
   -sASYNCIFY                         # the frame loop waits for the browser's frames as it is
+  # Only direct calls wait for the browser (the start and the frame loop): the rest of the game
+  # runs uninstrumented, at full speed.
+  -sASYNCIFY_IGNORE_INDIRECT=1
   -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=67108864
@@ -14,6 +17,7 @@ target_link_options(sixdice PRIVATE
   -sMAX_WEBGL_VERSION=2
   -sFORCE_FILESYSTEM=1
   -lidbfs.js
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/library.js"
   # SDL's Web Audio driver calls these from its own JavaScript
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/sdl-audio-functions.json"
   "-sEXPORTED_RUNTIME_METHODS=['FS','callMain']"
@@ -21,4 +25,5 @@ target_link_options(sixdice PRIVATE
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${SIXDICE_FONT_DIR}/DejaVuSans.ttf@${SIXDICE_FONT_DIR}/DejaVuSans.ttf"
   "SHELL:--preload-file ${SIXDICE_FONT_DIR}/DejaVuSans-Bold.ttf@${SIXDICE_FONT_DIR}/DejaVuSans-Bold.ttf")
-set_property(TARGET sixdice APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/assets/sprites)
+set_property(TARGET sixdice APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/library.js
+             ${CMAKE_SOURCE_DIR}/web/sdl-audio-functions.json)

@@ -68,6 +68,7 @@ int runWindow(const std::string& startScene, const WindowOptions& options) {
     return 1;
   }
 #endif
+  engine::host::prepareWindow();
   // A touch is one tap, not a touch and a mouse click.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

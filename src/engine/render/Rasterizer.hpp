@@ -14,6 +14,9 @@ class Rasterizer {
  public:
   struct Document;  // a read SVG, as the build keeps it
 
+  // Readies the art of a folder before its first picture is drawn (the browser decodes every
+  // picture of it here, at start, so that drawing one later never waits).
+  static void prepare(const std::filesystem::path& folder);
   // Whether pictures can be drawn at all; says why once in the log when not.
   static bool ready();
   // Reads an SVG and its size in pixels; null, with error saying why, when it cannot be read.

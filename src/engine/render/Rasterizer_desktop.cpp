@@ -15,6 +15,9 @@ RsvgHandle* handleOf(Rasterizer::Document* d) {
 }
 }  // namespace
 
+// librsvg reads each file when it is first drawn.
+void Rasterizer::prepare(const std::filesystem::path&) {}
+
 bool Rasterizer::ready() {
   return Cairo::get() != nullptr;
 }

@@ -6,8 +6,9 @@
 #include "engine/render/Rasterizer.hpp"
 
 // The browser build draws its art with the browser's own SVG drawing: every picture of the
-// folder is decoded once, together, at the first one asked for; after that a picture of any size
-// is drawn at once onto a canvas and read back.
+// folder is decoded once, together, when the folder is set; after that a picture of any size is
+// drawn at once onto a canvas and read back. Decoding waits for the browser, which only the start
+// may do: a frame never waits (see -sASYNCIFY_IGNORE_INDIRECT in web/web.cmake).
 namespace {
 
 // The JavaScript of the page's side, as JavaScript is written.
@@ -72,6 +73,10 @@ struct Rasterizer::Document {
   std::string path;
 };
 
+void Rasterizer::prepare(const std::filesystem::path& folder) {
+  decodeFolder(folder.c_str());
+}
+
 bool Rasterizer::ready() {
   return true;
 }
@@ -79,11 +84,8 @@ bool Rasterizer::ready() {
 Rasterizer::Document* Rasterizer::open(const std::filesystem::path& file, Vec2& size, std::string& error) {
   float wh[2] = {0, 0};
   if (!imageKnown(file.c_str(), wh)) {
-    decodeFolder(file.parent_path().c_str());
-    if (!imageKnown(file.c_str(), wh)) {
-      error = "cannot be read from " + file.string();
-      return nullptr;
-    }
+    error = "cannot be read from " + file.string();
+    return nullptr;
   }
   size = {wh[0], wh[1]};
   return new Document{file.string()};

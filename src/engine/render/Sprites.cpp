@@ -80,6 +80,7 @@ const Loaded* load(std::string_view name) {
 
 void Sprites::setFolder(std::filesystem::path folder) {
   clear();
+  Rasterizer::prepare(folder);
   state().folder = std::move(folder);
 }
 const std::filesystem::path& Sprites::folder() {

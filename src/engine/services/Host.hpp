@@ -17,6 +17,8 @@ void dataWritten();
 std::string openLink(const std::string& url);
 // The window's size in points when the player asked for none: (0, 0) keeps the game's default.
 void preferredWindowSize(int& width, int& height);
+// Before the window opens: what SDL needs to know of the host.
+void prepareWindow();
 // Between two frames: waits up to ms for input, and lets the host draw and handle its events.
 void waitForNextFrame(int ms);
 // The audio drivers to try, or null for SDL's own choice.

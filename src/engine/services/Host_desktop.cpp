@@ -33,6 +33,8 @@ void preferredWindowSize(int& width, int& height) {
   width = height = 0;
 }
 
+void prepareWindow() {}
+
 void waitForNextFrame(int ms) {
   if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
 }

@@ -106,8 +106,13 @@ EMSCRIPTEN_KEEPALIVE void sixdice_key(int keycode) {
 
 namespace engine::host {
 
+// Mounted once, at the start, where waiting for the browser is allowed.
 std::filesystem::path userDataFolder() {
-  mountDataFolder("/data");
+  static bool mounted = false;
+  if (!mounted) {
+    mounted = true;
+    mountDataFolder("/data");
+  }
   return "/data";
 }
 
@@ -128,6 +133,12 @@ std::string openLink(const std::string& url) {
 void preferredWindowSize(int& width, int& height) {
   width = pageWidth();
   height = pageHeight();
+}
+
+// The frame loop gives the browser its turn itself, between frames; SDL's own yields (in a
+// present) would come from where the game cannot wait.
+void prepareWindow() {
+  SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
 }
 
 void waitForNextFrame(int) {
