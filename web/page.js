@@ -87,13 +87,20 @@
     keys.value = "";
   });
 
-  // The game saves as it plays; a page going away pushes the last save to the browser's storage.
+  // Hidden, the game pauses: the browser stops its frames, and its sound stops here. The game
+  // saves as it plays; a page going away pushes the last save to the browser's storage.
   const persist = () => {
     if (Module.FS && Module.FS.syncfs) Module.FS.syncfs(false, () => {});
   };
   window.addEventListener("pagehide", persist);
   document.addEventListener("visibilitychange", () => {
-    if (document.visibilityState === "hidden") persist();
+    const context = Module.SDL2 && Module.SDL2.audioContext;
+    if (document.visibilityState === "hidden") {
+      persist();
+      if (context) context.suspend();
+    } else if (context) {
+      context.resume();
+    }
   });
 
   // Installable and offline: every file kept by the service worker after the first visit.

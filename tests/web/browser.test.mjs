@@ -14,6 +14,11 @@ const places = placesOf([
   "press Canvas/FaceButtons/FaceButton0", "wait 1", "print Canvas/PlaceYourBet/Card/Bet50", "print Canvas/SpinButton",
 ]);
 const slotPlaces = placesOf(["load slotmachinescene", "print Canvas/SpinButton", "print Canvas/HomeButton"]);
+const menuPlaces = placesOf([
+  "load mainmenuscene", "wait 1", "print Canvas/NameFlagButton", "print Canvas/RateButton",
+  "press Canvas/NameFlagButton", "wait 1", "print Canvas/NameCountryPanel/Card/NameField",
+  "print Canvas/NameCountryPanel/Card/OkButton",
+]);
 
 // Polls until the store holds key (or it changes from `from`), as a player waits for the turn.
 async function storedWhen(page, key, ready, seconds = 30) {
@@ -100,5 +105,49 @@ test("the menu's frame in the browser is the desktop build's", async () => {
   } finally {
     await b.close();
     fs.rmSync(dir, {recursive: true, force: true});
+  }
+});
+
+test("a tap on the name field raises the phone's keyboard, and what is typed there is the name; Rate opens a tab", async () => {
+  const b = await startBrowser();
+  try {
+    const page = await openPhone(b.browser, b.address + "?seed=5&ads-fill=0");
+    await pause(1000);
+    const button = menuPlaces["Canvas/NameFlagButton"];  // its pivot is its right edge
+    await tap(page, {x: button.x - 150, y: button.y});
+    await pause(1000);
+    await tap(page, menuPlaces["Canvas/NameCountryPanel/Card/NameField"]);
+    await pause(300);
+    assert.equal(await page.evaluate(() => document.activeElement.id), "keys", "the hidden field has the focus");
+    for (let i = 0; i < "Player".length; i++) await page.keyboard.press("Backspace");
+    await page.keyboard.type("Zoë 7");
+    await pause(300);
+    await tap(page, menuPlaces["Canvas/NameCountryPanel/Card/OkButton"]);
+    await pause(500);
+    assert.equal(await stored(page, "playersName"), "Zoë 7");
+    assert.notEqual(await page.evaluate(() => document.activeElement.id), "keys", "the keyboard is down");
+
+    const opened = b.browser.waitForTarget(t => t.url().includes("/rate"), {timeout: 10000});
+    await tap(page, menuPlaces["Canvas/RateButton"]);
+    assert.ok(await opened, "the store page opens in a new tab");
+    assert.ok(page.url().startsWith(b.address), "the game stays where it is");
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await b.close();
+  }
+});
+
+test("turning the phone refits the game to the page, at the device's pixels", async () => {
+  const b = await startBrowser();
+  try {
+    const page = await openPhone(b.browser, b.address + "?seed=5&ads-fill=0&scene=playscene");
+    const pixels = () => page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    assert.deepEqual(await pixels(), [1170, 2532]);
+    await page.setViewport({...phones.small, width: 844, height: 390, isLandscape: true});
+    await pause(1000);
+    assert.deepEqual(await pixels(), [2532, 1170]);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await b.close();
   }
 });
