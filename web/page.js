@@ -36,8 +36,9 @@
       status.textContent = "Six Dice stopped: " + what;
     },
     // Asked for by the game when a text field starts or stops taking typing.
-    sixdiceTextEntry(on) {
+    sixdiceTextEntry(on, numeric) {
       if (on) {
+        keys.inputMode = numeric ? "numeric" : "text";
         keys.value = "";
         keys.focus({preventScroll: true});
       } else {

@@ -5,20 +5,29 @@
 # Emscripten's ports would download; these come from the Debian archive, as everything else here.
 set -euo pipefail
 libs=${SIXDICE_WEB_LIBS:?the folder for the web libraries}
-recipe=$(sha256sum "$0" | cut -c1-12)
+# Bump when a library's build below changes: every library is built again.
+recipe=r1
 prefix=$libs/prefix
 mkdir -p "$libs/src" "$prefix"
 jobs=$(nproc)
 
-# A private apt configuration with the main suite's sources, so the system's own lists stay as
-# they are.
+# A private apt configuration with the sources of the machine's own Debian archive and main suite
+# (a security suite's sources may be missing), so the system's own lists stay as they are.
 apt_src() {
   local conf=$libs/apt
   mkdir -p "$conf/sources.list.d" "$conf/lists/partial"
+  local uri suite
+  uri=$(grep -hE '^[[:space:]]*(URIs:|deb )' /etc/apt/sources.list /etc/apt/sources.list.d/*.sources \
+          /etc/apt/sources.list.d/*.list 2>/dev/null | grep -v security | grep -m1 -oE '[a-z]+://[^ ]+' || true)
+  suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+  if [ -z "$uri" ] || [ -z "$suite" ]; then
+    echo "scripts/web: cannot tell this machine's Debian archive from its apt sources" >&2
+    exit 1
+  fi
   cat >"$conf/sources.list.d/debian-src.sources" <<SRC
 Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm
+URIs: $uri
+Suites: $suite
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SRC
@@ -57,30 +66,28 @@ cmake_lib() {
   cmake --install "$libs/build-$name" >>"$libs/$name.log" 2>&1
 }
 
-build_sdl2() {
-  done_once sdl2 && return
-  local src
-  src=$(unpack libsdl2)
-  cmake_lib sdl2 "$src" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_THREADS=OFF -DSDL_TEST=OFF
-  stamp sdl2
+# cmake_package NAME DEBIAN_SOURCE [CMAKE_OPTIONS...]: one CMake library, built once.
+cmake_package() {
+  local name=$1 source=$2
+  shift 2
+  done_once "$name" && return
+  cmake_lib "$name" "$(unpack "$source")" "$@"
+  stamp "$name"
 }
 
+build_sdl2() { cmake_package sdl2 libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_THREADS=OFF -DSDL_TEST=OFF; }
 build_freetype() {
-  done_once freetype && return
-  local src
-  src=$(unpack freetype)
-  cmake_lib freetype "$src" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+  cmake_package freetype freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
-  stamp freetype
 }
-
 build_sdl2_ttf() {
-  done_once sdl2_ttf && return
-  local src
-  src=$(unpack libsdl2-ttf)
-  cmake_lib sdl2_ttf "$src" -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF \
+  cmake_package sdl2_ttf libsdl2-ttf -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF \
     -DSDL2_DIR="$prefix/lib/cmake/SDL2" -Dfreetype_DIR="$prefix/lib/cmake/freetype"
-  stamp sdl2_ttf
+}
+build_bullet() {
+  cmake_package bullet bullet -DBUILD_BULLET2_DEMOS=OFF -DBUILD_EXTRAS=OFF -DBUILD_UNIT_TESTS=OFF \
+    -DBUILD_CPU_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_PYBULLET=OFF -DUSE_GRAPHICAL_BENCHMARK=OFF \
+    -DINSTALL_LIBS=ON -DBUILD_BULLET3=OFF
 }
 
 build_sqlite() {
@@ -100,16 +107,6 @@ build_sqlite() {
   cp "$libs/build-sqlite/sqlite3.h" "$libs/build-sqlite/sqlite3ext.h" "$prefix/include/" 2>/dev/null ||
     cp "$libs/build-sqlite/sqlite3.h" "$prefix/include/"
   stamp sqlite
-}
-
-build_bullet() {
-  done_once bullet && return
-  local src
-  src=$(unpack bullet)
-  cmake_lib bullet "$src" -DBUILD_BULLET2_DEMOS=OFF -DBUILD_EXTRAS=OFF -DBUILD_UNIT_TESTS=OFF \
-    -DBUILD_CPU_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_PYBULLET=OFF -DUSE_GRAPHICAL_BENCHMARK=OFF \
-    -DINSTALL_LIBS=ON -DBUILD_BULLET3=OFF -DBUILD_SHARED_LIBS=OFF
-  stamp bullet
 }
 
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}

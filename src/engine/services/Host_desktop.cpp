@@ -58,7 +58,7 @@ const char* audioDrivers() {
   return "pulseaudio,pipewire";
 }
 
-void textEntry(bool on) {
+void textEntry(bool on, bool) {
   if (on)
     SDL_StartTextInput();
   else

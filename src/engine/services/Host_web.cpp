@@ -66,8 +66,8 @@ EM_ASYNC_JS(void, nextAnimationFrame, (), {
   }
 });
 
-EM_JS(void, showKeyboard, (int on), {
-  if (Module.sixdiceTextEntry) Module.sixdiceTextEntry(!!on);
+EM_JS(void, showKeyboard, (int on, int numeric), {
+  if (Module.sixdiceTextEntry) Module.sixdiceTextEntry(!!on, !!numeric);
 });
 // clang-format on
 
@@ -149,8 +149,8 @@ const char* audioDrivers() {
   return nullptr;
 }
 
-void textEntry(bool on) {
-  showKeyboard(on ? 1 : 0);
+void textEntry(bool on, bool numeric) {
+  showKeyboard(on ? 1 : 0, numeric ? 1 : 0);
 }
 
 // Hidden, the page may be closed without notice: what is saved goes to IndexedDB now.

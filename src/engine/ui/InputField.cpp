@@ -89,7 +89,7 @@ void InputField::focus() {
   focused_ = true;
   caret_ = text_.size();
   EventSystem::setFocused(this);
-  if (Platform::windowed()) host::textEntry(true);
+  if (Platform::windowed()) host::textEntry(true, numeric);
   refresh();
 }
 
@@ -97,7 +97,7 @@ void InputField::endEdit() {
   if (!focused_) return;
   focused_ = false;
   if (EventSystem::focused() == this) EventSystem::setFocused(nullptr);
-  if (Platform::windowed()) host::textEntry(false);
+  if (Platform::windowed()) host::textEntry(false, numeric);
   refresh();
   if (onEndEdit) onEndEdit(text_);
 }

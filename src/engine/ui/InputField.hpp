@@ -15,6 +15,7 @@ class InputField : public Component {
   Ref<Text> textComponent;
   Ref<Text> placeholder;
   int characterLimit = 0;  // 0: none
+  bool numeric = false;    // an amount: a phone offers its digits
   std::function<void(const std::string&)> onValueChanged;
   std::function<void(const std::string&)> onEndEdit;
 

@@ -160,6 +160,7 @@ PlayScene_PlaceYourBetDialogBox* stakeDialog(GameObject* canvas) {
            {0.85f, 0.88f, 0.9f, 1});
   auto* field = w::inputField(card, "CustomAmount", {{0.5f, 0.5f}, {-110, -190}, {520, 120}}, "Amount", 52);
   field->characterLimit = 12;
+  field->numeric = true;
   box->customBalanceInputField = field;
   auto* ok = w::button(card, "OkButton", {{0.5f, 0.5f}, {270, -190}, {200, 120}}, "OK", kGold, kInk);
   ok->addListener(box, &PlayScene_PlaceYourBetDialogBox::onClick_OkButton_customBetAmount);
