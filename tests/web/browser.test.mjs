@@ -46,8 +46,10 @@ test("a classic turn and a slot spin by taps; the wallet is kept across a reload
   const b = await startBrowser();
   try {
     const page = await openPhone(b.browser, b.address + "?seed=5&ads-fill=0");
+    assert.ok(await page.$eval("#loading", e => e.classList.contains("gone")), "the loading bar goes with the first frame");
     await pause(1000);  // the menu's fade
     const afterClassic = await playClassicTurn(page, 0);
+    assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), "running", "sound after the first touch");
     assert.ok(Number.isInteger(afterClassic) && afterClassic !== 1000 - 0, `wallet after the turn: ${afterClassic}`);
 
     await tap(page, places["Canvas/HomeButton"]);
@@ -146,6 +148,31 @@ test("turning the phone refits the game to the page, at the device's pixels", as
     await page.setViewport({...phones.small, width: 844, height: 390, isLandscape: true});
     await pause(1000);
     assert.deepEqual(await pixels(), [2532, 1170]);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await b.close();
+  }
+});
+
+test("the page installs: its manifest, icons and a service worker that keeps every file", async () => {
+  const b = await startBrowser();
+  try {
+    const page = await openPhone(b.browser, b.address);
+    const manifest = await page.evaluate(async () => (await fetch("manifest.webmanifest")).json());
+    assert.equal(manifest.name, "Six Dice");
+    assert.equal(manifest.display, "standalone");
+    assert.equal(manifest.orientation, "portrait");
+    const sizes = manifest.icons.map(i => i.sizes);
+    assert.ok(sizes.includes("192x192") && sizes.includes("512x512"), sizes.join(" "));
+    for (const icon of manifest.icons)
+      assert.equal(await page.evaluate(async src => (await fetch(src)).status, icon.src), 200, icon.src);
+    const kept = await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      const cache = await caches.open((await caches.keys()).find(k => k.startsWith("sixdice-")));
+      return (await cache.keys()).map(r => new URL(r.url).pathname);
+    });
+    for (const file of ["/", "/index.html", "/page.js", "/sixdice.js", "/sixdice.wasm", "/sixdice.data", "/manifest.webmanifest"])
+      assert.ok(kept.includes(file), `${file} is kept (${kept.join(" ")})`);
     assert.deepEqual(page.errors, []);
   } finally {
     await b.close();

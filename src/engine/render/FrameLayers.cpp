@@ -24,8 +24,6 @@ struct FrameLayers::Op {
 };
 
 namespace {
-constexpr int kTile = 128;
-
 struct Hasher {
   uint64_t h = 1469598103934665603ull;
   void bytes(const void* p, size_t n) {
