@@ -39,7 +39,7 @@ console.log(`navigation to the first menu frame: median ${median(firstFrames).to
             `(${firstFrames.map(t => t.toFixed(0)).join(", ")})`);
 
 // The headless frame: the same driver script in both builds, timed between two of its lines.
-const frames = 12000;
+const frames = 60000;
 const script = ["load playscene", "wait 1", "print wallet", `wait ${frames / 60}`, "print wallet"];
 const between = stamps => (1000 * (stamps[1] - stamps[0])) / frames;  // µs a frame
 
