@@ -31,8 +31,10 @@ Suites: $suite
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SRC
+  # Lists and caches of its own too, so that no root rights are needed.
+  mkdir -p "$conf/cache/archives/partial"
   local opts=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$conf/sources.list.d"
-              -o "Dir::State::Lists=$conf/lists")
+              -o "Dir::State::Lists=$conf/lists" -o "Dir::Cache=$conf/cache")
   if [ ! -f "$conf/updated" ]; then
     apt-get "${opts[@]}" update -qq
     touch "$conf/updated"
