@@ -8,7 +8,7 @@
 #include "engine/ui/KeyShortcut.hpp"
 #include "engine/ui/Widgets.hpp"
 #include "game/global/Palette.hpp"
-#include "game/global/PayLines.hpp"
+#include "game/rules/PayLines.hpp"
 #include "game/global/SceneNames.hpp"
 #include "game/global/SceneParts.hpp"
 

@@ -13,6 +13,7 @@
 #include "game/multiplayerscene/MP_StaticVar.hpp"
 #include "game/multiplayerscene/pieces/MP_Player.hpp"
 #include "game/multiplayerscene/pieces/MP_PlayersManager.hpp"
+#include "game/rules/BankSettlement.hpp"
 
 namespace game {
 
@@ -76,28 +77,21 @@ void MP_Manager::HandleOnMPStateChange() {
   }
 }
 
-// Stakes on a face seen on fewer than two reels go to the bank; a face on two or more pays each
-// stake on it count times (the stake itself goes back from the player's own earlier deduction).
 void MP_Manager::settleTheBank() {
   auto* players = need(mP_PlayerManager, "mP_PlayerManager");
   if (!players) return;
-  int64_t collected = 0, paid = 0;  // wide: five seats' stakes times six reels
   TurnRecord turn;
   turn.faces.assign(reelFaces().begin(), reelFaces().end());
+  std::vector<rules::Stakes> seats;
   for (auto& seat : players->players) {
     auto* p = seat ? seat->getComponent<MP_Player>() : nullptr;
     if (!p) continue;
-    for (size_t f = 0; f < 6; ++f) {
-      int64_t stake = p->playersBetAmount[f];
-      turn.stakes[f] += stake;
-      int count = finalResult()[f];
-      if (count < 2)
-        collected += stake;
-      else
-        paid += stake * count;
-    }
+    seats.push_back(p->stakes());
+    for (size_t f = 0; f < 6; ++f)
+      turn.stakes[f] += seats.back()[f];
   }
-  int64_t net = collected - paid;
+  const rules::BankSettlement settled = rules::settleBank(finalResult(), seats);
+  const int64_t collected = settled.collected, paid = settled.paid, net = settled.net();
   setLabel(netWinText, "netWinText", std::max<int64_t>(net, 0));
   setLabel(totalLostText, "totalLostText", paid);
   setLabel(totalWinText, "totalWinText", collected);

@@ -5,6 +5,7 @@
 #include "game/global/StaticVar_Global.hpp"
 #include "game/global/TurnHistory.hpp"
 #include "game/playscene/PlayScene_StaticVar.hpp"
+#include "game/rules/FacePays.hpp"
 
 namespace game {
 
@@ -12,24 +13,22 @@ void PlayScene_CalculateResult::HandleOnPlayStateChange() {
   if (state() != PlaySceneGameState::CALCULATE_RESULT) return;
   interstitialTurnEnds("PlayScene");
   using S = PlayScene_StaticVar;
-  // Computed wide: six dice times a 32-bit stake does not fit in 32 bits.
-  int64_t net = 0, returning = 0, staked = 0;
+  rules::FaceCounts counts{};
+  rules::Stakes stakes{};
+  for (size_t f = 0; f < 6; ++f) {
+    counts[f] = S::totalDiceOccurances()[f];
+    stakes[f] = S::betAmount()[f];
+  }
+  const rules::Payout payout = rules::payout(counts, stakes);
+  for (size_t f = 0; f < 6; ++f)
+    if (S::facePays(f)) S::totalWinInEach()[f] = StaticVar_Global::saturate(payout.winInEach[f]);
+  S::netWin() = StaticVar_Global::saturate(payout.win);
+  S::totalReturningBetAmount() = StaticVar_Global::saturate(payout.back);
+  StaticVar_Global::addToBalance(payout.win + payout.back);
   TurnRecord turn;
   turn.faces.assign(S::diceValueArray().begin(), S::diceValueArray().end());
-  for (size_t f = 0; f < 6; ++f) {
-    turn.stakes[f] = S::betAmount()[f];
-    staked += S::betAmount()[f];
-    if (S::facePays(f)) {
-      int64_t win = int64_t(S::totalDiceOccurances()[f]) * S::betAmount()[f];
-      S::totalWinInEach()[f] = StaticVar_Global::saturate(win);
-      net += win;
-      returning += S::betAmount()[f];
-    }
-  }
-  S::netWin() = StaticVar_Global::saturate(net);
-  S::totalReturningBetAmount() = StaticVar_Global::saturate(returning);
-  StaticVar_Global::addToBalance(net + returning);
-  turn.coins = net + returning - staked;  // the stakes left the wallet when they were placed
+  turn.stakes = stakes;
+  turn.coins = payout.net();
   TurnHistory::saveWithWallet(SceneNames::classic, turn);
   playScene_GameStateManager->SetGameState(PlaySceneGameState::RESULT_CALCULATED);
 }

@@ -1,6 +1,7 @@
 #include "game/playscene/PlayScene_StaticVar.hpp"
 
 #include "game/global/StaticVar_Global.hpp"
+#include "game/rules/FacePays.hpp"
 
 namespace game {
 
@@ -33,7 +34,7 @@ bool PlayScene_StaticVar::canPlace2XBet() {
 }
 
 bool PlayScene_StaticVar::facePays(size_t face) {
-  return face < 6 && totalDiceOccurances()[face] >= 2 && betAmount()[face] >= 1;
+  return face < 6 && rules::facePays(totalDiceOccurances()[face], betAmount()[face]);
 }
 
 bool PlayScene_StaticVar::canRePlay() {

@@ -26,6 +26,7 @@
 #include "game/global/SceneNames.hpp"
 #include "game/global/SceneParts.hpp"
 #include "game/global/SettingsPanel.hpp"
+#include "game/rules/SlotLines.hpp"
 #include "game/slotmachine/Slot_CUSTOM_WVAGR.hpp"
 #include "game/slotmachine/Slot_CameraFixer.hpp"
 #include "game/slotmachine/Slot_ChooseBetButtons.hpp"
@@ -415,7 +416,7 @@ void spinAndRoundButtons(Machine& m) {
 }
 
 std::string informationText() {
-  const auto& odds = Slot_ResultManager::odds();
+  const auto& odds = rules::slotOdds();
   char figures[200];
   std::snprintf(figures, sizeof figures,
                 "On average a spin pays back %.2f times its stake, and %.0f spins in 100 win something: "
@@ -458,7 +459,7 @@ void informationPanel(Machine& m) {
              engine::HAlign::Left);
     for (int n = 2; n <= 5; ++n) {
       std::string cell =
-          r == 0 ? std::to_string(n) : "x" + std::to_string(Slot_ResultManager::lineValue(r == 1 ? 0 : 3, n));
+          r == 0 ? std::to_string(n) : "x" + std::to_string(rules::lineValue(r == 1 ? 0 : 3, n));
       auto* t = w::label(card, "Value" + std::to_string(r) + std::to_string(n),
                          at(90 + 95 * float(n - 2), y, 90, 50), cell, 32, r == 0 ? kGold : kPaper);
       t->bold = r == 0;

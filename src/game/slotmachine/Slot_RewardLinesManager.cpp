@@ -1,6 +1,7 @@
 #include "game/slotmachine/Slot_RewardLinesManager.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "game/rules/FacePays.hpp"
 
 namespace game {
 
@@ -18,7 +19,7 @@ engine::Routine Slot_RewardLinesManager::drawHideRewardLines() {
   isLineDisplayRunning = true;
   for (int pass = 0; pass < kPasses; ++pass) {
     for (size_t line = 0; line < resultByLine.size(); ++line) {
-      if (resultByLine[line] < 2) continue;
+      if (!rules::showsEnough(resultByLine[line])) continue;
       if (auto* g = rewardLines[line].get()) g->setActive(true);
       co_await engine::wait(kSecondsPerLine);
       if (auto* g = rewardLines[line].get()) g->setActive(false);

@@ -4,6 +4,7 @@
 
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "game/rules/SlotLines.hpp"
 #include "game/global/FaceIndex.hpp"
 #include "game/global/TurnHistory.hpp"
 #include "game/multiplayerscene/MPTableFixture.hpp"
@@ -87,7 +88,7 @@ TEST_F(SlotHistory, ElevenSpinsLeaveTheLastTenWithTheGridThePayingLinesAndCoins)
     // A line pays with the face on two of its cells or more.
     for (int line = 0; line < 5; ++line) {
       int n = 0;
-      for (auto [r, c] : game::Slot_ResultManager::kPayLines[size_t(line)])
+      for (auto [r, c] : game::PayLines::kCells[size_t(line)])
         n += g[size_t(r)][size_t(c)] == 2;
       if (n >= 2) want.payingLines.push_back(line);
     }

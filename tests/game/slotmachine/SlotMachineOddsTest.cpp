@@ -7,6 +7,7 @@
 
 #include "engine/core/World.hpp"
 #include "engine/services/Random.hpp"
+#include "game/rules/SlotLines.hpp"
 #include "game/slotmachine/Slot_Manager.hpp"
 #include "game/slotmachine/Slot_ResultManager.hpp"
 #include "support/GameFixture.hpp"
@@ -21,7 +22,7 @@ double exactMeanFactor() {
   for (int line = 0; line < Slot_ResultManager::kLines; ++line)
     for (int n = 0; n <= 5; ++n) {
       double ways = std::tgamma(6) / (std::tgamma(n + 1) * std::tgamma(6 - n));
-      mean += ways * std::pow(1.0 / 6, n) * std::pow(5.0 / 6, 5 - n) * Slot_ResultManager::lineValue(line, n);
+      mean += ways * std::pow(1.0 / 6, n) * std::pow(5.0 / 6, 5 - n) * game::rules::lineValue(line, n);
     }
   return mean;
 }
@@ -54,9 +55,9 @@ TEST_F(SlotMachineOddsTest, TheMeasuredMeanFactorIsTheExactOne) {
   double mean = sum / kSpins;
   double standardError = std::sqrt((sumSquares / kSpins - mean * mean) / kSpins);
   EXPECT_NEAR(mean, exact, 4 * standardError) << "measured over " << kSpins << " spins";
-  EXPECT_NEAR(Slot_ResultManager::odds().meanFactor, exact, 1e-12) << "what the information panel states";
+  EXPECT_NEAR(game::rules::slotOdds().meanFactor, exact, 1e-12) << "what the information panel states";
   double chance = double(wins) / kSpins;
-  EXPECT_NEAR(chance, Slot_ResultManager::odds().winChance, 4 * std::sqrt(chance * (1 - chance) / kSpins));
+  EXPECT_NEAR(chance, game::rules::slotOdds().winChance, 4 * std::sqrt(chance * (1 - chance) / kSpins));
 }
 
 }  // namespace

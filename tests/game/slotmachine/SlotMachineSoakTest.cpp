@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/render/SpriteRenderer.hpp"
+#include "game/rules/SlotLines.hpp"
 #include "game/global/FaceIndex.hpp"
 #include "game/slotmachine/SlotMachineFixture.hpp"
 #include "game/slotmachine/Slot_ResultManager.hpp"
@@ -28,9 +29,9 @@ class SlotMachineSoak : public testing_support::SlotMachineTest {
     int factor = 0;
     for (int line = 0; line < 5; ++line) {
       int n = 0;
-      for (auto [r, c] : Slot_ResultManager::kPayLines[size_t(line)])
+      for (auto [r, c] : game::PayLines::kCells[size_t(line)])
         n += shown[r][c] == face;
-      factor += Slot_ResultManager::lineValue(line, n);
+      factor += game::rules::lineValue(line, n);
     }
     return int64_t(factor) * stake;
   }

@@ -125,16 +125,9 @@ void MP_Player::HandleOnMPStateChange() {
   }
 }
 
-// A staked face on two or more reels pays count times the stake, and the stake comes back.
 void MP_Player::payout() {
-  int64_t win = 0, back = 0;
-  const auto& counts = MP_Manager::finalResult();
-  for (size_t f = 0; f < 6; ++f) {
-    if (playersBetAmount[f] >= 1 && counts[f] >= 2) {
-      win += int64_t(counts[f]) * playersBetAmount[f];
-      back += playersBetAmount[f];
-    }
-  }
+  const rules::Payout p = rules::payout(MP_Manager::finalResult(), stakes());
+  const int64_t win = p.win, back = p.back;
   if (win >= 1) {
     if (auto* holder = winAmountTextObject.get()) holder->setActive(true);
     if (auto* t = winAmountText.get()) t->setText("+" + std::to_string(win));

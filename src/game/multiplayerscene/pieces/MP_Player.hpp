@@ -6,6 +6,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/multiplayerscene/MP_Subscriber.hpp"
 #include "game/multiplayerscene/pieces/MP_PlayerProfile.hpp"
+#include "game/rules/FacePays.hpp"
 
 namespace game {
 
@@ -18,6 +19,13 @@ class MP_Player : public MP_Subscriber {
   MP_PlayerProfile mP_PlayerProfile;
   int playersBalance = 0;
   std::array<int, 6> playersBetAmount{};
+  // The seat's stakes as the rules take them.
+  rules::Stakes stakes() const {
+    rules::Stakes s{};
+    for (size_t f = 0; f < s.size(); ++f)
+      s[f] = playersBetAmount[f];
+    return s;
+  }
   engine::Ref<engine::Image> rawImage_Profile;
   engine::Ref<engine::Text> text_Name;
   engine::Ref<engine::Text> joinedText;
