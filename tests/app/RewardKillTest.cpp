@@ -41,3 +41,29 @@ TEST(RewardKillTest, AKillDuringEitherRewardFlightIsPaidInFullAtTheNextStartOnce
 }
 
 }  // namespace
+
+namespace {
+
+// Watched to its end, the video's coins are owed at once: the game stopped before the player
+// closes it (killed, terminated or quit) pays them at the next start, once.
+TEST(RewardKillTest, AVideoWatchedToItsEndIsPaidOnceHoweverTheGameStopsBeforeItCloses) {
+  const std::string watched =
+      "store set savedBalance int 0\nload playscene\nwait 1\npress Canvas/Balance/PlusButton\nwait 1\n"
+      "press Canvas/WatchAndGetRewardWindow/Panel/Card/CollectRewardButton\nwait 5.5\n"
+      "print AdOverlay/Card/Countdown\nprint wallet\n";
+  const std::string after = "wallet 1000\nrewardCoinsOwed 0\n";
+  for (int how : {SIGKILL, SIGTERM, 0}) {
+    SCOPED_TRACE(how == SIGKILL ? "kill -9" : how == SIGTERM ? "SIGTERM" : "quit");
+    testing_support::TempDir data;
+    if (how) {
+      EXPECT_EQ(runUntilThenSignal(data.path.string(), watched, "wallet", how), "wallet 0");
+    } else {
+      std::string out = runGame(data.path.string(), watched + "quit\n");
+      EXPECT_NE(out.find("Reward earned: 1000 coins"), std::string::npos) << out;
+    }
+    EXPECT_EQ(runGame(data.path.string(), "print wallet\nstore get rewardCoinsOwed\n"), after);
+    EXPECT_EQ(runGame(data.path.string(), "print wallet\nstore get rewardCoinsOwed\n"), after) << "paid once";
+  }
+}
+
+}  // namespace

@@ -226,6 +226,10 @@ void WVAGR_AdManager::ShowRewardedAd() {
   _rewardedAd->show([self](const engine::AdReward& reward) {
     WVAGR_AdManager* m = self.get();
     if (!m) return;
+    // Watched to its end: the coins are owed from now on, saved at once, so that a kill, a
+    // SIGTERM or a quit before the player closes the video pays them at the next start.
+    m->owedAhead_ = int64_t(m->numberOfCoins_) * kCoinValue;
+    StaticVar_Global::oweReward(m->owedAhead_);
     m->guiAfterReward();
     m->wVAGR_GameStateManager->SetGameState(RewardVideoGameState::IDLE);
     char amount[32];
@@ -253,8 +257,11 @@ void WVAGR_AdManager::rewardPileOfCoin() {
   if (coinCollectionAudio) coinCollectionAudio->play();
   GameObject* pile = need(pileOfCoinParent, "pileOfCoinParent");
   if (!pile) return;
-  // Owed from now on and saved at once: a kill during the flight pays the rest at the next start.
-  StaticVar_Global::oweReward(int64_t(numberOfCoins_) * kCoinValue);
+  // Owed from now on and saved at once (a video watched to its end owed them already): a kill
+  // during the flight pays the rest at the next start.
+  int64_t coins = int64_t(numberOfCoins_) * kCoinValue;
+  if (coins > owedAhead_) StaticVar_Global::oweReward(coins - owedAhead_);
+  owedAhead_ = 0;
   pile->setActive(true);
   GameObject* target = need(coinFinalLocationTransform, "coinFinalLocationTransform");
   auto* targetRect = target ? target->getComponent<engine::RectTransform>() : nullptr;

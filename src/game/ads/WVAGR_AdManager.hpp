@@ -87,6 +87,8 @@ class WVAGR_AdManager : public engine::Component {
   uint64_t loadRequest_ = 0;
   int amount_ = totalAmount;
   int numberOfCoins_ = 0;
+  // The coins of the video just watched, owed since it was earned; its flight owes no more.
+  int64_t owedAhead_ = 0;
   engine::AudioSource* coinCollectionAudio = nullptr;
   // Each coin grows in 0.1 s, flies 0.4 s, then shrinks in 0.2 s; one starts every 0.12 s.
   CoinFlight coinFlight_{{.stagger = 0.12,
