@@ -5,8 +5,8 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import {compare, decodePng, openPhone, pause, phones, placesOf, readPng, runNative, startBrowser, stored, tap,
-        waitForFirstFrame} from "./support.mjs";
+import {compare, decodePng, openPhone, pause, phones, placesOf, readPng, runNative, stored, tap,
+        waitForFirstFrame, withBrowser} from "./support.mjs";
 
 const places = placesOf([
   "load mainmenuscene", "print Canvas/PlayButton", "print Canvas/SlotMachineButton", "print Canvas/RewardButton",
@@ -42,9 +42,8 @@ async function playClassicTurn(page, turnsBefore) {
   return Number(await stored(page, "savedBalance"));
 }
 
-test("a classic turn and a slot spin by taps; the wallet is kept across a reload; offline it plays on", async () => {
-  const b = await startBrowser();
-  try {
+test("a classic turn and a slot spin by taps; the wallet is kept across a reload; offline it plays on", () =>
+  withBrowser(async b => {
     const page = await openPhone(b.browser, b.address + "?seed=5&ads-fill=0");
     assert.ok(await page.$eval("#loading", e => e.classList.contains("gone")), "the loading bar goes with the first frame");
     await pause(1000);  // the menu's fade
@@ -80,39 +79,34 @@ test("a classic turn and a slot spin by taps; the wallet is kept across a reload
     const offline = await playClassicTurn(page, 1);
     assert.ok(Number.isInteger(offline));
     assert.deepEqual(page.errors, []);
-  } finally {
-    await b.close();
-  }
-});
+  }));
 
-test("the menu's frame in the browser is the desktop build's", async () => {
-  const b = await startBrowser();
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "sixdice-shot-"));
-  try {
-    const page = await openPhone(b.browser, b.address + "?seed=5&ads-fill=0");
-    await pause(2000);
-    const browserShot = decodePng(await page.screenshot());
-    const file = path.join(dir, "native.png");
-    runNative(["load mainmenuscene", "wait 2", `shot ${file}`]);
-    const nativeShot = readPng(file);
-    // The free-coins button wobbles for ever: its box is left out.
-    const r = places["Canvas/RewardButton"];
-    const masks = [{x: r.x - 0.3 * nativeShot.width, y: r.y - 0.08 * nativeShot.height,
-                    w: 0.6 * nativeShot.width, h: 0.16 * nativeShot.height}];
-    const d = compare(browserShot, nativeShot, {near: 16, masks});
-    console.log(`menu: mean ${d.mean.toFixed(2)}, within ${(100 * d.within).toFixed(2)}%`);
-    assert.ok(d.mean < 3, `mean difference ${d.mean.toFixed(2)} levels`);
-    assert.ok(d.within >= 0.99, `${(100 * d.within).toFixed(2)}% of pixels within 16 levels`);
-    assert.deepEqual(page.errors, []);
-  } finally {
-    await b.close();
-    fs.rmSync(dir, {recursive: true, force: true});
-  }
-});
+test("the menu's frame in the browser is the desktop build's", () =>
+  withBrowser(async b => {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), "sixdice-shot-"));
+    try {
+      const page = await openPhone(b.browser, b.address + "?seed=5&ads-fill=0");
+      await pause(2000);
+      const browserShot = decodePng(await page.screenshot());
+      const file = path.join(dir, "native.png");
+      runNative(["load mainmenuscene", "wait 2", `shot ${file}`]);
+      const nativeShot = readPng(file);
+      // The free-coins button wobbles for ever: its box is left out.
+      const r = places["Canvas/RewardButton"];
+      const masks = [{x: r.x - 0.3 * nativeShot.width, y: r.y - 0.08 * nativeShot.height,
+                      w: 0.6 * nativeShot.width, h: 0.16 * nativeShot.height}];
+      const d = compare(browserShot, nativeShot, {near: 16, masks});
+      console.log(`menu: mean ${d.mean.toFixed(2)}, within ${(100 * d.within).toFixed(2)}%`);
+      assert.ok(d.mean < 3, `mean difference ${d.mean.toFixed(2)} levels`);
+      assert.ok(d.within >= 0.99, `${(100 * d.within).toFixed(2)}% of pixels within 16 levels`);
+      assert.deepEqual(page.errors, []);
+    } finally {
+      fs.rmSync(dir, {recursive: true, force: true});
+    }
+  }));
 
-test("a tap on the name field raises the phone's keyboard, and what is typed there is the name; Rate opens a tab", async () => {
-  const b = await startBrowser();
-  try {
+test("a tap on the name field raises the phone's keyboard, and what is typed there is the name; Rate opens a tab", () =>
+  withBrowser(async b => {
     const page = await openPhone(b.browser, b.address + "?seed=5&ads-fill=0");
     await pause(1000);
     const button = menuPlaces["Canvas/NameFlagButton"];  // its pivot is its right edge
@@ -134,14 +128,10 @@ test("a tap on the name field raises the phone's keyboard, and what is typed the
     assert.ok(await opened, "the store page opens in a new tab");
     assert.ok(page.url().startsWith(b.address), "the game stays where it is");
     assert.deepEqual(page.errors, []);
-  } finally {
-    await b.close();
-  }
-});
+  }));
 
-test("turning the phone refits the game to the page, at the device's pixels", async () => {
-  const b = await startBrowser();
-  try {
+test("turning the phone refits the game to the page, at the device's pixels", () =>
+  withBrowser(async b => {
     const page = await openPhone(b.browser, b.address + "?seed=5&ads-fill=0&scene=playscene");
     const pixels = () => page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
     assert.deepEqual(await pixels(), [1170, 2532]);
@@ -149,14 +139,10 @@ test("turning the phone refits the game to the page, at the device's pixels", as
     await pause(1000);
     assert.deepEqual(await pixels(), [2532, 1170]);
     assert.deepEqual(page.errors, []);
-  } finally {
-    await b.close();
-  }
-});
+  }));
 
-test("the page installs: its manifest, icons and a service worker that keeps every file", async () => {
-  const b = await startBrowser();
-  try {
+test("the page installs: its manifest, icons and a service worker that keeps every file", () =>
+  withBrowser(async b => {
     const page = await openPhone(b.browser, b.address);
     const manifest = await page.evaluate(async () => (await fetch("manifest.webmanifest")).json());
     assert.equal(manifest.name, "Six Dice");
@@ -174,7 +160,4 @@ test("the page installs: its manifest, icons and a service worker that keeps eve
     for (const file of ["/", "/index.html", "/page.js", "/sixdice.js", "/sixdice.wasm", "/sixdice.data", "/manifest.webmanifest"])
       assert.ok(kept.includes(file), `${file} is kept (${kept.join(" ")})`);
     assert.deepEqual(page.errors, []);
-  } finally {
-    await b.close();
-  }
-});
+  }));

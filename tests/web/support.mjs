@@ -50,6 +50,16 @@ export async function startBrowser() {
   };
 }
 
+// A test's own browser, closed whatever the test does.
+export async function withBrowser(fn) {
+  const b = await startBrowser();
+  try {
+    return await fn(b);
+  } finally {
+    await b.close();
+  }
+}
+
 export async function openPhone(browser, url, phone = phones.small) {
   const page = await browser.newPage();
   const errors = [];
