@@ -14,6 +14,7 @@
 #include "game/global/GameSounds.hpp"
 #include "game/global/SaveTroubleNotice.hpp"
 #include "game/global/StaticVar_Global.hpp"
+#include "game/global/TurnJournal.hpp"
 #include "game/mainmenu/MainMenuBuilder.hpp"
 #include "game/multiplayerscene/MPSceneBuilder.hpp"
 #include "game/multiplayerscene/MP_GameStateManager.hpp"
@@ -49,6 +50,7 @@ std::string_view startScene() {
 
 void configure(const GameSettings& settings) {
   GameOptions::debug() = settings.debug;
+  TurnJournal::completeOpenTurns();
   engine::AdClient::install(
       std::make_unique<LocalAdNetwork>(LocalAdNetwork::Settings{settings.adsDelay, settings.adsFill}));
 }

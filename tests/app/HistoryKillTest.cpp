@@ -69,4 +69,31 @@ TEST(HistoryKillTest, AKillRightAfterATurnLeavesTheHistoryAndTheWalletInAgreemen
   }
 }
 
+// A kill -9 anywhere in a classic throw never undoes it: the next start completes the turn, its
+// record and the wallet in one write, once.
+TEST(HistoryKillTest, AClassicThrowKilledAtAnyMomentIsCompletedAtTheNextStartOnce) {
+  int won = 0;
+  for (int tenths = 0; tenths <= 40; tenths += 2) {
+    SCOPED_TRACE("killed " + std::to_string(tenths / 10.0) + " s into the throw");
+    testing_support::TempDir data;
+    std::string script = "seed " + std::to_string(tenths) +
+                         "\nload playscene\npress Canvas/FaceButtons/FaceButton0\n"
+                         "press Canvas/PlaceYourBet/Card/Bet50\npress Canvas/SpinButton\nwait " +
+                         std::to_string(tenths / 10.0) + "\nprint wallet\n";
+    std::string killedAt = runUntilThenSignal(data.path.string(), script, "wallet", SIGKILL);
+    Stored s = readBack(data.path.string(), "playscene");
+    ASSERT_EQ(s.turns.size(), 1u) << "the throw is a turn, finished before the kill or at the start";
+    EXPECT_EQ(s.turns[0].stakes[0], 50);
+    EXPECT_EQ(s.turns[0].faces.size(), 6u);
+    EXPECT_EQ(s.wallet, 1000 + s.turns[0].coins)
+        << "the wallet and the turn agree (killed at " << killedAt << ")";
+    Stored again = readBack(data.path.string(), "playscene");
+    EXPECT_EQ(again.turns.size(), 1u) << "completed once";
+    EXPECT_EQ(again.wallet, s.wallet) << "paid once";
+    EXPECT_EQ(runGame(data.path.string(), "store get turnJournal.playscene\n"), "turnJournal.playscene \n");
+    won += s.turns[0].coins > 0;
+  }
+  EXPECT_GT(won, 0) << "some of the completed throws won";
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/global/SaveTroubleNotice.hpp"
 
+#include <vector>
+
 #include "engine/core/GameObject.hpp"
 #include "engine/core/ProcessState.hpp"
 #include "engine/core/Scene.hpp"
@@ -18,6 +20,7 @@ namespace w = engine::widgets;
 namespace {
 struct Told {
   bool told = false;
+  std::vector<std::string> waiting;  // oldest first
 };
 }  // namespace
 
@@ -34,18 +37,27 @@ void SaveTroubleNotice::addTo(engine::Scene&) {
   pill->setActive(false);
 }
 
+void SaveTroubleNotice::tell(std::string text) {
+  engine::processWide<Told>().waiting.push_back(std::move(text));
+}
+
 void SaveTroubleNotice::start() {
   check();
   invokeRepeating([this] { check(); }, 1, 1);
 }
 
 void SaveTroubleNotice::check() {
-  auto& told = engine::processWide<Told>().told;
-  if (told || engine::SettingsStore::instance().canSave()) return;
-  told = true;
+  auto& t = engine::processWide<Told>();
+  if (!t.told && !engine::SettingsStore::instance().canSave()) {
+    t.told = true;
+    t.waiting.push_back(kText);
+  }
   engine::GameObject* pill = gameObject().child("Pill");
   engine::CanvasGroup* g = need(group, "group");
-  if (!pill || !g) return;
+  if (t.waiting.empty() || !pill || !g || pill->activeSelf()) return;
+  if (auto* label = pill->child("Label"); label && label->getComponent<engine::Text>())
+    label->getComponent<engine::Text>()->setText(t.waiting.front());
+  t.waiting.erase(t.waiting.begin());
   pill->setActive(true);
   g->setAlpha(1);
   engine::Ref<engine::GameObject> shown(pill);

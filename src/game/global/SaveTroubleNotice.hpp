@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/Scene.hpp"
@@ -6,12 +8,15 @@
 
 namespace game {
 
-// Tells the player once a process, over any scene, that progress cannot be saved right now (the
-// store cannot write its file); the game plays on and saves again when it can.
+// Tells the player, over any scene, what they must know: once a process, that progress cannot be
+// saved right now (the store cannot write its file; the game plays on and saves again when it
+// can), and whatever else is told to it, such as a turn completed at the start, one after another.
 class SaveTroubleNotice : public engine::Component {
  public:
   static constexpr const char* kText = "Progress cannot be saved right now";
   static constexpr double kShownSeconds = 4;
+  // Shown in the next scene's notice, after what is told before it.
+  static void tell(std::string text);
   engine::Ref<engine::CanvasGroup> group;
 
   // A notice of its own canvas, over everything but advertisements, for a scene's builder.

@@ -7,8 +7,10 @@
 #include "engine/services/DevLog.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "game/BuildSettings.hpp"
+#include "game/global/SceneNames.hpp"
 #include "game/global/SettingsKeys.hpp"
 #include "game/global/TurnHistory.hpp"
+#include "game/global/TurnJournal.hpp"
 
 namespace game {
 
@@ -121,6 +123,8 @@ void StaticVar_Global::resetProgress() {
   m.rewardCoinsOwed = 0;
   m.currentBalance = SettingsKeys::savedBalanceDefault;
   auto values = TurnHistory::cleared();
+  for (auto table : SceneNames::tables)
+    values.emplace_back(TurnJournal::keyFor(table), std::string());  // no turn is completed later
   values.insert(values.end(), {{SettingsKeys::savedBalance, SettingsKeys::savedBalanceDefault},
                                {SettingsKeys::rewardCoinsOwed, 0},
                                {SettingsKeys::playersName, std::string(SettingsKeys::playersNameDefault)},

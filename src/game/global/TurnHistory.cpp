@@ -6,6 +6,7 @@
 #include "game/global/SceneNames.hpp"
 #include "game/global/SettingsKeys.hpp"
 #include "game/global/StaticVar_Global.hpp"
+#include "game/global/TurnJournal.hpp"
 
 namespace game {
 
@@ -112,7 +113,9 @@ std::pair<std::string, engine::SettingsStore::Value> TurnHistory::withTurn(std::
 
 void TurnHistory::saveWithWallet(std::string_view table, TurnRecord turn) {
   turn.time = int64_t(engine::LocalTime::now());
-  StaticVar_Global::saveCurrentBalance({withTurn(table, turn)});
+  std::vector<std::pair<std::string, engine::SettingsStore::Value>> with{withTurn(table, turn)};
+  if (auto journal = TurnJournal::cleared(table)) with.push_back(*journal);  // the turn has ended
+  StaticVar_Global::saveCurrentBalance(with);
 }
 
 void TurnHistory::save(std::string_view table, TurnRecord turn) {

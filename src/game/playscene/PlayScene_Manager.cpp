@@ -4,7 +4,9 @@
 #include "engine/services/Analytics.hpp"
 #include "engine/services/DevLog.hpp"
 #include "game/ads/InterstitialHooks.hpp"
+#include "game/global/SceneNames.hpp"
 #include "game/global/StaticVar_Global.hpp"
+#include "game/global/TurnJournal.hpp"
 #include "game/playscene/PlayScene_StaticVar.hpp"
 #include "game/playscene/dice/PlayScene_DiceScript.hpp"
 
@@ -86,6 +88,15 @@ void PlayScene_Manager::backButtonPressed() {
   engine::SceneManager::load("mainmenuscene");
 }
 
+// The throw cannot be taken back: from here a stopped game completes the turn at its next start.
+void PlayScene_Manager::openJournal() {
+  TurnJournalEntry entry;
+  for (int stake : PlayScene_StaticVar::betAmount())
+    entry.stakes.push_back(stake);
+  entry.walletBefore = int64_t(StaticVar_Global::currentBalance()) + PlayScene_StaticVar::getTotalBetAmount();
+  TurnJournal::open(SceneNames::classic, entry);
+}
+
 void PlayScene_Manager::HandleOnPlayStateChange() {
   switch (state()) {
     case PlaySceneGameState::START:
@@ -93,6 +104,7 @@ void PlayScene_Manager::HandleOnPlayStateChange() {
       resetDiceFace();
       break;
     case PlaySceneGameState::SPINNING:
+      openJournal();
       resetDiceFace();
       spinDices(0);
       enableHomeButton(false);

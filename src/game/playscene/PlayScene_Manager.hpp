@@ -24,6 +24,7 @@ class PlayScene_Manager : public PlayScene_Subscriber {
   void spinDices(int diceNumber);
   void enableHomeButton(bool what);
   void backButtonPressed();
+  void openJournal();
   void HandleOnPlayStateChange() override;
 
  protected:

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/services/Random.hpp"
 #include "engine/tween/Tween.hpp"
+#include "game/global/SceneNames.hpp"
+#include "game/global/TurnJournal.hpp"
 #include "game/playscene/PlayScene_AudioPlayer.hpp"
 #include "game/playscene/PlayScene_Manager.hpp"
 #include "game/playscene/PlayScene_StaticVar.hpp"
@@ -16,6 +18,7 @@ void PlayScene_DiceScript::enableDiceFace(bool what) {
 
 void PlayScene_DiceScript::resetDiceValue() {
   diceValue = engine::Random::range(0, 6);
+  TurnJournal::drew(SceneNames::classic, diceValue);
   PlayScene_StaticVar::totalDiceOccurances()[size_t(diceValue)] += 1;
   if (diceNumber >= 0 && size_t(diceNumber) < PlayScene_StaticVar::diceValueArray().size())
     PlayScene_StaticVar::diceValueArray()[size_t(diceNumber)] = diceValue;

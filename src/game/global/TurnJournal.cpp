@@ -1,0 +1,144 @@
+#include "game/global/TurnJournal.hpp"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/services/DevLog.hpp"
+#include "engine/services/Random.hpp"
+#include "game/global/SaveTroubleNotice.hpp"
+#include "game/global/SceneNames.hpp"
+#include "game/global/StaticVar_Global.hpp"
+#include "game/global/TurnHistory.hpp"
+#include "game/rules/FacePays.hpp"
+
+namespace game {
+
+namespace {
+constexpr std::string_view kVersion = "1";
+constexpr size_t kDice = 6;
+
+engine::SettingsStore& store() {
+  return engine::SettingsStore::instance();
+}
+
+template <class T>
+std::string joined(const std::vector<T>& values) {
+  std::string out;
+  for (size_t i = 0; i < values.size(); ++i)
+    out += (i ? "," : "") + std::to_string(values[i]);
+  return out;
+}
+
+template <class T>
+bool parseList(std::string_view text, std::vector<T>& out) {
+  out.clear();
+  if (text.empty()) return true;
+  for (size_t at = 0; at <= text.size();) {
+    size_t end = std::min(text.find(',', at), text.size());
+    T v{};
+    auto [p, ec] = std::from_chars(text.data() + at, text.data() + end, v);
+    if (ec != std::errc() || p != text.data() + end) return false;
+    out.push_back(v);
+    at = end + 1;
+  }
+  return true;
+}
+
+// "+90", "−60" (a real minus sign) or "no win", as the player is told.
+std::string told(const rules::Payout& p) {
+  if (p.win == 0) return "no win";
+  int64_t net = p.net();
+  return net >= 0 ? "+" + std::to_string(net) : "\u2212" + std::to_string(-net);
+}
+
+// The classic table's turn, completed: the dice not yet thrown are thrown now, as the table
+// throws them, and the payout rule settles it.
+void completeClassic(const TurnJournalEntry& entry) {
+  rules::Stakes stakes{};
+  for (size_t f = 0; f < stakes.size() && f < entry.stakes.size(); ++f)
+    stakes[f] = entry.stakes[f];
+  TurnRecord turn;
+  for (size_t i = 0; i < kDice; ++i)
+    turn.faces.push_back(i < entry.draws.size() && entry.draws[i] >= 0 && entry.draws[i] < rules::kFaces
+                             ? entry.draws[i]
+                             : engine::Random::range(0, rules::kFaces));
+  const rules::Payout payout = rules::payout(rules::countFaces(turn.faces.data(), turn.faces.size()), stakes);
+  turn.stakes = stakes;
+  turn.coins = payout.net();
+  StaticVar_Global::addToBalance(payout.win + payout.back);
+  TurnHistory::saveWithWallet(SceneNames::classic, turn);
+  SaveTroubleNotice::tell("Your last turn was completed: " + told(payout));
+  engine::DevLog::info("Completed the classic table's turn a stopped game left open: " + told(payout));
+}
+}  // namespace
+
+std::string TurnJournal::keyFor(std::string_view table) {
+  return "turnJournal." + std::string(table);
+}
+
+std::string TurnJournal::encode(const TurnJournalEntry& e) {
+  return std::string(kVersion) + ";" + std::to_string(e.walletBefore) + ";" + joined(e.stakes) + ";" +
+         joined(e.draws);
+}
+
+std::optional<TurnJournalEntry> TurnJournal::decode(std::string_view text, std::vector<int64_t>* stakesOnly) {
+  std::vector<std::string_view> fields;
+  for (size_t at = 0; at <= text.size();) {
+    size_t end = std::min(text.find(';', at), text.size());
+    fields.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  if (fields.size() == 4 && stakesOnly) {
+    std::vector<int64_t> stakes;
+    if (parseList(fields[2], stakes)) *stakesOnly = stakes;
+  }
+  TurnJournalEntry e;
+  std::vector<int64_t> wallet;
+  if (fields.size() != 4 || fields[0] != kVersion || !parseList(fields[1], wallet) || wallet.size() != 1 ||
+      !parseList(fields[2], e.stakes) || !parseList(fields[3], e.draws))
+    return std::nullopt;
+  e.walletBefore = wallet[0];
+  return e;
+}
+
+void TurnJournal::open(std::string_view table, TurnJournalEntry entry) {
+  StaticVar_Global::saveCurrentBalance({{keyFor(table), encode(entry)}});
+}
+
+void TurnJournal::drew(std::string_view table, int value) {
+  std::string key = keyFor(table);
+  auto entry = decode(store().getString(key, ""));
+  if (!entry) return;  // no turn open: nothing to keep
+  entry->draws.push_back(value);
+  store().setString(key, encode(*entry));
+}
+
+std::optional<std::pair<std::string, engine::SettingsStore::Value>> TurnJournal::cleared(
+    std::string_view table) {
+  std::string key = keyFor(table);
+  if (store().getString(key, "").empty()) return std::nullopt;
+  return std::pair<std::string, engine::SettingsStore::Value>(key, std::string());
+}
+
+void TurnJournal::completeOpenTurns() {
+  std::string key = keyFor(SceneNames::classic);
+  std::string text = store().getString(key, "");
+  if (text.empty()) return;
+  std::vector<int64_t> stakes;
+  if (auto entry = decode(text, &stakes)) {
+    completeClassic(*entry);
+    return;
+  }
+  // Damaged: the turn is void and its stakes, where they still read, go back to the wallet.
+  int64_t back = 0;
+  for (int64_t s : stakes)
+    back += std::max<int64_t>(0, s);
+  engine::DevLog::error("the classic table's open turn cannot be read (\"" + text + "\"); it is void and " +
+                        std::to_string(back) + " staked coins go back to the wallet");
+  StaticVar_Global::addToBalance(back);
+  StaticVar_Global::saveCurrentBalance({{key, std::string()}});
+  SaveTroubleNotice::tell("Your last turn was void: its stakes were given back");
+}
+
+}  // namespace game
