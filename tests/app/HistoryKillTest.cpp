@@ -69,31 +69,44 @@ TEST(HistoryKillTest, AKillRightAfterATurnLeavesTheHistoryAndTheWalletInAgreemen
   }
 }
 
-// A kill -9 anywhere in a classic throw never undoes it: the next start completes the turn, its
+// A kill -9 anywhere in a throw or a spin never undoes it: the next start completes the turn, its
 // record and the wallet in one write, once.
-TEST(HistoryKillTest, AClassicThrowKilledAtAnyMomentIsCompletedAtTheNextStartOnce) {
-  int won = 0;
-  for (int tenths = 0; tenths <= 40; tenths += 2) {
-    SCOPED_TRACE("killed " + std::to_string(tenths / 10.0) + " s into the throw");
-    testing_support::TempDir data;
-    std::string script = "seed " + std::to_string(tenths) +
-                         "\nload playscene\npress Canvas/FaceButtons/FaceButton0\n"
-                         "press Canvas/PlaceYourBet/Card/Bet50\npress Canvas/SpinButton\nwait " +
-                         std::to_string(tenths / 10.0) + "\nprint wallet\n";
-    std::string killedAt = runUntilThenSignal(data.path.string(), script, "wallet", SIGKILL);
-    Stored s = readBack(data.path.string(), "playscene");
-    ASSERT_EQ(s.turns.size(), 1u) << "the throw is a turn, finished before the kill or at the start";
-    EXPECT_EQ(s.turns[0].stakes[0], 50);
-    EXPECT_EQ(s.turns[0].faces.size(), 6u);
-    EXPECT_EQ(s.wallet, 1000 + s.turns[0].coins)
-        << "the wallet and the turn agree (killed at " << killedAt << ")";
-    Stored again = readBack(data.path.string(), "playscene");
-    EXPECT_EQ(again.turns.size(), 1u) << "completed once";
-    EXPECT_EQ(again.wallet, s.wallet) << "paid once";
-    EXPECT_EQ(runGame(data.path.string(), "store get turnJournal.playscene\n"), "turnJournal.playscene \n");
-    won += s.turns[0].coins > 0;
+TEST(HistoryKillTest, ATurnKilledAtAnyMomentIsCompletedAtTheNextStartOnce) {
+  struct Table {
+    std::string name, start;
+    int64_t staked;
+    size_t outcomes;  // dice, or the slot's cells
+  };
+  const Table tables[] = {
+      {"playscene",
+       "load playscene\npress Canvas/FaceButtons/FaceButton0\npress Canvas/PlaceYourBet/Card/Bet50\n", 50, 6},
+      {"slotmachinescene",
+       "load slotmachinescene\npress Canvas/BetSizeButton\npress Canvas/BetSizeWindow/Card/Bet10\n", 10, 15},
+  };
+  for (const Table& t : tables) {
+    int won = 0;
+    for (int tenths = 0; tenths <= 40; tenths += 2) {
+      SCOPED_TRACE(t.name + ", killed " + std::to_string(tenths / 10.0) + " s into the turn");
+      testing_support::TempDir data;
+      std::string script = "seed " + std::to_string(tenths) + "\n" + t.start +
+                           "press Canvas/SpinButton\nwait " + std::to_string(tenths / 10.0) +
+                           "\nprint wallet\n";
+      std::string killedAt = runUntilThenSignal(data.path.string(), script, "wallet", SIGKILL);
+      Stored s = readBack(data.path.string(), t.name);
+      ASSERT_EQ(s.turns.size(), 1u) << "the turn, finished before the kill or at the start";
+      EXPECT_EQ(std::accumulate(s.turns[0].stakes.begin(), s.turns[0].stakes.end(), int64_t(0)), t.staked);
+      EXPECT_EQ(s.turns[0].faces.size(), t.outcomes);
+      EXPECT_EQ(s.wallet, 1000 + s.turns[0].coins)
+          << "the wallet and the turn agree (killed at " << killedAt << ")";
+      Stored again = readBack(data.path.string(), t.name);
+      EXPECT_EQ(again.turns.size(), 1u) << "completed once";
+      EXPECT_EQ(again.wallet, s.wallet) << "paid once";
+      EXPECT_EQ(runGame(data.path.string(), "store get turnJournal." + t.name + "\n"),
+                "turnJournal." + t.name + " \n");
+      won += s.turns[0].coins > 0;
+    }
+    EXPECT_GT(won, 0) << t.name << ": some of the turns won";
   }
-  EXPECT_GT(won, 0) << "some of the completed throws won";
 }
 
 }  // namespace

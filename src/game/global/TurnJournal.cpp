@@ -11,6 +11,7 @@
 #include "game/global/StaticVar_Global.hpp"
 #include "game/global/TurnHistory.hpp"
 #include "game/rules/FacePays.hpp"
+#include "game/rules/SlotLines.hpp"
 
 namespace game {
 
@@ -46,30 +47,69 @@ bool parseList(std::string_view text, std::vector<T>& out) {
 }
 
 // "+90", "−60" (a real minus sign) or "no win", as the player is told.
-std::string told(const rules::Payout& p) {
-  if (p.win == 0) return "no win";
-  int64_t net = p.net();
+std::string told(int64_t win, int64_t net) {
+  if (win == 0) return "no win";
   return net >= 0 ? "+" + std::to_string(net) : "\u2212" + std::to_string(-net);
 }
 
-// The classic table's turn, completed: the dice not yet thrown are thrown now, as the table
-// throws them, and the payout rule settles it.
+// A value drawn before the stop, or drawn now as the table draws it.
+int drawn(const TurnJournalEntry& entry, size_t i) {
+  return i < entry.draws.size() && entry.draws[i] >= 0 && entry.draws[i] < rules::kFaces
+             ? entry.draws[i]
+             : engine::Random::range(0, rules::kFaces);
+}
+
+void finish(std::string_view table, const TurnRecord& turn, int64_t paid, int64_t win) {
+  StaticVar_Global::addToBalance(paid);
+  TurnHistory::saveWithWallet(table, turn);
+  SaveTroubleNotice::tell("Your last turn was completed: " + told(win, turn.coins));
+  engine::DevLog::info("Completed the turn a stopped game left open on " + std::string(table) + ": " +
+                       told(win, turn.coins));
+}
+
+// The classic table: the dice not yet thrown are thrown now, and the payout rule settles it.
 void completeClassic(const TurnJournalEntry& entry) {
   rules::Stakes stakes{};
   for (size_t f = 0; f < stakes.size() && f < entry.stakes.size(); ++f)
     stakes[f] = entry.stakes[f];
   TurnRecord turn;
   for (size_t i = 0; i < kDice; ++i)
-    turn.faces.push_back(i < entry.draws.size() && entry.draws[i] >= 0 && entry.draws[i] < rules::kFaces
-                             ? entry.draws[i]
-                             : engine::Random::range(0, rules::kFaces));
+    turn.faces.push_back(drawn(entry, i));
   const rules::Payout payout = rules::payout(rules::countFaces(turn.faces.data(), turn.faces.size()), stakes);
   turn.stakes = stakes;
   turn.coins = payout.net();
-  StaticVar_Global::addToBalance(payout.win + payout.back);
-  TurnHistory::saveWithWallet(SceneNames::classic, turn);
-  SaveTroubleNotice::tell("Your last turn was completed: " + told(payout));
-  engine::DevLog::info("Completed the classic table's turn a stopped game left open: " + told(payout));
+  finish(SceneNames::classic, turn, payout.win + payout.back, payout.win);
+}
+
+// The slot machine (stakes: the face bet on, the stake): the cells of the columns not yet stopped
+// are drawn now, column by column as the reels stop, and its lines settle it.
+void completeSlot(const TurnJournalEntry& entry) {
+  int face = entry.stakes.size() == 2 ? int(entry.stakes[0]) : -1;
+  int64_t stake = entry.stakes.size() == 2 ? std::max<int64_t>(0, entry.stakes[1]) : 0;
+  rules::SlotGrid grid{};
+  for (size_t k = 0; k < size_t(PayLines::kRows * PayLines::kColumns); ++k)
+    grid[k % PayLines::kRows][k / PayLines::kRows] = drawn(entry, k);
+  const rules::LineCounts counts = rules::lineCounts(grid, face);
+  const int64_t win = StaticVar_Global::saturate(rules::slotWin(rules::slotFactor(counts), stake));
+  TurnRecord turn;
+  if (face >= 0 && face < rules::kFaces) turn.stakes[size_t(face)] = stake;
+  for (const auto& row : grid)
+    turn.faces.insert(turn.faces.end(), row.begin(), row.end());
+  for (int line = 0; line < PayLines::kLines; ++line)
+    if (rules::lineValue(line, counts[size_t(line)]) > 0) turn.payingLines.push_back(line);
+  turn.coins = win - stake;  // the stake left the wallet when the spin began
+  finish(SceneNames::slot, turn, win, win);
+}
+
+// What a void turn gives back: every stake of the classic table, the slot machine's one stake.
+int64_t stakesBack(std::string_view table, const std::vector<int64_t>& stakes) {
+  int64_t back = 0;
+  if (table == SceneNames::slot)
+    back = stakes.size() == 2 ? stakes[1] : 0;
+  else
+    for (int64_t s : stakes)
+      back += s;
+  return std::max<int64_t>(0, back);
 }
 }  // namespace
 
@@ -122,23 +162,27 @@ std::optional<std::pair<std::string, engine::SettingsStore::Value>> TurnJournal:
 }
 
 void TurnJournal::completeOpenTurns() {
-  std::string key = keyFor(SceneNames::classic);
-  std::string text = store().getString(key, "");
-  if (text.empty()) return;
-  std::vector<int64_t> stakes;
-  if (auto entry = decode(text, &stakes)) {
-    completeClassic(*entry);
-    return;
+  for (std::string_view table : {SceneNames::classic, SceneNames::slot}) {
+    std::string key = keyFor(table);
+    std::string text = store().getString(key, "");
+    if (text.empty()) continue;
+    std::vector<int64_t> stakes;
+    if (auto entry = decode(text, &stakes)) {
+      if (table == SceneNames::slot)
+        completeSlot(*entry);
+      else
+        completeClassic(*entry);
+      continue;
+    }
+    // Damaged: the turn is void and its stakes, where they still read, go back to the wallet.
+    int64_t back = stakesBack(table, stakes);
+    engine::DevLog::error("the open turn on " + std::string(table) + " cannot be read (\"" + text +
+                          "\"); it is void and " + std::to_string(back) +
+                          " staked coins go back to the wallet");
+    StaticVar_Global::addToBalance(back);
+    StaticVar_Global::saveCurrentBalance({{key, std::string()}});
+    SaveTroubleNotice::tell("Your last turn was void: its stakes were given back");
   }
-  // Damaged: the turn is void and its stakes, where they still read, go back to the wallet.
-  int64_t back = 0;
-  for (int64_t s : stakes)
-    back += std::max<int64_t>(0, s);
-  engine::DevLog::error("the classic table's open turn cannot be read (\"" + text + "\"); it is void and " +
-                        std::to_string(back) + " staked coins go back to the wallet");
-  StaticVar_Global::addToBalance(back);
-  StaticVar_Global::saveCurrentBalance({{key, std::string()}});
-  SaveTroubleNotice::tell("Your last turn was void: its stakes were given back");
 }
 
 }  // namespace game

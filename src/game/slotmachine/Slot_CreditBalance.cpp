@@ -6,6 +6,7 @@
 #include "game/global/SceneNames.hpp"
 #include "game/global/StaticVar_Global.hpp"
 #include "game/global/TurnHistory.hpp"
+#include "game/global/TurnJournal.hpp"
 #include "game/slotmachine/Slot_Manager.hpp"
 #include "game/slotmachine/Slot_ResultManager.hpp"
 
@@ -17,8 +18,10 @@ void Slot_CreditBalance::updateCreditValue_GUI() {
 }
 
 void Slot_CreditBalance::updateBalanceAfterSpinButtonClicked() {
+  int64_t before = StaticVar_Global::currentBalance();
   StaticVar_Global::addToBalance(-int64_t(Slot_Manager::betSize()));
-  StaticVar_Global::saveCurrentBalance();
+  // The spin cannot be taken back: saved with its journal, a stopped game completes it later.
+  TurnJournal::open(SceneNames::slot, {before, {Slot_Manager::betOnDice(), Slot_Manager::betSize()}, {}});
   updateCreditValue_GUI();
 }
 

@@ -3,6 +3,10 @@
 #include "engine/core/World.hpp"
 #include "engine/services/Random.hpp"
 #include "game/global/FaceIndex.hpp"
+#include "game/global/SceneNames.hpp"
+#include "game/global/TurnJournal.hpp"
+#include "game/global/SceneNames.hpp"
+#include "game/global/TurnJournal.hpp"
 #include "game/slotmachine/Slot_Manager.hpp"
 #include "game/slotmachine/Slot_ResultManager.hpp"
 
@@ -27,6 +31,7 @@ void Slot_ResultTile::start() {
     if (i == 0) continue;
     if (auto* results = need(slot_ResultManager, "slot_ResultManager"))
       results->recordCell(int(i) - 1, resultTileId, faceIndexFromSpriteName(icon));
+    TurnJournal::drew(SceneNames::slot, faceIndexFromSpriteName(icon));
   }
 }
 

@@ -102,6 +102,13 @@ TEST_F(TurnJournalTest, AnOpenTurnIsCompletedAtStartAndADamagedOneGivesItsStakes
   EXPECT_EQ(game::StaticVar_Global::currentBalance(), before + 75) << "a void turn gives its stakes back";
   EXPECT_EQ(journal(), "");
   EXPECT_EQ(game::TurnHistory::read(game::SceneNames::classic).size(), 1u) << "a void turn has no record";
+
+  // The slot machine's stakes are the face bet on and the stake: only the stake comes back.
+  store().setString(TurnJournal::keyFor(game::SceneNames::slot), "1;1000;2,10;4,x");
+  before = game::StaticVar_Global::currentBalance();
+  TurnJournal::completeOpenTurns();
+  EXPECT_EQ(game::StaticVar_Global::currentBalance(), before + 10);
+  EXPECT_EQ(store().getString(TurnJournal::keyFor(game::SceneNames::slot), "x"), "");
 }
 
 }  // namespace
