@@ -73,28 +73,33 @@ TEST(HistoryKillTest, AKillRightAfterATurnLeavesTheHistoryAndTheWalletInAgreemen
 // record and the wallet in one write, once.
 TEST(HistoryKillTest, ATurnKilledAtAnyMomentIsCompletedAtTheNextStartOnce) {
   struct Table {
-    std::string name, start;
-    int64_t staked;
-    size_t outcomes;  // dice, or the slot's cells
+    std::string name, spin;  // the table, and a turn up to its throw or spin
+    int64_t staked;          // -1: the computer players' own choice
+    size_t outcomes;         // dice, the slot's cells, or reels
   };
   const Table tables[] = {
       {"playscene",
-       "load playscene\npress Canvas/FaceButtons/FaceButton0\npress Canvas/PlaceYourBet/Card/Bet50\n", 50, 6},
+       "load playscene\npress Canvas/FaceButtons/FaceButton0\npress Canvas/PlaceYourBet/Card/Bet50\n"
+       "press Canvas/SpinButton\n",
+       50, 6},
       {"slotmachinescene",
-       "load slotmachinescene\npress Canvas/BetSizeButton\npress Canvas/BetSizeWindow/Card/Bet10\n", 10, 15},
+       "load slotmachinescene\npress Canvas/BetSizeButton\npress Canvas/BetSizeWindow/Card/Bet10\n"
+       "press Canvas/SpinButton\n",
+       10, 15},
+      {"multiplayerscene", "load multiplayerscene\nwait 6\npress Canvas/SlotHandle/SpinButton\n", -1, 6},
   };
   for (const Table& t : tables) {
     int won = 0;
     for (int tenths = 0; tenths <= 40; tenths += 2) {
       SCOPED_TRACE(t.name + ", killed " + std::to_string(tenths / 10.0) + " s into the turn");
       testing_support::TempDir data;
-      std::string script = "seed " + std::to_string(tenths) + "\n" + t.start +
-                           "press Canvas/SpinButton\nwait " + std::to_string(tenths / 10.0) +
-                           "\nprint wallet\n";
+      std::string script = "seed " + std::to_string(tenths) + "\n" + t.spin + "wait " +
+                           std::to_string(tenths / 10.0) + "\nprint wallet\n";
       std::string killedAt = runUntilThenSignal(data.path.string(), script, "wallet", SIGKILL);
       Stored s = readBack(data.path.string(), t.name);
       ASSERT_EQ(s.turns.size(), 1u) << "the turn, finished before the kill or at the start";
-      EXPECT_EQ(std::accumulate(s.turns[0].stakes.begin(), s.turns[0].stakes.end(), int64_t(0)), t.staked);
+      if (t.staked >= 0)
+        EXPECT_EQ(std::accumulate(s.turns[0].stakes.begin(), s.turns[0].stakes.end(), int64_t(0)), t.staked);
       EXPECT_EQ(s.turns[0].faces.size(), t.outcomes);
       EXPECT_EQ(s.wallet, 1000 + s.turns[0].coins)
           << "the wallet and the turn agree (killed at " << killedAt << ")";

@@ -10,6 +10,7 @@
 #include "game/global/SceneNames.hpp"
 #include "game/global/StaticVar_Global.hpp"
 #include "game/global/TurnHistory.hpp"
+#include "game/rules/BankSettlement.hpp"
 #include "game/rules/FacePays.hpp"
 #include "game/rules/SlotLines.hpp"
 
@@ -101,12 +102,30 @@ void completeSlot(const TurnJournalEntry& entry) {
   finish(SceneNames::slot, turn, win, win);
 }
 
-// What a void turn gives back: every stake of the classic table, the slot machine's one stake.
+// The computer-player table (stakes: six for each seat): the reels not yet stopped are drawn now,
+// and the bank settles with the seats.
+void completeBank(const TurnJournalEntry& entry) {
+  std::vector<rules::Stakes> seats(entry.stakes.size() / rules::kFaces);
+  TurnRecord turn;
+  for (size_t i = 0; i < seats.size() * rules::kFaces; ++i) {
+    seats[i / rules::kFaces][i % rules::kFaces] = entry.stakes[i];
+    turn.stakes[i % rules::kFaces] += entry.stakes[i];
+  }
+  for (size_t i = 0; i < kDice; ++i)
+    turn.faces.push_back(drawn(entry, i));
+  const rules::BankSettlement settled =
+      rules::settleBank(rules::countFaces(turn.faces.data(), turn.faces.size()), seats);
+  turn.coins = settled.net();
+  finish(SceneNames::bank, turn, settled.net(), settled.collected + settled.paid);
+}
+
+// What a void turn gives back: every stake of the classic table, the slot machine's one stake;
+// the bank staked nothing of its own.
 int64_t stakesBack(std::string_view table, const std::vector<int64_t>& stakes) {
   int64_t back = 0;
   if (table == SceneNames::slot)
     back = stakes.size() == 2 ? stakes[1] : 0;
-  else
+  else if (table == SceneNames::classic)
     for (int64_t s : stakes)
       back += s;
   return std::max<int64_t>(0, back);
@@ -162,7 +181,7 @@ std::optional<std::pair<std::string, engine::SettingsStore::Value>> TurnJournal:
 }
 
 void TurnJournal::completeOpenTurns() {
-  for (std::string_view table : {SceneNames::classic, SceneNames::slot}) {
+  for (std::string_view table : {SceneNames::classic, SceneNames::slot, SceneNames::bank}) {
     std::string key = keyFor(table);
     std::string text = store().getString(key, "");
     if (text.empty()) continue;
@@ -170,6 +189,8 @@ void TurnJournal::completeOpenTurns() {
     if (auto entry = decode(text, &stakes)) {
       if (table == SceneNames::slot)
         completeSlot(*entry);
+      else if (table == SceneNames::bank)
+        completeBank(*entry);
       else
         completeClassic(*entry);
       continue;

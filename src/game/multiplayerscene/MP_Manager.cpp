@@ -10,6 +10,7 @@
 #include "game/global/SceneNames.hpp"
 #include "game/global/StaticVar_Global.hpp"
 #include "game/global/TurnHistory.hpp"
+#include "game/global/TurnJournal.hpp"
 #include "game/multiplayerscene/MP_StaticVar.hpp"
 #include "game/multiplayerscene/pieces/MP_Player.hpp"
 #include "game/multiplayerscene/pieces/MP_PlayersManager.hpp"
@@ -66,6 +67,7 @@ void MP_Manager::HandleOnMPStateChange() {
       enableHome(true);
       break;
     case MPGameState::SPINNING:
+      openJournal();
       enableHome(false);
       break;
     case MPGameState::GAMEOVER:
@@ -75,6 +77,19 @@ void MP_Manager::HandleOnMPStateChange() {
       if (over) over->setActive(true);
       break;
   }
+}
+
+// The spin cannot be taken back: from here a stopped game settles the turn at its next start.
+void MP_Manager::openJournal() {
+  auto* players = need(mP_PlayerManager, "mP_PlayerManager");
+  TurnJournalEntry entry;
+  entry.walletBefore = StaticVar_Global::currentBalance();
+  if (players)
+    for (auto& seat : players->players)
+      if (auto* p = seat ? seat->getComponent<MP_Player>() : nullptr)
+        for (int64_t stake : p->stakes())
+          entry.stakes.push_back(stake);
+  TurnJournal::open(SceneNames::bank, entry);
 }
 
 void MP_Manager::settleTheBank() {

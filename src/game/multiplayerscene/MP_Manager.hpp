@@ -38,6 +38,7 @@ class MP_Manager : public MP_Subscriber {
   struct ReelFaces {
     std::array<int, 6> faces{-1, -1, -1, -1, -1, -1};
   };
+  void openJournal();
   void settleTheBank();
   void setLabel(engine::Ref<engine::Text>& label, const char* name, int64_t amount);
   void enableHome(bool on);

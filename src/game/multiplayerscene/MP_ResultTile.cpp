@@ -3,6 +3,8 @@
 #include "engine/core/World.hpp"
 #include "engine/services/Random.hpp"
 #include "game/global/FaceIndex.hpp"
+#include "game/global/SceneNames.hpp"
+#include "game/global/TurnJournal.hpp"
 #include "game/multiplayerscene/MP_Manager.hpp"
 #include "game/multiplayerscene/MP_SlotManager.hpp"
 
@@ -24,6 +26,7 @@ void MP_ResultTile::start() {
     if (auto* s = r.get()) s->setSprite(face);
   }
   int f = faceIndexFromSpriteName(face);
+  TurnJournal::drew(SceneNames::bank, f);
   if (f >= 0) ++MP_Manager::finalResult()[size_t(f)];
   if (reel >= 0 && size_t(reel) < MP_Manager::reelFaces().size()) MP_Manager::reelFaces()[size_t(reel)] = f;
 }
