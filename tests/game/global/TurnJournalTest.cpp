@@ -75,6 +75,17 @@ TEST_F(TurnJournalTest, TheJournalOpensWithTheWalletKeepsEachDrawAndClosesWithTh
   EXPECT_EQ(journal(), "") << "no turn open, nothing kept";
 }
 
+TEST_F(TurnJournalTest, AResetOfTheProgressLeavesNoTurnToComplete) {
+  TurnJournal::open(game::SceneNames::classic, {1000, {50, 0, 0, 0, 0, 0}, {1}});
+  TurnJournal::open(game::SceneNames::bank, {1000, {}, {}});
+  game::StaticVar_Global::resetProgress();
+  for (auto table : game::SceneNames::tables)
+    EXPECT_EQ(store().getString(TurnJournal::keyFor(table), "x"), "") << table;
+  TurnJournal::completeOpenTurns();
+  EXPECT_EQ(game::StaticVar_Global::currentBalance(), 1000);
+  EXPECT_TRUE(game::TurnHistory::read(game::SceneNames::classic).empty());
+}
+
 TEST_F(TurnJournalTest, AnOpenTurnIsCompletedAtStartAndADamagedOneGivesItsStakesBack) {
   // Two dice thrown before the stop; the other four are thrown now and the rule settles it.
   engine::Random::seed(7);
