@@ -88,11 +88,27 @@
     keys.value = "";
   });
 
-  // Hidden, the game pauses: the browser stops its frames, and its sound stops here. The game
-  // saves as it plays; a page going away pushes the last save to the browser's storage.
+  // The game's saves reach the browser's storage one sync at a time: a save during one asks for
+  // another after it. The game asks after each save; a page going away asks too.
+  const sync = {running: false, again: false};
   const persist = () => {
-    if (Module.FS && Module.FS.syncfs) Module.FS.syncfs(false, () => {});
+    if (!Module.FS || !Module.FS.syncfs) return;
+    if (sync.running) {
+      sync.again = true;
+      return;
+    }
+    sync.running = true;
+    Module.FS.syncfs(false, error => {
+      if (error) console.error("the game cannot be saved to this browser's storage", error);
+      sync.running = false;
+      if (sync.again) {
+        sync.again = false;
+        persist();
+      }
+    });
   };
+  Module.sixdicePersist = persist;
+  // Hidden, the game pauses: the browser stops its frames, and its sound stops here.
   window.addEventListener("pagehide", persist);
   document.addEventListener("visibilitychange", () => {
     const context = Module.SDL2 && Module.SDL2.audioContext;

@@ -252,9 +252,7 @@ int runWindow(const std::string& startScene, const WindowOptions& options) {
           } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
             engine::Audio::setPaused(false);
           } else if (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_SHOWN) {
-            bool shown = e.window.event == SDL_WINDOWEVENT_SHOWN;
-            engine::Audio::setPaused(!shown);
-            engine::host::visibilityChanged(shown);
+            engine::Audio::setPaused(e.window.event == SDL_WINDOWEVENT_HIDDEN);
           } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
             renderer->layers()->forget();  // all of it is sent again
             engine::Screen::requestRedraw();

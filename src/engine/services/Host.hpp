@@ -26,7 +26,5 @@ const char* audioDrivers();
 // A text field takes typing (true) or stops (false): on a phone the keyboard rises and falls,
 // with digits for a numeric field.
 void textEntry(bool on, bool numeric);
-// The game is hidden or shown (a page in the background, a window minimised).
-void visibilityChanged(bool visible);
 
 }  // namespace engine::host

@@ -65,6 +65,4 @@ void textEntry(bool on, bool) {
     SDL_StopTextInput();
 }
 
-void visibilityChanged(bool) {}
-
 }  // namespace engine::host

@@ -23,24 +23,10 @@ EM_ASYNC_JS(void, mountDataFolder, (const char* path), {
   }));
 });
 
-// One sync to IndexedDB at a time; a commit during one asks for another after it.
+// The page pushes the folder to IndexedDB, one sync at a time (web/page.js); it does the same
+// when it is hidden, which the frame loop, stopped with the page's frames, would hear too late.
 EM_JS(void, persistDataFolder, (), {
-  const s = Module.sixdiceSync || (Module.sixdiceSync = {running: false, again: false});
-  if (s.running) {
-    s.again = true;
-    return;
-  }
-  s.running = true;
-  const run = () => FS.syncfs(false, error => {
-    if (error) console.error("the game cannot be saved to this browser's storage", error);
-    if (s.again) {
-      s.again = false;
-      run();
-    } else {
-      s.running = false;
-    }
-  });
-  run();
+  if (Module.sixdicePersist) Module.sixdicePersist();
 });
 
 EM_JS(void, openInNewTab, (const char* url), {
@@ -151,11 +137,6 @@ const char* audioDrivers() {
 
 void textEntry(bool on, bool numeric) {
   showKeyboard(on ? 1 : 0, numeric ? 1 : 0);
-}
-
-// Hidden, the page may be closed without notice: what is saved goes to IndexedDB now.
-void visibilityChanged(bool visible) {
-  if (!visible) persistDataFolder();
 }
 
 }  // namespace engine::host

@@ -1,11 +1,10 @@
 #include "game/global/TurnHistory.hpp"
 
-#include <charconv>
-
 #include "engine/services/LocalTime.hpp"
 #include "game/global/SceneNames.hpp"
 #include "game/global/SettingsKeys.hpp"
 #include "game/global/StaticVar_Global.hpp"
+#include "game/global/StoredText.hpp"
 #include "game/global/TurnJournal.hpp"
 
 namespace game {
@@ -13,48 +12,20 @@ namespace game {
 namespace {
 // A turn is one line: time, stakes, faces, paying lines, coins, separated by spaces; lists are
 // comma-separated, "-" when empty.
-void list(std::string& out, const auto& values) {
-  if (values.empty()) out += '-';
-  for (size_t i = 0; i < values.size(); ++i) {
-    if (i) out += ',';
-    out += std::to_string(values[i]);
-  }
-}
+constexpr std::string_view kNone = "-";
+using storedText::number;
 
-template <class T>
-bool number(std::string_view s, T& v) {
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  return ec == std::errc() && end == s.data() + s.size();
+void list(std::string& out, const auto& values) {
+  storedText::appendList(out, values, kNone);
 }
 
 template <class T>
 bool parseList(std::string_view s, std::vector<T>& out) {
-  out.clear();
-  if (s == "-") return true;
-  while (true) {
-    size_t comma = s.find(',');
-    T v{};
-    if (!number(s.substr(0, comma), v)) return false;
-    out.push_back(v);
-    if (comma == std::string_view::npos) return true;
-    s.remove_prefix(comma + 1);
-  }
-}
-
-std::vector<std::string_view> fields(std::string_view line) {
-  std::vector<std::string_view> f;
-  size_t start = 0;
-  while (start <= line.size()) {
-    size_t space = line.find(' ', start);
-    if (space == std::string_view::npos) space = line.size();
-    f.push_back(line.substr(start, space - start));
-    start = space + 1;
-  }
-  return f;
+  return storedText::parseList(s, out, kNone);
 }
 
 bool parseTurn(std::string_view line, TurnRecord& t) {
-  auto f = fields(line);
+  auto f = storedText::fields(line, ' ');
   if (f.size() != 5) return false;
   std::vector<int64_t> stakes;
   if (!number(f[0], t.time) || !parseList(f[1], stakes) || stakes.size() != t.stakes.size() ||

@@ -1,7 +1,6 @@
 #include "game/global/TurnJournal.hpp"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/services/DevLog.hpp"
@@ -9,6 +8,7 @@
 #include "game/global/SaveTroubleNotice.hpp"
 #include "game/global/SceneNames.hpp"
 #include "game/global/StaticVar_Global.hpp"
+#include "game/global/StoredText.hpp"
 #include "game/global/TurnHistory.hpp"
 #include "game/rules/BankSettlement.hpp"
 #include "game/rules/FacePays.hpp"
@@ -22,29 +22,6 @@ constexpr size_t kDice = 6;
 
 engine::SettingsStore& store() {
   return engine::SettingsStore::instance();
-}
-
-template <class T>
-std::string joined(const std::vector<T>& values) {
-  std::string out;
-  for (size_t i = 0; i < values.size(); ++i)
-    out += (i ? "," : "") + std::to_string(values[i]);
-  return out;
-}
-
-template <class T>
-bool parseList(std::string_view text, std::vector<T>& out) {
-  out.clear();
-  if (text.empty()) return true;
-  for (size_t at = 0; at <= text.size();) {
-    size_t end = std::min(text.find(',', at), text.size());
-    T v{};
-    auto [p, ec] = std::from_chars(text.data() + at, text.data() + end, v);
-    if (ec != std::errc() || p != text.data() + end) return false;
-    out.push_back(v);
-    at = end + 1;
-  }
-  return true;
 }
 
 // "+90", "−60" (a real minus sign) or "no win", as the player is told.
@@ -119,17 +96,29 @@ void completeBank(const TurnJournalEntry& entry) {
   finish(SceneNames::bank, turn, settled.net(), settled.collected + settled.paid);
 }
 
-// What a void turn gives back: every stake of the classic table, the slot machine's one stake;
-// the bank staked nothing of its own.
-int64_t stakesBack(std::string_view table, const std::vector<int64_t>& stakes) {
+// Each betting table: how its open turn is completed, and what a void one gives back.
+struct Table {
+  std::string_view name;
+  void (*complete)(const TurnJournalEntry&);
+  int64_t (*stakesBack)(const std::vector<int64_t>& stakes);
+};
+int64_t everyStake(const std::vector<int64_t>& stakes) {
   int64_t back = 0;
-  if (table == SceneNames::slot)
-    back = stakes.size() == 2 ? stakes[1] : 0;
-  else if (table == SceneNames::classic)
-    for (int64_t s : stakes)
-      back += s;
-  return std::max<int64_t>(0, back);
+  for (int64_t s : stakes)
+    back += std::max<int64_t>(0, s);
+  return back;
 }
+int64_t theSlotStake(const std::vector<int64_t>& stakes) {
+  return stakes.size() == 2 ? std::max<int64_t>(0, stakes[1]) : 0;
+}
+int64_t nothingOfTheBanks(const std::vector<int64_t>&) {
+  return 0;  // the seats' stakes are their own
+}
+constexpr Table kTables[] = {
+    {SceneNames::classic, completeClassic, everyStake},
+    {SceneNames::slot, completeSlot, theSlotStake},
+    {SceneNames::bank, completeBank, nothingOfTheBanks},
+};
 }  // namespace
 
 std::string TurnJournal::keyFor(std::string_view table) {
@@ -137,27 +126,23 @@ std::string TurnJournal::keyFor(std::string_view table) {
 }
 
 std::string TurnJournal::encode(const TurnJournalEntry& e) {
-  return std::string(kVersion) + ";" + std::to_string(e.walletBefore) + ";" + joined(e.stakes) + ";" +
-         joined(e.draws);
+  std::string out = std::string(kVersion) + ";" + std::to_string(e.walletBefore) + ";";
+  storedText::appendList(out, e.stakes, "");
+  out += ';';
+  storedText::appendList(out, e.draws, "");
+  return out;
 }
 
 std::optional<TurnJournalEntry> TurnJournal::decode(std::string_view text, std::vector<int64_t>* stakesOnly) {
-  std::vector<std::string_view> fields;
-  for (size_t at = 0; at <= text.size();) {
-    size_t end = std::min(text.find(';', at), text.size());
-    fields.push_back(text.substr(at, end - at));
-    at = end + 1;
-  }
+  auto fields = storedText::fields(text, ';');
   if (fields.size() == 4 && stakesOnly) {
     std::vector<int64_t> stakes;
-    if (parseList(fields[2], stakes)) *stakesOnly = stakes;
+    if (storedText::parseList(fields[2], stakes, "")) *stakesOnly = stakes;
   }
   TurnJournalEntry e;
-  std::vector<int64_t> wallet;
-  if (fields.size() != 4 || fields[0] != kVersion || !parseList(fields[1], wallet) || wallet.size() != 1 ||
-      !parseList(fields[2], e.stakes) || !parseList(fields[3], e.draws))
+  if (fields.size() != 4 || fields[0] != kVersion || !storedText::number(fields[1], e.walletBefore) ||
+      !storedText::parseList(fields[2], e.stakes, "") || !storedText::parseList(fields[3], e.draws, ""))
     return std::nullopt;
-  e.walletBefore = wallet[0];
   return e;
 }
 
@@ -181,23 +166,18 @@ std::optional<std::pair<std::string, engine::SettingsStore::Value>> TurnJournal:
 }
 
 void TurnJournal::completeOpenTurns() {
-  for (std::string_view table : {SceneNames::classic, SceneNames::slot, SceneNames::bank}) {
-    std::string key = keyFor(table);
+  for (const Table& table : kTables) {
+    std::string key = keyFor(table.name);
     std::string text = store().getString(key, "");
     if (text.empty()) continue;
     std::vector<int64_t> stakes;
     if (auto entry = decode(text, &stakes)) {
-      if (table == SceneNames::slot)
-        completeSlot(*entry);
-      else if (table == SceneNames::bank)
-        completeBank(*entry);
-      else
-        completeClassic(*entry);
+      table.complete(*entry);
       continue;
     }
     // Damaged: the turn is void and its stakes, where they still read, go back to the wallet.
-    int64_t back = stakesBack(table, stakes);
-    engine::DevLog::error("the open turn on " + std::string(table) + " cannot be read (\"" + text +
+    int64_t back = table.stakesBack(stakes);
+    engine::DevLog::error("the open turn on " + std::string(table.name) + " cannot be read (\"" + text +
                           "\"); it is void and " + std::to_string(back) +
                           " staked coins go back to the wallet");
     StaticVar_Global::addToBalance(back);
