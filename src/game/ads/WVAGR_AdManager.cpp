@@ -291,8 +291,7 @@ void WVAGR_AdManager::payCoins(int coins) {
   }
   int64_t total = int64_t(coins) * kCoinValue;
   StaticVar_Global::settleReward(total);
-  StaticVar_Global::addToBalance(total);
-  StaticVar_Global::saveCurrentBalance();
+  StaticVar_Global::changeBalance(total);
 }
 
 void WVAGR_AdManager::payCutShortFlight() {

@@ -9,10 +9,8 @@ WalletRewardAdapter::WalletRewardAdapter() {
 }
 
 void WalletRewardAdapter::HandleOnWVAGRStateChange() {
-  if (wVAGR_GameStateManager->gameState() == RewardVideoGameState::ADD_BALANCE) {
-    StaticVar_Global::addToBalance(kCoinValue);
-    StaticVar_Global::saveCurrentBalance();
-  }
+  if (wVAGR_GameStateManager->gameState() == RewardVideoGameState::ADD_BALANCE)
+    StaticVar_Global::changeBalance(kCoinValue);
   refreshLabel();
 }
 

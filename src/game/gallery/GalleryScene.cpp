@@ -48,10 +48,8 @@ class Gallery_RewardAdapter : public engine::Component {
   engine::Ref<engine::Text> balanceLabel;
   Gallery_RewardAdapter() { listenWhileEnabled(*hub_, &Gallery_RewardAdapter::HandleOnWVAGRStateChange); }
   void HandleOnWVAGRStateChange() {
-    if (hub_->gameState() == RewardVideoGameState::ADD_BALANCE) {
-      StaticVar_Global::addToBalance(WVAGR_AdManager::kCoinValue);
-      StaticVar_Global::saveCurrentBalance();
-    }
+    if (hub_->gameState() == RewardVideoGameState::ADD_BALANCE)
+      StaticVar_Global::changeBalance(WVAGR_AdManager::kCoinValue);
     show();
   }
   void show() {

@@ -58,6 +58,13 @@ Members& members() {
 engine::SettingsStore& store() {
   return engine::SettingsStore::instance();
 }
+
+void addWide(int64_t delta) {
+  // Both operands fit in 63 bits, so the wide sum cannot overflow.
+  Members& m = members();
+  m.currentBalance = StaticVar_Global::saturate(int64_t(m.currentBalance) +
+                                                std::clamp<int64_t>(delta, INT64_MIN / 2, INT64_MAX / 2));
+}
 }  // namespace
 
 std::string& StaticVar_Global::adUnitInterstitalId() {
@@ -83,8 +90,7 @@ void StaticVar_Global::setCurrentBalance(int64_t value) {
 int StaticVar_Global::getSavedBalance() {
   return store().getInt(SettingsKeys::savedBalance, SettingsKeys::savedBalanceDefault);
 }
-void StaticVar_Global::saveCurrentBalance(
-    const std::vector<std::pair<std::string, engine::SettingsStore::Value>>& with) {
+void StaticVar_Global::saveCurrentBalance(const StoreValues& with) {
   Members& m = members();
   int64_t unplayed = m.stakesOnTable ? std::max<int64_t>(0, m.stakesOnTable()) : 0;
   int32_t saved = saturate(int64_t(m.currentBalance) + unplayed);
@@ -103,8 +109,7 @@ void StaticVar_Global::setStakesOnTable(std::function<int64_t()> stakes) {
   members().stakesOnTable = std::move(stakes);
 }
 
-void StaticVar_Global::oweReward(
-    int64_t coins, const std::vector<std::pair<std::string, engine::SettingsStore::Value>>& with) {
+void StaticVar_Global::oweReward(int64_t coins, const StoreValues& with) {
   Members& m = members();
   m.rewardCoinsOwed = saturate(int64_t(m.rewardCoinsOwed) + std::max<int64_t>(0, coins));
   auto values = with;
@@ -153,9 +158,13 @@ int32_t StaticVar_Global::saturate(int64_t value) {
   return int32_t(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
-void StaticVar_Global::addToBalance(int64_t delta) {
-  // Both operands fit in 63 bits, so the wide sum cannot overflow.
-  setCurrentBalance(int64_t(currentBalance()) + std::clamp<int64_t>(delta, INT64_MIN / 2, INT64_MAX / 2));
+void StaticVar_Global::moveStakes(int64_t toWallet) {
+  addWide(toWallet);
+}
+
+void StaticVar_Global::changeBalance(int64_t delta, const StoreValues& with) {
+  addWide(delta);
+  saveCurrentBalance(with);
 }
 
 }  // namespace game

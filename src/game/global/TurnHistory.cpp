@@ -82,11 +82,12 @@ std::pair<std::string, engine::SettingsStore::Value> TurnHistory::withTurn(std::
   return {keyFor(table), encode(turns)};
 }
 
-void TurnHistory::saveWithWallet(std::string_view table, TurnRecord turn) {
+std::vector<std::pair<std::string, engine::SettingsStore::Value>> TurnHistory::ending(std::string_view table,
+                                                                                       TurnRecord turn) {
   turn.time = int64_t(engine::LocalTime::now());
   std::vector<std::pair<std::string, engine::SettingsStore::Value>> with{withTurn(table, turn)};
   if (auto journal = TurnJournal::cleared(table)) with.push_back(*journal);  // the turn has ended
-  StaticVar_Global::saveCurrentBalance(with);
+  return with;
 }
 
 void TurnHistory::save(std::string_view table, TurnRecord turn) {

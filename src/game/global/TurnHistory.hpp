@@ -37,8 +37,10 @@ class TurnHistory {
   // kKept): given to the wallet save, or written alone by a table without coins.
   static std::pair<std::string, engine::SettingsStore::Value> withTurn(std::string_view table,
                                                                        const TurnRecord& turn);
-  // Ends a table's turn: the wallet saved with `turn` (stamped now) in one transaction.
-  static void saveWithWallet(std::string_view table, TurnRecord turn);
+  // What ends a table's turn, for the wallet's change that pays it: `turn` (stamped now) added to
+  // the table's turns, and its journal cleared.
+  static std::vector<std::pair<std::string, engine::SettingsStore::Value>> ending(std::string_view table,
+                                                                                 TurnRecord turn);
   // A table without coins (the roller) writes its turn alone.
   static void save(std::string_view table, TurnRecord turn);
   // Every table's history key, cleared: for a reset of the progress.

@@ -38,8 +38,7 @@ int drawn(const TurnJournalEntry& entry, size_t i) {
 }
 
 void finish(std::string_view table, const TurnRecord& turn, int64_t paid, int64_t win) {
-  StaticVar_Global::addToBalance(paid);
-  TurnHistory::saveWithWallet(table, turn);
+  StaticVar_Global::changeBalance(paid, TurnHistory::ending(table, turn));
   SaveTroubleNotice::tell("Your last turn was completed: " + told(win, turn.coins));
   engine::DevLog::info("Completed the turn a stopped game left open on " + std::string(table) + ": " +
                        told(win, turn.coins));
@@ -180,8 +179,7 @@ void TurnJournal::completeOpenTurns() {
     engine::DevLog::error("the open turn on " + std::string(table.name) + " cannot be read (\"" + text +
                           "\"); it is void and " + std::to_string(back) +
                           " staked coins go back to the wallet");
-    StaticVar_Global::addToBalance(back);
-    StaticVar_Global::saveCurrentBalance({{key, std::string()}});
+    StaticVar_Global::changeBalance(back, {{key, std::string()}});
     SaveTroubleNotice::tell("Your last turn was void: its stakes were given back");
   }
 }

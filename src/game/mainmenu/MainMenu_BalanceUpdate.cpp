@@ -10,8 +10,7 @@ void MainMenu_BalanceUpdate::show() {
 }
 
 void MainMenu_BalanceUpdate::addBalance(int value) {
-  StaticVar_Global::addToBalance(value);
-  StaticVar_Global::saveCurrentBalance();
+  StaticVar_Global::changeBalance(value);
   show();
 }
 

@@ -128,12 +128,10 @@ void MainMenu_DailyReward::onCoinAnimationCompleted() {
 void MainMenu_DailyReward::pay(int64_t coins) {
   if (generation_ != StaticVar_Global::progressGeneration()) return;  // granted to a progress since reset
   StaticVar_Global::settleReward(coins);                              // saved with the wallet, below
-  if (auto* b = need(mainMenu_BalanceUpdate, "mainMenu_BalanceUpdate")) {
+  if (auto* b = need(mainMenu_BalanceUpdate, "mainMenu_BalanceUpdate"))
     b->addBalance(int(coins));
-  } else {
-    StaticVar_Global::addToBalance(coins);
-    StaticVar_Global::saveCurrentBalance();
-  }
+  else
+    StaticVar_Global::changeBalance(coins);
 }
 
 void MainMenu_DailyReward::payCutShortFlight() {

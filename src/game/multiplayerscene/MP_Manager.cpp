@@ -110,9 +110,9 @@ void MP_Manager::settleTheBank() {
   setLabel(netWinText, "netWinText", std::max<int64_t>(net, 0));
   setLabel(totalLostText, "totalLostText", paid);
   setLabel(totalWinText, "totalWinText", collected);
-  StaticVar_Global::addToBalance(net);  // may go below zero: the next press offers the reward
   turn.coins = net;
-  TurnHistory::saveWithWallet(SceneNames::bank, turn);
+  // May go below zero: the next press offers the reward.
+  StaticVar_Global::changeBalance(net, TurnHistory::ending(SceneNames::bank, turn));
   // The bank hears its turn: coins in when it gained, the lost sound when it paid out more.
   engine::Audio::playOnce(net >= 0 ? GameSounds::coin() : GameSounds::lost());
 }

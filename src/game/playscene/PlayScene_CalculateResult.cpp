@@ -24,12 +24,11 @@ void PlayScene_CalculateResult::HandleOnPlayStateChange() {
     if (S::facePays(f)) S::totalWinInEach()[f] = StaticVar_Global::saturate(payout.winInEach[f]);
   S::netWin() = StaticVar_Global::saturate(payout.win);
   S::totalReturningBetAmount() = StaticVar_Global::saturate(payout.back);
-  StaticVar_Global::addToBalance(payout.win + payout.back);
   TurnRecord turn;
   turn.faces.assign(S::diceValueArray().begin(), S::diceValueArray().end());
   turn.stakes = stakes;
   turn.coins = payout.net();
-  TurnHistory::saveWithWallet(SceneNames::classic, turn);
+  StaticVar_Global::changeBalance(payout.win + payout.back, TurnHistory::ending(SceneNames::classic, turn));
   playScene_GameStateManager->SetGameState(PlaySceneGameState::RESULT_CALCULATED);
 }
 

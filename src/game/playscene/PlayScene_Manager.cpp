@@ -37,17 +37,16 @@ void PlayScene_Manager::awake() {
 void PlayScene_Manager::onDestroy() {
   StaticVar_Global::setStakesOnTable(nullptr);
   if (progressGeneration_ != StaticVar_Global::progressGeneration()) return;
-  if (stakesUnplayed(state()) && returnStakes() != 0) StaticVar_Global::saveCurrentBalance();
+  if (stakesUnplayed(state()) && PlayScene_StaticVar::getTotalBetAmount() != 0) returnStakes();
 }
 
-int64_t PlayScene_Manager::returnStakes() {
+void PlayScene_Manager::returnStakes() {
   int64_t total = 0;
   for (auto& stake : PlayScene_StaticVar::betAmount()) {
     total += stake;
     stake = 0;
   }
-  StaticVar_Global::addToBalance(total);
-  return total;
+  StaticVar_Global::changeBalance(total);
 }
 
 void PlayScene_Manager::start() {
@@ -81,10 +80,7 @@ void PlayScene_Manager::enableHomeButton(bool what) {
 
 void PlayScene_Manager::backButtonPressed() {
   engine::Analytics::logEvent("PlayScene", "buttonClicked", "HomeButton");
-  if (state() != PlaySceneGameState::GAMEOVER) {
-    returnStakes();
-    StaticVar_Global::saveCurrentBalance();
-  }
+  if (state() != PlaySceneGameState::GAMEOVER) returnStakes();
   engine::SceneManager::load("mainmenuscene");
 }
 

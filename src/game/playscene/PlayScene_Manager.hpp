@@ -35,7 +35,7 @@ class PlayScene_Manager : public PlayScene_Subscriber {
  private:
   int progressGeneration_ = 0;  // a reset of the progress since: the stakes went with it
   // Every stake on the table back into the wallet (not saved); returns how much.
-  int64_t returnStakes();
+  void returnStakes();
 };
 
 }  // namespace game

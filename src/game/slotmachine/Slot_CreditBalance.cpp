@@ -19,7 +19,7 @@ void Slot_CreditBalance::updateCreditValue_GUI() {
 
 void Slot_CreditBalance::updateBalanceAfterSpinButtonClicked() {
   int64_t before = StaticVar_Global::currentBalance();
-  StaticVar_Global::addToBalance(-int64_t(Slot_Manager::betSize()));
+  StaticVar_Global::moveStakes(-int64_t(Slot_Manager::betSize()));
   // The spin cannot be taken back: saved with its journal, a stopped game completes it later.
   TurnJournal::open(SceneNames::slot, {before, {Slot_Manager::betOnDice(), Slot_Manager::betSize()}, {}});
   updateCreditValue_GUI();
@@ -34,11 +34,9 @@ void Slot_CreditBalance::HandleOnStateChange() {
       // The whole win, stake included: the stake left the wallet when the spin began. A spin that
       // won nothing saves the same wallet: the turn's record goes with it all the same.
       int win = std::max(0, Slot_ResultManager::totalWinAmount());
-      StaticVar_Global::addToBalance(win);
-      if (auto* r = need(slot_ResultManager, "slot_ResultManager"))
-        TurnHistory::saveWithWallet(SceneNames::slot, r->turnRecord());
-      else
-        StaticVar_Global::saveCurrentBalance();
+      auto* r = need(slot_ResultManager, "slot_ResultManager");
+      StaticVar_Global::changeBalance(win, r ? TurnHistory::ending(SceneNames::slot, r->turnRecord())
+                                             : StaticVar_Global::StoreValues{});
       if (win > 0) startRoutine(increaseTo());
       break;
     }

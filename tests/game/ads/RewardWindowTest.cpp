@@ -35,8 +35,7 @@ class TestAdapter : public engine::Component {
   engine::Ref<WVAGR_AdManager> window;
   void HandleOnWVAGRStateChange() {
     if (hub_->gameState() != RewardVideoGameState::ADD_BALANCE) return;
-    StaticVar_Global::addToBalance(100);
-    StaticVar_Global::saveCurrentBalance();
+    StaticVar_Global::changeBalance(100);
     std::string shown = window ? window->rewardAmountText->text() : "";
     if (payments)
       payments->push_back({engine::Time::time(), StaticVar_Global::currentBalance(),

@@ -97,8 +97,12 @@ TEST_F(StaticVarGlobalTest, WalletArithmeticSaturatesInsteadOfWrapping) {
                         Case{INT32_MIN + 5, -100, INT32_MIN}, Case{10, INT64_MAX, INT32_MAX},
                         Case{10, INT64_MIN, INT32_MIN}}) {
     StaticVar_Global::setCurrentBalance(c.start);
-    StaticVar_Global::addToBalance(c.delta);
+    StaticVar_Global::changeBalance(c.delta);
     EXPECT_EQ(StaticVar_Global::currentBalance(), c.expected) << c.start << " + " << c.delta;
+    EXPECT_EQ(engine::SettingsStore::instance().getInt("savedBalance", 0), c.expected) << "saved at once";
+    StaticVar_Global::setCurrentBalance(c.start);
+    StaticVar_Global::moveStakes(c.delta);
+    EXPECT_EQ(StaticVar_Global::currentBalance(), c.expected) << "a stake moved: " << c.start << " + " << c.delta;
   }
 }
 

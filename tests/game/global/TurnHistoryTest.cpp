@@ -65,9 +65,9 @@ TEST_F(TurnHistoryTest, ADamagedLineIsLeftOutAndTheRestRead) {
 }
 
 TEST_F(TurnHistoryTest, TheNewestTenAreKeptWithTheWalletInOneWrite) {
-  game::StaticVar_Global::setCurrentBalance(777);
+  game::StaticVar_Global::setCurrentBalance(765);
   for (int i = 1; i <= 12; ++i)
-    TurnHistory::saveWithWallet("playscene", turn(i));
+    game::StaticVar_Global::changeBalance(1, TurnHistory::ending("playscene", turn(i)));
   auto kept = TurnHistory::read("playscene");
   ASSERT_EQ(kept.size(), 10u);
   EXPECT_EQ(kept.front().coins, 3) << "the two oldest dropped";

@@ -66,8 +66,8 @@ TEST_F(TurnJournalTest, TheJournalOpensWithTheWalletKeepsEachDrawAndClosesWithTh
   game::TurnRecord turn;
   turn.faces = {4, 0, 0, 1, 2, 3};
   turn.coins = 50;
-  game::StaticVar_Global::setCurrentBalance(1100);
-  game::TurnHistory::saveWithWallet(game::SceneNames::classic, turn);
+  game::StaticVar_Global::setCurrentBalance(1000);
+  game::StaticVar_Global::changeBalance(100, game::TurnHistory::ending(game::SceneNames::classic, turn));
   EXPECT_EQ(journal(), "");
   EXPECT_EQ(store().getInt("savedBalance", 0), 1100);
   EXPECT_EQ(game::TurnHistory::read(game::SceneNames::classic).size(), 1u);

@@ -56,8 +56,7 @@ TEST_F(PlaySceneSoak, TwoThousandTurnsNeverLoseOrMakeACoin) {
   for (int turn = 0; turn < 2000; ++turn) {
     SCOPED_TRACE("turn " + std::to_string(turn));
     if (wallet() < 200) {  // a reward, as the window pays it
-      game::StaticVar_Global::addToBalance(1000);
-      game::StaticVar_Global::saveCurrentBalance();
+      game::StaticVar_Global::changeBalance(1000);
       expected += 1000;
     }
     bool fresh = state() != PlaySceneGameState::GAMEOVER || PlayScene_StaticVar::getTotalBetAmount() == 0;

@@ -26,8 +26,7 @@ void PlayScene_Balance::start() {
 }
 
 void PlayScene_Balance::addBalance(int value) {
-  StaticVar_Global::addToBalance(value);
-  StaticVar_Global::saveCurrentBalance();
+  StaticVar_Global::changeBalance(value);
   justUpdateBalance();
   gameObject().setAsLastSibling();
 }

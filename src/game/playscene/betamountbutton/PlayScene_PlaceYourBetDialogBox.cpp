@@ -36,7 +36,7 @@ void PlayScene_PlaceYourBetDialogBox::disableLowBalanceButton() {
 
 void PlayScene_PlaceYourBetDialogBox::updateTheBet(int value) {
   PlayScene_StaticVar::betAmount()[size_t(betButtonClickedID()) % 6] = value;
-  StaticVar_Global::addToBalance(-int64_t(value));
+  StaticVar_Global::moveStakes(-int64_t(value));
 }
 
 void PlayScene_PlaceYourBetDialogBox::betValueButtonClicked(int i) {

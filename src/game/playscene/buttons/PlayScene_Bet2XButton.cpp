@@ -20,8 +20,8 @@ void PlayScene_Bet2XButton::HandleOnPlayStateChange() {
 void PlayScene_Bet2XButton::doubleButton_OnClick() {
   engine::Analytics::logEvent("PlayScene", "buttonClicked", "Bet2xButton");
   if (!PlayScene_StaticVar::canPlace2XBet()) return;
-  StaticVar_Global::addToBalance(-2 * int64_t(PlayScene_StaticVar::getTotalBetAmount()));
-  StaticVar_Global::saveCurrentBalance();
+  // Saved with the throw's journal as the table starts spinning, in one write.
+  StaticVar_Global::moveStakes(-2 * int64_t(PlayScene_StaticVar::getTotalBetAmount()));
   for (size_t f = 0; f < 6; ++f) {
     PlayScene_StaticVar::totalDiceOccurances()[f] = 0;
     PlayScene_StaticVar::totalWinInEach()[f] = 0;

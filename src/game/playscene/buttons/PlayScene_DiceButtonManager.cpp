@@ -59,7 +59,7 @@ void PlayScene_DiceButtonManager::diceButton_OnClick(int betAmountId) {
   auto& stakes = PlayScene_StaticVar::betAmount();
   if (state() == PlaySceneGameState::GAMEOVER) stakes.fill(0);  // the finished turn spent them
   PlayScene_PlaceYourBetDialogBox::betButtonClickedID() = betAmountId;
-  StaticVar_Global::addToBalance(stakes[size_t(betAmountId)]);
+  StaticVar_Global::moveStakes(stakes[size_t(betAmountId)]);
   stakes[size_t(betAmountId)] = 0;
   playScene_GameStateManager->SetGameState(PlaySceneGameState::DICE_BUTTON_CLICKED);
   if (auto* dialog = need(placeYourBet, "placeYourBet")) {

@@ -27,8 +27,7 @@ void PlayScene_ResetButton::onResetButtonClicked() {
       total += stake;
       stake = 0;
     }
-    StaticVar_Global::addToBalance(total);
-    StaticVar_Global::saveCurrentBalance();
+    StaticVar_Global::changeBalance(total);
   }
   playScene_GameStateManager->SetGameState(PlaySceneGameState::START);
 }

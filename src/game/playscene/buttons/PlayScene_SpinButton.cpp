@@ -48,8 +48,8 @@ void PlayScene_SpinButton::spinButton_OnClick() {
       if (auto* w = need(wVAGR_AdManager, "wVAGR_AdManager")) w->openInFront("PlayScene");
       return;
     }
-    StaticVar_Global::addToBalance(-int64_t(PlayScene_StaticVar::getTotalBetAmount()));
-    StaticVar_Global::saveCurrentBalance();
+    // Saved with the throw's journal as the table starts spinning, in one write.
+    StaticVar_Global::moveStakes(-int64_t(PlayScene_StaticVar::getTotalBetAmount()));
     PlayScene_StaticVar::totalDiceOccurances().fill(0);
     PlayScene_StaticVar::totalWinInEach().fill(0);
     PlayScene_StaticVar::totalReturningBetAmount() = 0;
