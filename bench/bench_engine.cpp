@@ -76,20 +76,22 @@ void BM_IdleFrameFiveHundredObjects(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleFrameFiveHundredObjects);
 
+// A wallet save, durable: with its second copy as the game keeps it (1), and the store alone (0).
 void BM_DurableWalletSave(benchmark::State& state) {
   // On the same file system as the user data folder would be.
   auto dir = std::filesystem::path(std::getenv("HOME") ? std::getenv("HOME") : "/tmp") /
              (".sixdice-bench-" + std::to_string(std::random_device{}()));
   engine::DevLog::setEcho(false);
+  engine::SettingsStore::guard(state.range(0) ? std::vector<std::string>{"savedBalance", "rewardCoinsOwed"}
+                                              : std::vector<std::string>{});
   engine::SettingsStore::open(dir);
-  for (auto _ : state) {
-    game::StaticVar_Global::addToBalance(1);
-    game::StaticVar_Global::saveCurrentBalance();
-  }
+  for (auto _ : state)
+    game::StaticVar_Global::changeBalance(1);
   engine::SettingsStore::close();
+  engine::SettingsStore::guard({});
   std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_DurableWalletSave)->UseRealTime();
+BENCHMARK(BM_DurableWalletSave)->Arg(1)->Arg(0)->UseRealTime();
 
 // One physics step with six dice tumbling in a tray (floor and four walls).
 void BM_PhysicsStepSixDice(benchmark::State& state) {

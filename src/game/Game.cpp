@@ -5,6 +5,7 @@
 
 #include "engine/core/World.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
+#include "engine/store/SettingsStore.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/ads/LocalAdNetwork.hpp"
 #include "game/ads/WVAGR_GameStateManager.hpp"
@@ -13,6 +14,7 @@
 #include "game/global/GameOptions.hpp"
 #include "game/global/GameSounds.hpp"
 #include "game/global/SaveTroubleNotice.hpp"
+#include "game/global/SettingsKeys.hpp"
 #include "game/global/StaticVar_Global.hpp"
 #include "game/global/TurnJournal.hpp"
 #include "game/mainmenu/MainMenuBuilder.hpp"
@@ -28,6 +30,10 @@
 namespace game {
 
 void registerScenes() {
+  // What a flipped byte or a lost store must never change: the wallet, the reward coins owed and
+  // the open turns are sealed in the store and kept in a second file too.
+  engine::SettingsStore::guard(
+      {SettingsKeys::savedBalance, SettingsKeys::rewardCoinsOwed, SettingsKeys::turnJournalPrefix});
   auto& world = engine::World::get();
   engine::PhysicsWorld::install();
   // An empty scene, for tools and tests that need a loaded scene with nothing in it.

@@ -14,7 +14,7 @@ struct GameSettings {
   double adsFill = 1.0;   // share of ad requests it fills
 };
 
-// Registers every scene of the game with the World.
+// Registers every scene of the game with the World, and the stored values the store guards.
 void registerScenes();
 // The scene the game opens with.
 std::string_view startScene();

@@ -1,5 +1,6 @@
 // Saves an ever larger wallet in the store of the folder it is given, reporting each value
-// after its write has returned, until it is killed.
+// after its write has returned, until it is killed. With "guarded" after the folder, the wallet
+// is a guarded value, kept in the second copy too.
 #include <unistd.h>
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
   engine::DevLog::setEcho(false);
+  if (argc > 2 && std::string(argv[2]) == "guarded") engine::SettingsStore::guard({"savedBalance"});
   engine::SettingsStore store(argv[1]);
   int32_t v = store.getInt("savedBalance", 0);
   for (;;) {

@@ -37,31 +37,41 @@ pid_t spawnGame(const std::string& data, int& in, int& out) {
 }
 }  // namespace
 
+GameSession::GameSession(const std::string& data) {
+  pid_ = spawnGame(data, in_, out_);
+}
+
+GameSession::~GameSession() {
+  if (in_ >= 0) close(in_);
+  int status = 0;
+  if (pid_ > 0) waitpid(pid_, &status, 0);
+  if (out_ >= 0) close(out_);
+}
+
+std::string GameSession::until(const std::string& script, const std::string& marker) {
+  if (pid_ < 0 || write(in_, script.data(), script.size()) != ssize_t(script.size())) return "";
+  std::string got;
+  char c;
+  while (read(out_, &c, 1) == 1) {
+    if (c != '\n') {
+      got += c;
+      continue;
+    }
+    if (got.rfind(marker, 0) == 0) return got;
+    got.clear();
+  }
+  return "";
+}
+
+void GameSession::signal(int sig) {
+  if (pid_ > 0) kill(pid_, sig);
+}
+
 std::string runUntilThenSignal(const std::string& data, const std::string& script, const std::string& marker,
                                int signal) {
-  int in = -1, out = -1;
-  pid_t pid = spawnGame(data, in, out);
-  if (pid < 0) return "";
-  std::string got, line;
-  if (write(in, script.data(), script.size()) == ssize_t(script.size())) {
-    char c;
-    while (read(out, &c, 1) == 1) {
-      if (c != '\n') {
-        got += c;
-        continue;
-      }
-      if (got.rfind(marker, 0) == 0) {
-        line = got;
-        break;
-      }
-      got.clear();
-    }
-  }
-  kill(pid, signal);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  close(in);
-  close(out);
+  GameSession game(data);
+  std::string line = game.until(script, marker);
+  game.signal(signal);
   return line;
 }
 

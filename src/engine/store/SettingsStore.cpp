@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <system_error>
 
@@ -10,6 +11,7 @@
 #include "engine/services/DevLog.hpp"
 #include "engine/services/Host.hpp"
 #include "engine/services/Platform.hpp"
+#include "engine/store/GuardedCopy.hpp"
 
 namespace engine {
 
@@ -27,6 +29,41 @@ struct FileSystemChoice {
 const char* fileSystem() {
   const std::string& n = processWide<FileSystemChoice>().name;
   return n.empty() ? nullptr : n.c_str();
+}
+
+struct GuardChoice {
+  std::vector<std::string> keys;  // keys or prefixes; empty: nothing is guarded
+};
+const std::vector<std::string>& guardedKeys() {
+  return processWide<GuardChoice>().keys;
+}
+
+// The second copy's text as it stands, or nothing when there is no such file. It is small: one
+// much larger than any the game writes is not read, and counts as damaged.
+std::optional<std::string> readSmallFile(const fs::path& file) {
+  constexpr std::streamoff kMost = 1 << 20;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string text;
+  char chunk[4096];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    text.append(chunk, size_t(in.gcount()));
+    if (std::streamoff(text.size()) > kMost) return std::string("too large");
+  }
+  return text;
+}
+
+// The guarded values for a log line: integers as they are, texts by their length.
+std::string described(const GuardedValues& copy) {
+  std::string out;
+  for (const auto& [key, value] : copy.values) {
+    out += out.empty() ? "" : ", ";
+    if (auto* i = std::get_if<int32_t>(&value))
+      out += key + " " + std::to_string(*i);
+    else
+      out += key + " (" + std::to_string(std::get<std::string>(value).size()) + " bytes)";
+  }
+  return out.empty() ? "none" : out;
 }
 
 constexpr int kKindInt = 0;
@@ -184,8 +221,15 @@ void SettingsStore::useFileSystem(std::string name) {
   processWide<FileSystemChoice>().name = std::move(name);
 }
 
-SettingsStore::SettingsStore(fs::path folder) : folder_(std::move(folder)), file_(folder_ / "settings.db") {
+void SettingsStore::guard(std::vector<std::string> keys) {
+  processWide<GuardChoice>().keys = std::move(keys);
+  if (auto& s = slot()) s->checkGuardedCopies();
+}
+
+SettingsStore::SettingsStore(fs::path folder)
+    : folder_(std::move(folder)), file_(folder_ / "settings.db"), guardedFile_(folder_ / "settings.guarded") {
   if (!openDatabase()) readWhatCanBeRead();
+  checkGuardedCopies();
 }
 
 SettingsStore::~SettingsStore() {
@@ -299,7 +343,7 @@ void SettingsStore::salvage(const Failure& f) {
                   "; settings are kept in memory only");
     return;
   }
-  flush();
+  if (flush()) host::dataWritten();
 }
 
 fs::path SettingsStore::moveAside() {
@@ -382,11 +426,13 @@ void SettingsStore::setString(std::string_view key, std::string_view value) {
 
 void SettingsStore::setMany(const std::vector<std::pair<std::string, Value>>& values) {
   if (values.empty()) return;
+  bool guardedChanged = false;
   for (auto& [k, v] : values) {
     values_[k] = v;
     dirty_.insert(k);
+    guardedChanged = guardedChanged || isGuarded(k);
   }
-  write(values.front().first, values.front().second);
+  commit(guardedChanged);
 }
 
 bool SettingsStore::writeRow(const std::string& key, const Value& value) {
@@ -431,21 +477,126 @@ bool SettingsStore::flush() {
     return false;
   }
   dirty_.clear();
-  host::dataWritten();
   return true;
 }
 
 void SettingsStore::write(std::string_view k, Value value) {
   std::string key(k);
-  values_[key] = value;
+  values_[key] = std::move(value);
   dirty_.insert(key);
-  if (!db_ && !openDatabase()) {
-    DevLog::error("settings store write of \"" + key +
-                  "\" failed: the store is not open; it is "
-                  "kept in memory and tried again with the next write");
+  commit(isGuarded(key));
+}
+
+// What every write does: the store's transaction first, then the second copy when a guarded
+// value changed, always in that order, so after a kill between the two the store is the newer.
+void SettingsStore::commit(bool guardedChanged) {
+  remakeRemovedFile();
+  if (guardedChanged) {
+    ++guardedSequence_;
+    sealGuarded();
+  }
+  bool written = false;
+  if (!db_ && !openDatabase())
+    DevLog::error("settings store write failed: the store is not open; the values are kept in memory and "
+                  "tried again with the next write");
+  else
+    written = flush();
+  if (guardedChanged) written = writeGuardedCopy() || written;
+  if (written) host::dataWritten();
+}
+
+// A file deleted under an open database takes every later write with it, unseen. Made again
+// here, with every value, so a folder cleared while the game runs loses nothing.
+void SettingsStore::remakeRemovedFile() {
+  std::error_code ec;
+  if (!db_ || fs::exists(file_, ec) || ec) return;
+  DevLog::error("settings store " + file_.string() +
+                " was removed while the game ran; it is made again with every value");
+  closeDatabase();
+  for (auto& [k, v] : values_)
+    dirty_.insert(k);
+  openDatabase();
+}
+
+bool SettingsStore::isGuarded(std::string_view key) const {
+  if (key == kSealKey || key.find_first_of(" \n") != std::string_view::npos) return false;
+  for (const std::string& g : guardedKeys())
+    if (key.substr(0, g.size()) == g) return true;
+  return false;
+}
+
+GuardedValues SettingsStore::guardedValues() const {
+  GuardedValues copy;
+  copy.sequence = guardedSequence_;
+  for (const auto& [k, v] : values_)
+    if (isGuarded(k)) copy.values.emplace(k, v);
+  return copy;
+}
+
+void SettingsStore::sealGuarded() {
+  values_[std::string(kSealKey)] = guarded::seal(guardedValues());
+  dirty_.insert(std::string(kSealKey));
+}
+
+bool SettingsStore::writeGuardedCopy() {
+  std::string why;
+  if (guarded::replaceFile(guardedFile_, guarded::fileText(guardedValues()), why)) {
+    if (guardedCopyFailing_) DevLog::info("settings store: the second copy is written again");
+    guardedCopyFailing_ = false;
+    return true;
+  }
+  if (!guardedCopyFailing_)
+    DevLog::error("settings store: the second copy of the guarded values cannot be written (" + why +
+                  "); it is tried again with the next write");
+  guardedCopyFailing_ = true;
+  return false;
+}
+
+// At open: the store's guarded values against the second copy's. The newer copy that holds its
+// checksum wins, and the other is rewritten from it.
+void SettingsStore::checkGuardedCopies() {
+  if (guardedKeys().empty()) return;
+  GuardedValues inStore = guardedValues();
+  auto sealed = values_.find(kSealKey);
+  const std::string* seal = sealed == values_.end() ? nullptr : std::get_if<std::string>(&sealed->second);
+  bool storeSound = seal && guarded::sealHolds(*seal, inStore);
+  std::optional<std::string> text = readSmallFile(guardedFile_);
+  std::optional<GuardedValues> copy = text ? guarded::parseFile(*text) : std::nullopt;
+
+  // A store from before the seal is sound but older than any copy.
+  bool useCopy = copy && (!storeSound || copy->sequence > inStore.sequence);
+  if (useCopy) {
+    std::string why = !seal ? (inStore.values.empty() ? "are missing" : "carry no seal")
+                      : !storeSound ? "do not match their seal"
+                                    : "are older (write " + std::to_string(inStore.sequence) + ") than the copy's";
+    DevLog::error("settings store: its guarded values " + why + "; the second copy's (write " +
+                  std::to_string(copy->sequence) + ") are used: " + described(*copy));
+    for (auto& [k, v] : copy->values) {
+      values_[k] = v;
+      dirty_.insert(k);
+    }
+    guardedSequence_ = copy->sequence;
+    sealGuarded();
+    if (db_ && flush()) host::dataWritten();
     return;
   }
-  flush();
+  guardedSequence_ = inStore.sequence;  // 0 when the store's seal is wanting
+  if (!seal && !text)
+    DevLog::info("settings store: the guarded values are sealed and copied for the first time");
+  else if (!storeSound && seal)
+    DevLog::error("settings store: its guarded values do not match their seal and no sound second copy is "
+                  "there; they are kept as they are (" + described(inStore) + ")");
+  else if (!copy && text)
+    DevLog::error("settings store: the second copy of the guarded values is damaged; it is written again "
+                  "from the store");
+  else if (!text)
+    DevLog::error("settings store: the second copy of the guarded values is missing; it is written again "
+                  "from the store");
+  if (!storeSound) {
+    sealGuarded();
+    if (db_ && flush()) host::dataWritten();
+  }
+  if (!copy || copy->sequence != guardedSequence_ || copy->values != inStore.values) writeGuardedCopy();
 }
 
 }  // namespace engine

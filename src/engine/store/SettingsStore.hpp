@@ -15,6 +15,8 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+struct GuardedValues;
+
 // The persistent key-value store of integers and texts, on SQLite (settings.db in the data
 // folder). Reads come from memory; each write is its own durable transaction. The store never
 // crashes the game and never loses a value it could read:
@@ -24,7 +26,10 @@ namespace engine {
 // - any other failure (full disk, read-only folder, I/O error) leaves the file untouched: its
 //   values are read if they can be, nothing is written over it, and it is opened again at the
 //   next write;
-// - a failed write is logged and tried again with the next write; the value stays in memory.
+// - a failed write is logged and tried again with the next write; the value stays in memory;
+// - a file removed while the game runs is made again, with every value, at the next write.
+// Values the game names as guarded (see guard) are also sealed by a checksum and kept in a second
+// file, so a flipped byte, a lost file or a damaged log cannot change them unnoticed.
 class SettingsStore {
  public:
   using Value = std::variant<int32_t, std::string>;
@@ -33,6 +38,15 @@ class SettingsStore {
   // Opens settings.db in folder for the process-wide store (closing any open one).
   static void open(const std::filesystem::path& folder);
   static void close();
+
+  // Keys (or key prefixes) whose values are guarded, for this process's stores. In the store they
+  // are sealed by a checksum that changes with every write of one of them; each such write also
+  // replaces settings.guarded, the second copy, after the store's transaction. At open, the newer
+  // copy whose checksum holds wins and the other is rewritten from it; a store from before any
+  // seal reads as the oldest sound copy. The open store, if any, is checked at once.
+  static void guard(std::vector<std::string> keys);
+  // The key of the seal; never a guarded key itself.
+  static constexpr std::string_view kSealKey = "guardSeal";
 
   explicit SettingsStore(std::filesystem::path folder);
   ~SettingsStore();
@@ -56,6 +70,7 @@ class SettingsStore {
   // Keys whose last write has not reached the file yet.
   size_t pendingWrites() const { return dirty_.size(); }
   const std::filesystem::path& file() const { return file_; }
+  const std::filesystem::path& guardedFile() const { return guardedFile_; }
 
   // Tests open the store through a SQLite file system of their own (by its registered name) to
   // inject faults; empty for the default one.
@@ -77,9 +92,19 @@ class SettingsStore {
   bool flush();
   bool writeRow(const std::string& key, const Value& value);
   void reportWrongKind(std::string_view key) const;
+  bool isGuarded(std::string_view key) const;
+  GuardedValues guardedValues() const;
+  void checkGuardedCopies();
+  void sealGuarded();
+  bool writeGuardedCopy();
+  void remakeRemovedFile();
+  void commit(bool guardedChanged);
 
   std::filesystem::path folder_;
   std::filesystem::path file_;
+  std::filesystem::path guardedFile_;
+  int64_t guardedSequence_ = 0;
+  bool guardedCopyFailing_ = false;  // logged once until a copy is written again
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   std::map<std::string, Value, std::less<>> values_;

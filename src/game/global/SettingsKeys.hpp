@@ -32,6 +32,8 @@ struct SettingsKeys {
   static constexpr int32_t rewardCoinsOwedDefault = 0;
   // A table's last turns, as text, under this prefix and the table's scene name (empty: none).
   static constexpr const char* turnHistoryPrefix = "turnHistory.";
+  // A table's open turn (see TurnJournal), under this prefix and the table's scene name.
+  static constexpr const char* turnJournalPrefix = "turnJournal.";
 };
 
 }  // namespace game

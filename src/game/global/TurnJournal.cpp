@@ -7,6 +7,7 @@
 #include "engine/services/Random.hpp"
 #include "game/global/SaveTroubleNotice.hpp"
 #include "game/global/SceneNames.hpp"
+#include "game/global/SettingsKeys.hpp"
 #include "game/global/StaticVar_Global.hpp"
 #include "game/global/StoredText.hpp"
 #include "game/global/TurnHistory.hpp"
@@ -121,7 +122,7 @@ constexpr Table kTables[] = {
 }  // namespace
 
 std::string TurnJournal::keyFor(std::string_view table) {
-  return "turnJournal." + std::string(table);
+  return SettingsKeys::turnJournalPrefix + std::string(table);
 }
 
 std::string TurnJournal::encode(const TurnJournalEntry& e) {

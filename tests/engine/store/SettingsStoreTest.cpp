@@ -7,10 +7,12 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <thread>
 
 #include "engine/services/DevLog.hpp"
+#include "engine/store/GuardedCopy.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "support/FaultyFileSystem.hpp"
 #include "support/Fixture.hpp"
@@ -28,12 +30,37 @@ std::vector<char> bytesOf(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(f), {}};
 }
+// Runs sql on a store file directly, as damage or another program would.
+void sqlOn(const fs::path& folder, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((folder / "settings.db").c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+std::string textOf(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
 
 class SettingsStoreTest : public testing_support::EngineTest {
  protected:
   void TearDown() override {
     testing_support::FaultyFileSystem::set(Fault::None);
+    SettingsStore::useFileSystem("");
+    SettingsStore::guard({});
     EngineTest::TearDown();
+  }
+  // A store whose wallet and open turn are guarded, holding both and a name, closed cleanly.
+  void saveGuardedProgress() {
+    SettingsStore::close();
+    SettingsStore::guard({"savedBalance", "turnJournal."});
+    SettingsStore store(dataDir);
+    store.setInt("savedBalance", 4321);
+    store.setString("turnJournal.playscene", "1;4331;10,0,0,0,0,0;2");
+    store.setString("playersName", "Mira");
+  }
+  std::optional<engine::GuardedValues> secondCopy() {
+    return engine::guarded::parseFile(textOf(dataDir / "settings.guarded"));
   }
   // A store file holding a wallet and a name, closed cleanly.
   void saveProgress() {
@@ -42,13 +69,7 @@ class SettingsStoreTest : public testing_support::EngineTest {
     store.setInt("savedBalance", 4321);
     store.setString("playersName", "Mira");
   }
-  // Runs sql on the store file directly, as damage or another program would.
-  void rawSql(const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open((dataDir / "settings.db").c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
-  }
+  void rawSql(const std::string& sql) { sqlOn(dataDir, sql); }
   // The kept copies of damaged files, without their log side files.
   size_t damagedCopies() {
     size_t n = 0;
@@ -63,9 +84,9 @@ class SettingsStoreTest : public testing_support::EngineTest {
       if (l.find(part) != std::string::npos) return true;
     return false;
   }
-  std::vector<fs::path> filesLike(const std::string& prefix) {
+  std::vector<fs::path> filesLike(const std::string& prefix, const fs::path& folder = {}) {
     std::vector<fs::path> out;
-    for (auto& e : fs::directory_iterator(dataDir))
+    for (auto& e : fs::directory_iterator(folder.empty() ? dataDir : folder))
       if (e.path().filename().string().rfind(prefix, 0) == 0) out.push_back(e.path());
     return out;
   }
@@ -170,44 +191,59 @@ int64_t drain(int fd, std::string& partial, int64_t last) {
   return last;
 }
 
+// Killed at random moments, a writer always leaves a value it saved; with the wallet guarded, its
+// second copy agrees with the store once the store is opened again, without a word in the log.
 TEST_F(SettingsStoreTest, KilledWritersAlwaysLeaveAValueTheySaved) {
   SettingsStore::close();
   std::mt19937 gen(11);
   std::uniform_int_distribution<int> delayUs(0, 30000);
-  int64_t reported = 0;
-  for (int round = 0; round < 200; ++round) {
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    std::string dir = dataDir.string();
-    char* argv[] = {const_cast<char*>(STORE_WRITER_BINARY), dir.data(), nullptr};
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, STORE_WRITER_BINARY, &actions, nullptr, argv, environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    std::this_thread::sleep_for(std::chrono::microseconds(delayUs(gen)));
-    kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    std::string partial;
-    int64_t last = drain(fds[0], partial, reported);
-    close(fds[0]);
-    ASSERT_GE(last, reported);
-    reported = last;
+  for (bool guarded : {false, true}) {
+    SCOPED_TRACE(guarded ? "guarded" : "not guarded");
+    fs::path folder = dataDir / (guarded ? "guarded" : "plain");
+    if (guarded) SettingsStore::guard({"savedBalance"});
+    int64_t reported = 0;
+    for (int round = 0; round < 200; ++round) {
+      int fds[2];
+      ASSERT_EQ(pipe(fds), 0);
+      posix_spawn_file_actions_t actions;
+      posix_spawn_file_actions_init(&actions);
+      posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+      posix_spawn_file_actions_addclose(&actions, fds[0]);
+      std::string dir = folder.string();
+      char mode[] = "guarded";
+      char* argv[] = {const_cast<char*>(STORE_WRITER_BINARY), dir.data(), guarded ? mode : nullptr, nullptr};
+      pid_t pid = 0;
+      ASSERT_EQ(posix_spawn(&pid, STORE_WRITER_BINARY, &actions, nullptr, argv, environ), 0);
+      posix_spawn_file_actions_destroy(&actions);
+      close(fds[1]);
+      std::this_thread::sleep_for(std::chrono::microseconds(delayUs(gen)));
+      kill(pid, SIGKILL);
+      int status = 0;
+      waitpid(pid, &status, 0);
+      std::string partial;
+      int64_t last = drain(fds[0], partial, reported);
+      close(fds[0]);
+      ASSERT_GE(last, reported);
+      reported = last;
 
-    SettingsStore store(dataDir);
-    ASSERT_TRUE(store.isOpen()) << "round " << round;
-    int32_t v = store.getInt("savedBalance", 0);
-    // Every reported value had been written; one more may have been written but not reported.
-    ASSERT_GE(v, reported) << "round " << round;
-    ASSERT_LE(v, reported + 1) << "round " << round;
-    reported = v;
+      SettingsStore store(folder);
+      ASSERT_TRUE(store.isOpen()) << "round " << round;
+      int32_t v = store.getInt("savedBalance", 0);
+      // Every reported value had been written; one more may have been written but not reported.
+      ASSERT_GE(v, reported) << "round " << round;
+      ASSERT_LE(v, reported + 1) << "round " << round;
+      reported = v;
+      if (guarded) {
+        auto copy = engine::guarded::parseFile(textOf(store.guardedFile()));
+        ASSERT_TRUE(copy) << "round " << round;
+        auto kept = copy->values.find("savedBalance");
+        if (store.hasKey("savedBalance") || kept != copy->values.end())
+          ASSERT_EQ(kept->second, SettingsStore::Value(v)) << "round " << round;
+      }
+    }
+    EXPECT_TRUE(filesLike("settings.db.damaged-", folder).empty());
+    EXPECT_TRUE(errorLines().empty());
   }
-  EXPECT_TRUE(filesLike("settings.db.damaged-").empty());
-  EXPECT_TRUE(errorLines().empty());
 }
 
 // A full disk or a read-only folder at start is not damage: the file stays as it is, its values
@@ -333,6 +369,141 @@ TEST_F(SettingsStoreTest, TheWriteAheadLogStaysSmall) {
   std::error_code ec;
   auto size = fs::file_size(dataDir / "settings.db-wal", ec);
   EXPECT_LE(size, 600u * 1024) << "folded back and cut down long before 4 MB";
+}
+
+// A flipped byte in either copy of the guarded values is found by its checksum, and the other
+// copy is used; the damaged one is rewritten from it.
+TEST_F(SettingsStoreTest, AFlippedByteInEitherCopyIsFoundAndTheOtherCopyUsed) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> damage;
+    const char* line;  // the log's error line
+  };
+  auto flipInCopy = [](size_t at) {
+    return [at](const fs::path& dir) {
+      std::string text = textOf(dir / "settings.guarded");
+      text[at % text.size()] ^= 0x04;
+      std::ofstream(dir / "settings.guarded", std::ios::binary) << text;
+    };
+  };
+  const Case cases[] = {
+      {"the store's wallet a bit off",
+       [](const fs::path& dir) { sqlOn(dir, "UPDATE settings SET value = 4337 WHERE key = 'savedBalance'"); },
+       "do not match their seal"},
+      {"the store's wallet of the other sign",
+       [](const fs::path& dir) { sqlOn(dir, "UPDATE settings SET value = -4322 WHERE key = 'savedBalance'"); },
+       "do not match their seal"},
+      {"a draw in the store's journal",
+       [](const fs::path& dir) {
+         sqlOn(dir, "UPDATE settings SET value = '1;4331;10,0,0,0,0,0;3' WHERE key = 'turnJournal.playscene'");
+       },
+       "do not match their seal"},
+      {"the store's seal", [](const fs::path& dir) { sqlOn(dir, "UPDATE settings SET value = '3 00000000' WHERE key = 'guardSeal'"); },
+       "do not match their seal"},
+      {"the store lost", [](const fs::path& dir) { fs::remove(dir / "settings.db"); }, "are missing"},
+      {"the copy's header", flipInCopy(2), "second copy of the guarded values is damaged"},
+      {"the copy's wallet", flipInCopy(40), "second copy of the guarded values is damaged"},
+      {"the copy's checksum", flipInCopy(size_t(-3)), "second copy of the guarded values is damaged"},
+      {"the copy lost", [](const fs::path& dir) { fs::remove(dir / "settings.guarded"); },
+       "second copy of the guarded values is missing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    saveGuardedProgress();
+    c.damage(dataDir);
+    engine::DevLog::clear();
+    {
+      SettingsStore store(dataDir);
+      EXPECT_EQ(store.getInt("savedBalance", 1000), 4321);
+      EXPECT_EQ(store.getString("turnJournal.playscene", ""), "1;4331;10,0,0,0,0,0;2");
+      EXPECT_TRUE(logged(c.line)) << testing::PrintToString(errorLines());
+    }
+    engine::DevLog::clear();
+    {
+      SettingsStore again(dataDir);
+      EXPECT_EQ(again.getInt("savedBalance", 1000), 4321);
+      EXPECT_TRUE(errorLines().empty()) << "both copies sound again: " << testing::PrintToString(errorLines());
+    }
+    auto copy = secondCopy();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->values.at("savedBalance"), SettingsStore::Value(4321));
+    fs::remove_all(dataDir);
+    fs::create_directories(dataDir);
+  }
+}
+
+// Of two sound copies the newer wins: the copy when a store write failed, the store when the
+// game stopped between its write and the copy's.
+TEST_F(SettingsStoreTest, OfTwoSoundCopiesTheNewerWins) {
+  SettingsStore::close();
+  SettingsStore::guard({"savedBalance"});
+  testing_support::FaultyFileSystem::set(Fault::None);  // registered
+  SettingsStore::useFileSystem(testing_support::FaultyFileSystem::kName);
+  {
+    SettingsStore store(dataDir);
+    store.setInt("savedBalance", 100);
+    testing_support::FaultyFileSystem::set(Fault::DiskFull);
+    store.setInt("savedBalance", 200);  // the store cannot take it; the copy does
+    EXPECT_FALSE(store.canSave());
+    testing_support::FaultyFileSystem::set(Fault::None);
+  }
+  {
+    SettingsStore store(dataDir);
+    EXPECT_EQ(store.getInt("savedBalance", 0), 200) << "the copy, newer";
+    EXPECT_TRUE(logged("are older")) << testing::PrintToString(errorLines());
+    std::string older = textOf(dataDir / "settings.guarded");
+    store.setInt("savedBalance", 300);
+    std::ofstream(dataDir / "settings.guarded", std::ios::binary) << older;  // stopped before the copy's write
+  }
+  engine::DevLog::clear();
+  SettingsStore store(dataDir);
+  EXPECT_EQ(store.getInt("savedBalance", 0), 300) << "the store, newer";
+  EXPECT_TRUE(errorLines().empty()) << "a stop between the two writes is no damage";
+  EXPECT_EQ(secondCopy()->values.at("savedBalance"), SettingsStore::Value(300)) << "the copy caught up";
+}
+
+// A store from before the seal reads as it is, and is sealed and copied, losing nothing.
+TEST_F(SettingsStoreTest, AStoreFromBeforeTheSealIsUpgradedLosingNothing) {
+  saveProgress();
+  {
+    SettingsStore old(dataDir);
+    old.setString("turnJournal.slotmachinescene", "1;500;0,10;3,3,1");
+  }
+  SettingsStore::guard({"savedBalance", "turnJournal."});
+  engine::DevLog::clear();
+  {
+    SettingsStore store(dataDir);
+    EXPECT_EQ(store.getInt("savedBalance", 0), 4321);
+    EXPECT_EQ(store.getString("playersName", ""), "Mira");
+    EXPECT_EQ(store.getString("turnJournal.slotmachinescene", ""), "1;500;0,10;3,3,1");
+    EXPECT_TRUE(store.hasKey(SettingsStore::kSealKey));
+    EXPECT_TRUE(errorLines().empty()) << testing::PrintToString(errorLines());
+  }
+  auto copy = secondCopy();
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->values.size(), 2u);
+  EXPECT_EQ(copy->values.at("savedBalance"), SettingsStore::Value(4321));
+  SettingsStore again(dataDir);
+  EXPECT_EQ(again.getInt("savedBalance", 0), 4321);
+  EXPECT_TRUE(errorLines().empty());
+}
+
+// The store's files removed while it is open (a cleaner tool, a user clearing the folder): the
+// next write makes them again with every value, not only the guarded ones.
+TEST_F(SettingsStoreTest, AStoreRemovedWhileOpenIsMadeAgainWithEveryValueAtTheNextWrite) {
+  saveGuardedProgress();
+  {
+    SettingsStore store(dataDir);
+    for (const char* f : {"settings.db", "settings.db-wal", "settings.db-shm"})
+      fs::remove(dataDir / f);
+    store.setInt("playersCountry", 2);
+    EXPECT_TRUE(logged("was removed while the game ran"));
+  }
+  fs::remove(dataDir / "settings.guarded");
+  SettingsStore again(dataDir);
+  EXPECT_EQ(again.getInt("savedBalance", 0), 4321);
+  EXPECT_EQ(again.getString("playersName", ""), "Mira");
+  EXPECT_EQ(again.getInt("playersCountry", 0), 2);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <fstream>
 
 #include "engine/services/Random.hpp"
+#include "engine/store/GuardedCopy.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "game/global/SceneNames.hpp"
 #include "game/global/StaticVar_Global.hpp"
@@ -84,6 +86,13 @@ TEST_F(TurnJournalTest, AResetOfTheProgressLeavesNoTurnToComplete) {
   TurnJournal::completeOpenTurns();
   EXPECT_EQ(game::StaticVar_Global::currentBalance(), 1000);
   EXPECT_TRUE(game::TurnHistory::read(game::SceneNames::classic).empty());
+  // The second copy too: no open turn in it to win over the store at the next start.
+  std::ifstream in(store().guardedFile(), std::ios::binary);
+  auto copy = engine::guarded::parseFile(std::string{std::istreambuf_iterator<char>(in), {}});
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->values.at("savedBalance"), engine::SettingsStore::Value(1000));
+  for (auto table : game::SceneNames::tables)
+    EXPECT_EQ(copy->values.at(TurnJournal::keyFor(table)), engine::SettingsStore::Value(std::string())) << table;
 }
 
 TEST_F(TurnJournalTest, AnOpenTurnIsCompletedAtStartAndADamagedOneGivesItsStakesBack) {
