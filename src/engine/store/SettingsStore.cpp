@@ -581,17 +581,15 @@ void SettingsStore::checkGuardedCopies() {
     return;
   }
   guardedSequence_ = inStore.sequence;  // 0 when the store's seal is wanting
-  if (!seal && !text)
-    DevLog::info("settings store: the guarded values are sealed and copied for the first time");
-  else if (!storeSound && seal)
+  if (!seal && !text) {
+    if (!inStore.values.empty()) DevLog::info("settings store: the guarded values are sealed and copied");
+  } else if (!storeSound && seal) {
     DevLog::error("settings store: its guarded values do not match their seal and no sound second copy is "
                   "there; they are kept as they are (" + described(inStore) + ")");
-  else if (!copy && text)
-    DevLog::error("settings store: the second copy of the guarded values is damaged; it is written again "
-                  "from the store");
-  else if (!text)
-    DevLog::error("settings store: the second copy of the guarded values is missing; it is written again "
-                  "from the store");
+  } else if (!copy) {
+    DevLog::error(std::string("settings store: the second copy of the guarded values is ") +
+                  (text ? "damaged" : "missing") + "; it is written again from the store");
+  }
   if (!storeSound) {
     sealGuarded();
     if (db_ && flush()) host::dataWritten();
