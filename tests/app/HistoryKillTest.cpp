@@ -98,8 +98,9 @@ TEST(HistoryKillTest, ATurnKilledAtAnyMomentIsCompletedAtTheNextStartOnce) {
       std::string killedAt = runUntilThenSignal(data.path.string(), script, "wallet", SIGKILL);
       Stored s = readBack(data.path.string(), t.name);
       ASSERT_EQ(s.turns.size(), 1u) << "the turn, finished before the kill or at the start";
-      if (t.staked >= 0)
+      if (t.staked >= 0) {
         EXPECT_EQ(std::accumulate(s.turns[0].stakes.begin(), s.turns[0].stakes.end(), int64_t(0)), t.staked);
+      }
       EXPECT_EQ(s.turns[0].faces.size(), t.outcomes);
       EXPECT_EQ(s.wallet, 1000 + s.turns[0].coins)
           << "the wallet and the turn agree (killed at " << killedAt << ")";
