@@ -5,6 +5,8 @@
 
 #include "BenchScenes.hpp"
 #include "app/Screenshot.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/ui/TextRenderer.hpp"
 #include "game/global/StaticVar_Global.hpp"
 #include "game/multiplayerscene/MP_GameStateManager.hpp"
 
@@ -116,6 +118,30 @@ void BM_RollerFrameMidThrowSoftwareDrawn(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_RollerFrameMidThrowSoftwareDrawn);
+
+// One label of N characters laid out and drawn, as a frame draws it: cut with "…" (a name), cut at
+// its start (a field being typed into) and shrunk (an amount). The cost grows with N, not N².
+void BM_LongLabelDrawn(benchmark::State& state) {
+  const auto fit = engine::Fit(state.range(0));
+  std::string text;
+  for (int64_t i = 0; i < state.range(1); ++i)
+    text += i % 9 == 8 ? ' ' : 'x';
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1080, 400, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(s);
+  {
+    engine::Renderer r(sdl);
+    engine::TextRenderer::Style style{48, false, engine::HAlign::Left, engine::VAlign::Middle, false, 1, fit};
+    for (auto _ : state)
+      r.text().draw(text, false, style, {40, 100, 600, 120}, 0, {1, 1, 1, 1});
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(s);
+  state.SetLabel(fit == engine::Fit::Ellipsis ? "ellipsis" : fit == engine::Fit::ShowEnd ? "end shows" : "shrunk");
+}
+BENCHMARK(BM_LongLabelDrawn)
+    ->ArgsProduct({{int(engine::Fit::Ellipsis), int(engine::Fit::ShowEnd), int(engine::Fit::Shrink)},
+                   {1000, 10000, 100000}})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_BareClearAndPresent(benchmark::State& state) {
   state.SetLabel(bench::sizeLabel());

@@ -1,6 +1,7 @@
 #include "engine/ui/InputField.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Utf8.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/services/Host.hpp"
@@ -13,29 +14,8 @@
 
 namespace engine {
 
-namespace {
-// Steps back over UTF-8 continuation bytes.
-size_t previousBoundary(const std::string& s, size_t i) {
-  if (i == 0) return 0;
-  --i;
-  while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80)
-    --i;
-  return i;
-}
-size_t nextBoundary(const std::string& s, size_t i) {
-  if (i >= s.size()) return s.size();
-  ++i;
-  while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80)
-    ++i;
-  return i;
-}
-size_t codepoints(const std::string& s) {
-  size_t n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
-}  // namespace
+using utf8::nextBoundary;
+using utf8::previousBoundary;
 
 // The blinking bar where typing goes, drawn over the field's text.
 class Caret : public Graphic {
@@ -106,14 +86,9 @@ void InputField::insert(std::string_view typed) {
   std::string add(typed);
   if (characterLimit > 0) {
     // Whole characters only, up to the limit.
-    std::string kept;
-    size_t room = codepoints(text_) < size_t(characterLimit) ? size_t(characterLimit) - codepoints(text_) : 0;
-    for (size_t i = 0; i < add.size() && room > 0; --room) {
-      size_t j = nextBoundary(add, i);
-      kept += add.substr(i, j - i);
-      i = j;
-    }
-    add = kept;
+    size_t have = utf8::length(text_), limit = size_t(characterLimit);
+    add = std::string(utf8::prefix(add, have < limit ? limit - have : 0));
+    if (add.size() < typed.size() && onCut) onCut();
   }
   if (add.empty()) return;
   text_.insert(caret_, add);

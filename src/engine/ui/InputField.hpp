@@ -18,6 +18,7 @@ class InputField : public Component {
   bool numeric = false;    // an amount: a phone offers its digits
   std::function<void(const std::string&)> onValueChanged;
   std::function<void(const std::string&)> onEndEdit;
+  std::function<void()> onCut;  // typed or pasted text went past characterLimit and was cut
 
   const std::string& text() const { return text_; }
   void setText(std::string t);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/Utf8.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/services/DevLog.hpp"
 
@@ -164,17 +165,11 @@ float TextRenderer::width(std::string_view text, float pixels, bool bold) {
 }
 
 namespace {
-// The byte lengths of a UTF-8 text's characters.
-std::vector<size_t> characters(std::string_view s) {
-  std::vector<size_t> out;
-  for (size_t i = 0; i < s.size();) {
-    size_t n = 1;
-    while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80)
-      ++n;
-    out.push_back(n);
-    i += n;
-  }
-  return out;
+// How many bytes of text's first characters fit in width at this font: one pass over the text.
+size_t bytesThatFit(TTF_Font* f, const std::string& text, float width) {
+  int extent = 0, count = 0;
+  if (width < 1 || TTF_MeasureUTF8(f, text.c_str(), int(width), &extent, &count) != 0 || count <= 0) return 0;
+  return utf8::prefix(text, size_t(count)).size();
 }
 }  // namespace
 
@@ -195,30 +190,37 @@ TextRenderer::Fitted TextRenderer::fitOneLine(std::string_view text, bool rich, 
     return w;
   };
   Fitted out{style.pixels, std::string(text)};
-  if (measure(text, style.pixels) <= boxWidth + 0.5f) return out;
+  const float whole = measure(text, style.pixels);
+  if (whole <= boxWidth + 0.5f) return out;
   if (style.fit == Fit::Shrink || rich) {
-    float px = std::floor(style.pixels * boxWidth / std::max(1.0f, measure(text, style.pixels)));
+    float px = std::floor(style.pixels * boxWidth / std::max(1.0f, whole));
     while (px > 4 && measure(text, px) > boxWidth + 0.5f)
       px -= 1;
     out.pixels = std::max(4.0f, px);
     return out;
   }
-  auto sizes = characters(text);
+  // Cut to fit, with a measure that passes over the text once, then a step or two for kerning
+  // at the cut: linear in the text's length, however long it is.
+  TTF_Font* f = font(int(std::lround(style.pixels)), style.bold);
+  if (!f) return out;
+  const std::string all(text);
+  auto fits = [&](std::string_view t) { return measure(t, style.pixels) <= boxWidth + 0.5f; };
   if (style.fit == Fit::Ellipsis) {
-    size_t keep = text.size();
-    for (size_t i = sizes.size(); i > 0; --i) {
-      keep -= sizes[i - 1];
-      out.text = std::string(text.substr(0, keep)) + "\u2026";
-      if (measure(out.text, style.pixels) <= boxWidth + 0.5f) return out;
+    const std::string ellipsis = "\u2026";
+    size_t keep = bytesThatFit(f, all, boxWidth + 0.5f - width(ellipsis, style.pixels, style.bold));
+    out.text = all.substr(0, keep) + ellipsis;
+    while (keep > 0 && !fits(out.text)) {
+      keep = utf8::previousBoundary(all, keep);
+      out.text = all.substr(0, keep) + ellipsis;
     }
-    out.text = "\u2026";
     return out;
   }
-  size_t drop = 0;
-  for (size_t n : sizes) {
-    drop += n;
-    out.text = std::string(text.substr(drop));
-    if (measure(out.text, style.pixels) <= boxWidth + 0.5f) break;
+  // The end shows: drop at least the start that is wider than the box leaves room for.
+  size_t drop = bytesThatFit(f, all, whole - boxWidth - 0.5f);
+  out.text = all.substr(drop);
+  while (drop < all.size() && !fits(out.text)) {
+    drop = utf8::nextBoundary(all, drop);
+    out.text = all.substr(drop);
   }
   out.cutStart = true;
   return out;

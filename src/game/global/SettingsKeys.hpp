@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 namespace game {
@@ -9,6 +10,8 @@ struct SettingsKeys {
   static constexpr int32_t savedBalanceDefault = 1000;
   static constexpr const char* playersName = "playersName";
   static constexpr const char* playersNameDefault = "Player";
+  // What the name button shows whole; a longer name, typed or stored, is cut to it.
+  static constexpr size_t playersNameMostCharacters = 24;
   static constexpr const char* playersCountry = "playersCountry";
   static constexpr int32_t playersCountryDefault = 0;
   static constexpr const char* nextRewardDateAndTime = "nextRewardDateAndTime";

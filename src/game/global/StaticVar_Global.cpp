@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/ProcessState.hpp"
+#include "engine/core/Utf8.hpp"
 #include "engine/services/DevLog.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "game/BuildSettings.hpp"
@@ -142,10 +143,11 @@ int StaticVar_Global::progressGeneration() {
 }
 
 std::string StaticVar_Global::getPlayersName() {
-  return store().getString(SettingsKeys::playersName, SettingsKeys::playersNameDefault);
+  std::string stored = store().getString(SettingsKeys::playersName, SettingsKeys::playersNameDefault);
+  return std::string(engine::utf8::prefix(stored, SettingsKeys::playersNameMostCharacters));
 }
 void StaticVar_Global::setPlayersName(const std::string& n) {
-  store().setString(SettingsKeys::playersName, n);
+  store().setString(SettingsKeys::playersName, engine::utf8::prefix(n, SettingsKeys::playersNameMostCharacters));
 }
 int StaticVar_Global::getPlayersCountry() {
   return store().getInt(SettingsKeys::playersCountry, SettingsKeys::playersCountryDefault);

@@ -57,6 +57,7 @@ class StaticVar_Global {
   static void resetProgress();
   // Counts resets: a payment begun before one is dropped.
   static int progressGeneration();
+  // The name, cut to SettingsKeys::playersNameMostCharacters characters.
   static std::string getPlayersName();
   static void setPlayersName(const std::string& n);
   static int getPlayersCountry();

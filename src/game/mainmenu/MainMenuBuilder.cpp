@@ -14,6 +14,7 @@
 #include "game/global/GameSounds.hpp"
 #include "game/global/Palette.hpp"
 #include "game/global/SceneParts.hpp"
+#include "game/global/SettingsKeys.hpp"
 #include "game/global/SettingsPanel.hpp"
 #include "game/mainmenu/MainMenu_BalanceUpdate.hpp"
 #include "game/mainmenu/MainMenu_CameraFixer.hpp"
@@ -200,9 +201,19 @@ void linkButtons(Menu& m) {
 void profilePanel(Menu& m) {
   GameObject* profile = modalPanel(m.canvas, "NameCountryPanel", 880, 860, "Your name and flag");
   GameObject* card = profile->child("Card");
-  auto* field = w::inputField(card, "NameField", at(0, 170, 700, 120), "Your name", 52);
-  field->characterLimit = 0;  // as long as the player likes
+  auto* field = w::inputField(card, "NameField", at(0, 170, 700, 120), "Your name", 44);
+  // Long enough for any name, short enough for the name button to show it whole.
+  field->characterLimit = int(SettingsKeys::playersNameMostCharacters);
   m.manager->inputFieldName = field;
+  auto* cut = w::label(card, "NameLimit", at(0, 78, 760, 44),
+                       "A name holds up to " + std::to_string(SettingsKeys::playersNameMostCharacters) +
+                           " characters",
+                       30, kGold);
+  cut->gameObject().setActive(false);
+  m.manager->nameLimitText = cut;
+  field->onCut = [manager = engine::Ref<MainMenu_Manager>(m.manager)] {
+    if (auto* mm = manager.get()) mm->onNameCut();
+  };
   for (int i = 0; i < 4; ++i) {
     auto* b = w::button(card, "Flag" + std::to_string(i), at(-270 + 180 * float(i), -20, 160, 110), "",
                         Color::white(), kInk, "flag" + std::to_string(i));

@@ -65,6 +65,17 @@ void MainMenu_Manager::onClick_okButton_PanelNameAvatar() {
   if (auto* p = need(panel_nameCountry, "panel_nameCountry")) p->setActive(false);
 }
 
+void MainMenu_Manager::onNameCut() {
+  auto* label = nameLimitText.get();
+  if (!label) return;
+  label->gameObject().setActive(true);
+  stopRoutine(nameLimitShown_);
+  nameLimitShown_ = startRoutine([](engine::Ref<engine::Text> shown) -> engine::Routine {
+    co_await engine::wait(2.5);
+    if (auto* t = shown.get()) t->gameObject().setActive(false);
+  }(nameLimitText));
+}
+
 void MainMenu_Manager::play(const char* mode, const char* scene) {
   Analytics::logEvent("MainMenu", "gameModeSelection", mode);
   engine::SceneManager::load(scene);

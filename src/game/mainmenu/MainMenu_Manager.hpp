@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
+#include "engine/time/Routine.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
@@ -24,6 +25,7 @@ class MainMenu_Manager : public engine::Component {
   engine::Ref<engine::Image> tolvanaLogo;
   engine::Ref<engine::Text> versionText;
   engine::Ref<engine::Text> playerNameButtonText;
+  engine::Ref<engine::Text> nameLimitText;  // says why typing stopped, for a moment
   std::vector<std::string> countryFlags;
   std::array<std::string, 2> logos;
 
@@ -41,6 +43,8 @@ class MainMenu_Manager : public engine::Component {
   void updateGUI_Logo();
   void onClick_countryFlagButton_DisableOther();
   void onGUIUpdate_updateNameAndFlagButton_Display();
+  // Typed or pasted text went past the name's length and was cut.
+  void onNameCut();
 
   // The stored country, or 0 when the store holds an index no flag has.
   static int country();
@@ -50,6 +54,7 @@ class MainMenu_Manager : public engine::Component {
 
  private:
   void play(const char* mode, const char* scene);
+  engine::RoutineHandle nameLimitShown_;
 };
 
 }  // namespace game

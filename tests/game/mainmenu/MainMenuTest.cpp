@@ -131,6 +131,31 @@ TEST_F(MainMenuTest, AnEmptyNameIsStoredAndShownAndTypedNamesAreNotMarkup) {
   EXPECT_FALSE(at("Canvas/NameFlagButton/Name").getComponent<engine::Text>()->richText);
 }
 
+// A name is kept to what its button shows whole: typed or pasted text past 24 characters is cut
+// with a word for a moment, and a longer name stored before is read cut.
+TEST_F(MainMenuTest, ANameIsCutTo24CharactersTypedPastedOrStored) {
+  open();
+  press("Canvas/NameFlagButton");
+  press("Canvas/NameCountryPanel/Card/NameField");
+  auto* field = at("Canvas/NameCountryPanel/Card/NameField").getComponent<engine::InputField>();
+  field->setText("");
+  engine::EventSystem::textInput("\u00c9lodie-Marguerite ");  // 18 characters, one of two bytes
+  EXPECT_FALSE(at("Canvas/NameCountryPanel/Card/NameLimit").activeSelf());
+  engine::EventSystem::textInput("\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9");  // pasted: 2 over
+  EXPECT_EQ(field->text(), "\u00c9lodie-Marguerite \u00e9\u00e9\u00e9\u00e9\u00e9\u00e9");
+  EXPECT_TRUE(at("Canvas/NameCountryPanel/Card/NameLimit").activeSelf());
+  EXPECT_EQ(text("Canvas/NameCountryPanel/Card/NameLimit"), "A name holds up to 24 characters");
+  waitSeconds(3);
+  EXPECT_FALSE(at("Canvas/NameCountryPanel/Card/NameLimit").activeSelf()) << "said for a moment";
+  press("Canvas/NameCountryPanel/Card/OkButton");
+  EXPECT_EQ(StaticVar_Global::getPlayersName(), field->text());
+
+  engine::SettingsStore::instance().setString("playersName", std::string(100000, 'x'));
+  open();
+  EXPECT_EQ(text("Canvas/NameFlagButton/Name"), std::string(24, 'x'));
+  EXPECT_EQ(StaticVar_Global::getPlayersName(), std::string(24, 'x'));
+}
+
 TEST_F(MainMenuTest, ACountryNoFlagHasShowsTheFirst) {
   engine::SettingsStore::instance().setInt("playersCountry", 7);
   open();
