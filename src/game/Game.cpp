@@ -56,6 +56,7 @@ std::string_view startScene() {
 
 void configure(const GameSettings& settings) {
   GameOptions::debug() = settings.debug;
+  SaveTroubleNotice::tellWhatTheStoreFound();
   TurnJournal::completeOpenTurns();
   engine::AdClient::install(
       std::make_unique<LocalAdNetwork>(LocalAdNetwork::Settings{settings.adsDelay, settings.adsFill}));

@@ -72,9 +72,37 @@ constexpr int kKindText = 1;
 // this size, so the store never fills a nearly full phone by itself.
 constexpr const char* kWalPragmas = "PRAGMA wal_autocheckpoint=64; PRAGMA journal_size_limit=262144;";
 
+// What keeps a file from being written is the disk, the folder or the moment (full, read-only,
+// missing rights, busy, an I/O error); anything else wrong with a file that opens (not a
+// database, corrupt, a schema SQLite cannot use) is the file itself: damage.
 bool isDamage(int rc) {
-  int primary = rc & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+  switch (rc & 0xff) {
+    case SQLITE_OK:
+    case SQLITE_FULL:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_INTERRUPT:
+    case SQLITE_AUTH:
+      return false;
+    default:
+      return true;
+  }
+}
+
+// A header whose format bytes name no version this SQLite writes opens read-only, which reads
+// as a read-only folder; it is damage all the same.
+bool headerKeepsItReadOnly(const fs::path& file) {
+  char head[20] = {};
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(head, sizeof head)) return false;
+  if (std::string_view(head, 16) != std::string_view("SQLite format 3\0", 16)) return false;
+  auto known = [](char v) { return v == 1 || v == 2; };
+  return !known(head[18]) || !known(head[19]);
 }
 
 // Runs sql; on failure fills why and returns SQLite's extended result code.
@@ -228,6 +256,13 @@ void SettingsStore::guard(std::vector<std::string> keys) {
 
 SettingsStore::SettingsStore(fs::path folder)
     : folder_(std::move(folder)), file_(folder_ / "settings.db"), guardedFile_(folder_ / "settings.guarded") {
+  // SQLite takes a file cut to nothing for a new store; it is a store that lost everything.
+  std::error_code ec;
+  if (fs::is_regular_file(file_, ec) && fs::file_size(file_, ec) == 0 && !ec) {
+    foundDamage_ = true;
+    DevLog::error("settings store " + file_.string() + " is empty (cut to zero length); nothing in it could be "
+                  "kept, and a fresh store is made in its place");
+  }
   if (!openDatabase()) readWhatCanBeRead();
   checkGuardedCopies();
 }
@@ -247,6 +282,7 @@ bool SettingsStore::tryOpen(Failure& f) {
     return false;
   };
   if (rc != SQLITE_OK) return fail(rc, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+  if (headerKeepsItReadOnly(file_)) return fail(SQLITE_CORRUPT, "its header names a file format it cannot write");
   sqlite3_busy_timeout(db_, 200);
   // A write that has returned survives a kill and a power cut: write-ahead log, full sync.
   std::string mode = single(db_, "PRAGMA journal_mode=WAL;", &rc);
@@ -317,6 +353,7 @@ void SettingsStore::readWhatCanBeRead() {
 // Damage: keep the damaged file aside, carry every value that can still be read into a fresh
 // store, and say what was lost.
 void SettingsStore::salvage(const Failure& f) {
+  foundDamage_ = true;
   Rows rows;
   if (sqlite3* db = openToRead(file_)) {
     rows = readRows(db);
@@ -571,6 +608,8 @@ void SettingsStore::checkGuardedCopies() {
                                     : "are older (write " + std::to_string(inStore.sequence) + ") than the copy's";
     DevLog::error("settings store: its guarded values " + why + "; the second copy's (write " +
                   std::to_string(copy->sequence) + ") are used: " + described(*copy));
+    // Older is a stop between the two writes; anything else lost or changed them.
+    if (!storeSound) foundDamage_ = true;
     for (auto& [k, v] : copy->values) {
       values_[k] = v;
       dirty_.insert(k);
@@ -584,6 +623,7 @@ void SettingsStore::checkGuardedCopies() {
   if (!seal && !text) {
     if (!inStore.values.empty()) DevLog::info("settings store: the guarded values are sealed and copied");
   } else if (!storeSound && seal) {
+    foundDamage_ = true;
     DevLog::error("settings store: its guarded values do not match their seal and no sound second copy is "
                   "there; they are kept as they are (" + described(inStore) + ")");
   } else if (!copy) {

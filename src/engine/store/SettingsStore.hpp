@@ -71,6 +71,10 @@ class SettingsStore {
   size_t pendingWrites() const { return dirty_.size(); }
   const std::filesystem::path& file() const { return file_; }
   const std::filesystem::path& guardedFile() const { return guardedFile_; }
+  // Whether opening found the saved values damaged: the file not a usable database (kept aside),
+  // cut to nothing, lost, or its guarded values failing their seal. What could be kept is in the
+  // store; the game tells the player what that was.
+  bool foundDamage() const { return foundDamage_; }
 
   // Tests open the store through a SQLite file system of their own (by its registered name) to
   // inject faults; empty for the default one.
@@ -105,6 +109,7 @@ class SettingsStore {
   std::filesystem::path guardedFile_;
   int64_t guardedSequence_ = 0;
   bool guardedCopyFailing_ = false;  // logged once until a copy is written again
+  bool foundDamage_ = false;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   std::map<std::string, Value, std::less<>> values_;

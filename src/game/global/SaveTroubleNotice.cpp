@@ -12,6 +12,7 @@
 #include "engine/ui/UiTweens.hpp"
 #include "engine/ui/Widgets.hpp"
 #include "game/global/Palette.hpp"
+#include "game/global/SettingsKeys.hpp"
 
 namespace game {
 
@@ -28,13 +29,38 @@ void SaveTroubleNotice::addTo(engine::Scene&) {
   engine::GameObject* root = w::canvas("SaveTroubleNotice", 900);
   auto* group = root->addComponent<engine::CanvasGroup>();
   group->blocksRaycasts = false;
-  engine::GameObject* pill = w::element(root, "Pill", {{0.5f, 1}, {0, -190}, {900, 100}, {0.5f, 1}});
+  // Tall enough for a longer word in two lines, at the size a short one takes in one.
+  engine::GameObject* pill = w::element(root, "Pill", {{0.5f, 1}, {0, -185}, {980, 140}, {0.5f, 1}});
   pill->addComponent<engine::Image>("pill", engine::Color{0.08f, 0.05f, 0.02f, 0.92f})->raycastTarget = false;
-  auto* text = w::filler(pill, "Label", 8)->addComponent<engine::Text>(kText, 42, kGold);
+  auto* text = w::filler(pill, "Label", 12)->addComponent<engine::Text>(kText, 38, kGold);
+  text->wrap = true;
   text->raycastTarget = false;
   auto* notice = root->addComponent<SaveTroubleNotice>();
   notice->group = group;
   pill->setActive(false);
+}
+
+namespace {
+// 4848 as "4,848", as a wallet is read aloud.
+std::string grouped(int64_t n) {
+  std::string digits = std::to_string(n < 0 ? -n : n), out;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return n < 0 ? "\u2212" + out : out;
+}
+}  // namespace
+
+void SaveTroubleNotice::tellWhatTheStoreFound() {
+  auto& store = engine::SettingsStore::instance();
+  if (!store.foundDamage()) return;
+  if (store.hasKey(SettingsKeys::savedBalance))
+    tell("Saved progress was damaged: your wallet of " +
+         grouped(store.getInt(SettingsKeys::savedBalance, SettingsKeys::savedBalanceDefault)) + " was recovered");
+  else
+    tell("Saved progress was damaged and could not be recovered; a fresh wallet of " +
+         std::to_string(SettingsKeys::savedBalanceDefault) + " was started");
 }
 
 void SaveTroubleNotice::tell(std::string text) {

@@ -17,6 +17,8 @@ class SaveTroubleNotice : public engine::Component {
   static constexpr double kShownSeconds = 4;
   // Shown in the next scene's notice, after what is told before it.
   static void tell(std::string text);
+  // At start: when the store found its saved values damaged, what was kept of the wallet.
+  static void tellWhatTheStoreFound();
   engine::Ref<engine::CanvasGroup> group;
 
   // A notice of its own canvas, over everything but advertisements, for a scene's builder.

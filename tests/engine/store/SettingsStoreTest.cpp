@@ -507,3 +507,28 @@ TEST_F(SettingsStoreTest, AStoreRemovedWhileOpenIsMadeAgainWithEveryValueAtTheNe
 }
 
 }  // namespace
+
+namespace {
+// Every byte of the store's first page (its header and its schema) flipped in turn: the store is
+// either read as it is or found damaged and made fresh; never left unwritable with a usable folder.
+TEST_F(SettingsStoreTest, AFlippedByteInTheHeaderOrSchemaNeverLeavesTheStoreUnwritable) {
+  saveGuardedProgress();
+  const auto good = bytesOf(dataDir / "settings.db");
+  const std::string copy = textOf(dataDir / "settings.guarded");
+  std::vector<std::string> stuck;
+  for (size_t at = 0; at < std::min<size_t>(good.size(), 4096); ++at) {
+    auto bytes = good;
+    bytes[at] ^= 0x21;
+    fs::remove_all(dataDir);
+    fs::create_directories(dataDir);
+    std::ofstream(dataDir / "settings.db", std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+    std::ofstream(dataDir / "settings.guarded", std::ios::binary) << copy;
+    SettingsStore store(dataDir);
+    store.setInt("playersCountry", 3);
+    if (!store.canSave() || store.getInt("savedBalance", 0) != 4321) stuck.push_back(std::to_string(at) + ": " + (errorLines().empty() ? "" : errorLines().front().substr(0, 200)));
+    engine::DevLog::clear();
+  }
+  EXPECT_TRUE(stuck.empty()) << stuck.size() << " flips left it unwritable or lost the wallet, at bytes "
+                             << testing::PrintToString(stuck);
+}
+}  // namespace
