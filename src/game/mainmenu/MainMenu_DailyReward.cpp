@@ -56,6 +56,13 @@ void MainMenu_DailyReward::isEligibleForReward() {
       engine::DevLog::error("next reward time \"" + stored + "\" cannot be read; the reward is due");
     }
   }
+  // Taken while the clock ran ahead, then set right: no wait is longer than one interval.
+  if (next - now > rewardIntervalHours * 3600.0) {
+    next = now + rewardIntervalHours * 3600.0;
+    engine::DevLog::error("next reward time \"" + stored + "\" is more than " + std::to_string(rewardIntervalHours) +
+                          " hours ahead (the clock was set back); it is moved to " + engine::LocalTime::format(next));
+    engine::SettingsStore::instance().setString(SettingsKeys::nextRewardDateAndTime, engine::LocalTime::format(next));
+  }
   double remaining = next - engine::LocalTime::now();
   if (remaining <= 0) {
     if (!isRewardButtonAlreadyEnabled) enableRewardButton();

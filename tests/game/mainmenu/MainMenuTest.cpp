@@ -236,9 +236,41 @@ TEST_F(MainMenuTest, DueExactlyNowAndHoursWithinTheDay) {
   storeRewardAt(t0);
   open();
   EXPECT_TRUE(rewardDue()) << "no time remaining counts as due";
-  storeRewardAt(engine::LocalTime::now() + 26 * 3600 + 5 * 60);
+  storeRewardAt(engine::LocalTime::now() + 1 * 3600 + 5 * 60);
   load("mainmenuscene");
-  EXPECT_EQ(countdown().substr(0, 5), "02:04") << "whole days are not shown";
+  EXPECT_EQ(countdown().substr(0, 5), "01:04");
+}
+
+// A reward taken while the clock ran ahead, then the clock set right: the wait is never longer
+// than one interval, and the countdown shows the time really left, which the store keeps.
+TEST_F(MainMenuTest, AClockSetBackNeverLocksTheRewardForLongerThanItsInterval) {
+  struct Case {
+    const char* what;
+    double ahead;         // seconds the stored time is ahead of now
+    const char* shown;    // the countdown's hours and minutes
+    double storedAhead;   // what the store holds then, ahead of now
+  };
+  const Case cases[] = {
+      {"four years ahead", 4 * 365.25 * 86400, "01:59", 2 * 3600},
+      {"a day and two hours ahead", 26 * 3600 + 5 * 60, "01:59", 2 * 3600},
+      {"just past the interval", 2 * 3600 + 30, "01:59", 2 * 3600},
+      {"inside the interval", 1 * 3600 + 5 * 60, "01:04", 1 * 3600 + 5 * 60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    storeRewardAt(engine::LocalTime::now() + c.ahead);
+    load("mainmenuscene");
+    frames(2);
+    EXPECT_EQ(countdown().substr(0, 5), c.shown);
+    auto stored = engine::LocalTime::parse(
+        engine::SettingsStore::instance().getString("nextRewardDateAndTime", ""));
+    ASSERT_TRUE(stored);
+    EXPECT_NEAR(*stored - engine::LocalTime::now(), c.storedAhead, 2.0);
+  }
+  storeRewardAt(engine::LocalTime::now() + 4 * 365.25 * 86400);
+  load("mainmenuscene");
+  waitSeconds(2 * 3600 + 2);
+  EXPECT_TRUE(rewardDue()) << "due after one interval, not four years";
 }
 
 TEST_F(MainMenuTest, AStoredTimeThatCannotBeReadCountsAsDueAndIsLoggedOnce) {
