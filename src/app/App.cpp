@@ -106,6 +106,13 @@ int run(const std::vector<std::string>& args) {
     return 0;
   }
   std::string data = o->dataDir ? *o->dataDir : engine::Platform::defaultDataFolder().string();
+  // Two copies on one folder would each save over the other's progress.
+  if (!engine::host::holdDataFolder(data)) {
+    std::string why = "Six Dice is already running: another copy of the game is using " + data + ".";
+    std::cerr << "sixdice: " << why << '\n';
+    if (!o->headless) engine::host::showStartError(why);
+    return 1;
+  }
   openServices(data);
   engine::ArtCache::setFolder(artCacheFolder(o->dataDir));
   if (o->seed)

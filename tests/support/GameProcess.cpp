@@ -75,7 +75,7 @@ std::string runUntilThenSignal(const std::string& data, const std::string& scrip
   return line;
 }
 
-std::string runGame(const std::string& data, const std::string& script) {
+std::string runGame(const std::string& data, const std::string& script, int* exitCode) {
   int in = -1, out = -1;
   pid_t pid = spawnGame(data, in, out);
   if (pid < 0) return "";
@@ -88,6 +88,7 @@ std::string runGame(const std::string& data, const std::string& script) {
     got.append(buf, size_t(n));
   int status = 0;
   waitpid(pid, &status, 0);
+  if (exitCode) *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   close(out);
   return got;
 }

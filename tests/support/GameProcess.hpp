@@ -10,8 +10,9 @@ namespace testing_support {
 std::string runUntilThenSignal(const std::string& data, const std::string& script, const std::string& marker,
                                int signal);
 
-// Runs the game headless on the data folder with the script, to its end; returns its output.
-std::string runGame(const std::string& data, const std::string& script);
+// Runs the game headless on the data folder with the script, to its end; returns its output,
+// and its exit code in exitCode when given.
+std::string runGame(const std::string& data, const std::string& script, int* exitCode = nullptr);
 
 // The real game headless on a data folder, fed its script a part at a time, for tests that act
 // on its files between the parts.

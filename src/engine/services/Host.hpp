@@ -23,6 +23,11 @@ void prepareWindow();
 void waitForNextFrame(int ms);
 // The audio drivers to try, or null for SDL's own choice.
 const char* audioDrivers();
+// Holds the data folder for this process, so a second copy of the game cannot save over this
+// one's progress: false when another process holds it. Held until the process ends.
+bool holdDataFolder(const std::filesystem::path& folder);
+// Tells the player something went wrong before any scene could: a message box in a window.
+void showStartError(const std::string& message);
 // A text field takes typing (true) or stops (false): on a phone the keyboard rises and falls,
 // with digits for a numeric field.
 void textEntry(bool on, bool numeric);

@@ -1,5 +1,9 @@
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 
 #include "engine/services/Host.hpp"
@@ -24,6 +28,22 @@ std::filesystem::path artCacheFolder() {
 
 // SQLite has synced the file itself.
 void dataWritten() {}
+
+// An advisory lock on a file in the folder, which the system lets go when the process ends, even
+// killed: a stale lock never keeps the game from starting.
+bool holdDataFolder(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  int fd = ::open((folder / "running.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return true;  // a folder that takes no file holds no progress to protect either
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;  // kept open, and held, to the end
+  ::close(fd);
+  return errno != EWOULDBLOCK;
+}
+
+void showStartError(const std::string& message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Six Dice", message.c_str(), nullptr);
+}
 
 std::string openLink(const std::string& url) {
   return SDL_OpenURL(url.c_str()) == 0 ? std::string() : std::string(SDL_GetError());

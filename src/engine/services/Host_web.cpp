@@ -25,6 +25,20 @@ EM_ASYNC_JS(void, mountDataFolder, (const char* path), {
 
 // The page pushes the folder to IndexedDB, one sync at a time (web/page.js); it does the same
 // when it is hidden, which the frame loop, stopped with the page's frames, would hear too late.
+// One tab of the game per browser profile: the tabs of one site share its storage. The page
+// holds a named lock for as long as it lives; a second tab finds it taken.
+EM_ASYNC_JS(int, holdPageLock, (), {
+  if (!navigator.locks) return 1;
+  return await new Promise((resolve) => {
+    navigator.locks.request('sixdice-data-folder', {ifAvailable: true}, (lock) => {
+      resolve(lock ? 1 : 0);
+      return lock ? new Promise(() => {}) : undefined;
+    });
+  });
+});
+
+EM_JS(void, tellPage, (const char* message), { alert(UTF8ToString(message)); });
+
 EM_JS(void, persistDataFolder, (), {
   if (Module.sixdicePersist) Module.sixdicePersist();
 });
@@ -109,6 +123,14 @@ std::filesystem::path artCacheFolder() {
 
 void dataWritten() {
   persistDataFolder();
+}
+
+bool holdDataFolder(const std::filesystem::path&) {
+  return holdPageLock() != 0;
+}
+
+void showStartError(const std::string& message) {
+  tellPage(message.c_str());
 }
 
 std::string openLink(const std::string& url) {
