@@ -160,6 +160,11 @@ int32_t StaticVar_Global::saturate(int64_t value) {
   return int32_t(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
+int64_t StaticVar_Global::roomFor(int64_t delta) {
+  int64_t now = currentBalance();
+  return int64_t(saturate(now + std::clamp<int64_t>(delta, INT64_MIN / 2, INT64_MAX / 2))) - now;
+}
+
 void StaticVar_Global::moveStakes(int64_t toWallet) {
   addWide(toWallet);
 }

@@ -32,6 +32,10 @@ class StaticVar_Global {
   // what is given in the same transaction (a turn's record and its journal cleared, from
   // TurnHistory::ending), so a kill never leaves one without the other.
   static void changeBalance(int64_t delta, const StoreValues& with = {});
+  // How much of delta the wallet can take, held within the 32-bit range: less than a win at its top.
+  static int64_t roomFor(int64_t delta);
+  // What a full wallet's win label says.
+  static constexpr const char* kWalletFull = "Wallet full";
   // Stakes moving between the wallet and a table before the throw, in memory only: a save counts
   // a table's unplayed stakes as still in the wallet, and the throw saves them with its journal.
   static void moveStakes(int64_t toWallet);

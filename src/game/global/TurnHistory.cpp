@@ -90,6 +90,13 @@ std::vector<std::pair<std::string, engine::SettingsStore::Value>> TurnHistory::e
   return with;
 }
 
+int64_t TurnHistory::endTurn(std::string_view table, int64_t due, TurnRecord turn) {
+  const int64_t paid = StaticVar_Global::roomFor(due);
+  turn.coins -= due - paid;
+  StaticVar_Global::changeBalance(paid, ending(table, turn));
+  return paid;
+}
+
 void TurnHistory::save(std::string_view table, TurnRecord turn) {
   turn.time = int64_t(engine::LocalTime::now());
   auto [key, value] = withTurn(table, turn);

@@ -39,10 +39,11 @@ int drawn(const TurnJournalEntry& entry, size_t i) {
 }
 
 void finish(std::string_view table, const TurnRecord& turn, int64_t paid, int64_t win) {
-  StaticVar_Global::changeBalance(paid, TurnHistory::ending(table, turn));
-  SaveTroubleNotice::tell("Your last turn was completed: " + told(win, turn.coins));
+  // As recorded: what the wallet really gained.
+  const int64_t coins = turn.coins - (paid - TurnHistory::endTurn(table, paid, turn));
+  SaveTroubleNotice::tell("Your last turn was completed: " + told(win, coins));
   engine::DevLog::info("Completed the turn a stopped game left open on " + std::string(table) + ": " +
-                       told(win, turn.coins));
+                       told(win, coins));
 }
 
 // The classic table: the dice not yet thrown are thrown now, and the payout rule settles it.

@@ -112,7 +112,8 @@ void MP_Manager::settleTheBank() {
   setLabel(totalWinText, "totalWinText", collected);
   turn.coins = net;
   // May go below zero: the next press offers the reward.
-  StaticVar_Global::changeBalance(net, TurnHistory::ending(SceneNames::bank, turn));
+  if (TurnHistory::endTurn(SceneNames::bank, net, turn) < net)
+    if (auto* t = need(netWinText, "netWinText")) t->setText(StaticVar_Global::kWalletFull);
   // The bank hears its turn: coins in when it gained, the lost sound when it paid out more.
   engine::Audio::playOnce(net >= 0 ? GameSounds::coin() : GameSounds::lost());
 }

@@ -28,7 +28,8 @@ void PlayScene_CalculateResult::HandleOnPlayStateChange() {
   turn.faces.assign(S::diceValueArray().begin(), S::diceValueArray().end());
   turn.stakes = stakes;
   turn.coins = payout.net();
-  StaticVar_Global::changeBalance(payout.win + payout.back, TurnHistory::ending(SceneNames::classic, turn));
+  const int64_t due = payout.win + payout.back;
+  S::walletFull() = TurnHistory::endTurn(SceneNames::classic, due, turn) < due;
   playScene_GameStateManager->SetGameState(PlaySceneGameState::RESULT_CALCULATED);
 }
 

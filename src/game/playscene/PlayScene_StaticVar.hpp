@@ -17,6 +17,8 @@ class PlayScene_StaticVar {
   static Faces& totalDiceOccurances() { return data().totalDiceOccurances; }
   static Faces& betAmount() { return data().betAmount; }
   static int32_t& netWin() { return data().netWin; }
+  // The wallet could not take the whole of the turn's win: it is at its top.
+  static bool& walletFull() { return data().walletFull; }
   static Faces& totalWinInEach() { return data().totalWinInEach; }
   static int32_t& totalReturningBetAmount() { return data().totalReturningBetAmount; }
   static int32_t& totalNumbersOfCoinAnimationCompleted() {
@@ -38,6 +40,7 @@ class PlayScene_StaticVar {
     Faces totalDiceOccurances{};
     Faces betAmount{};
     int32_t netWin = 0;
+    bool walletFull = false;
     Faces totalWinInEach{};
     int32_t totalReturningBetAmount = 0;
     int32_t totalNumbersOfCoinAnimationCompleted = 0;

@@ -34,9 +34,10 @@ void Slot_CreditBalance::HandleOnStateChange() {
       // The whole win, stake included: the stake left the wallet when the spin began. A spin that
       // won nothing saves the same wallet: the turn's record goes with it all the same.
       int win = std::max(0, Slot_ResultManager::totalWinAmount());
-      auto* r = need(slot_ResultManager, "slot_ResultManager");
-      StaticVar_Global::changeBalance(win, r ? TurnHistory::ending(SceneNames::slot, r->turnRecord())
-                                             : StaticVar_Global::StoreValues{});
+      if (auto* r = need(slot_ResultManager, "slot_ResultManager"))
+        TurnHistory::endTurn(SceneNames::slot, win, r->turnRecord());
+      else
+        StaticVar_Global::changeBalance(win);
       if (win > 0) startRoutine(increaseTo());
       break;
     }

@@ -23,6 +23,8 @@ void Slot_ResultManager::calculateTotalWin() {
   multiplyingFactor() = rules::slotFactor(totalWinsOnCurrentBet);
   // Held in range: at most 52 times the largest stake today, but the stake is data.
   totalWinAmount() = StaticVar_Global::saturate(rules::slotWin(multiplyingFactor(), Slot_Manager::betSize()));
+  // Before the win is paid, with the stake out of the wallet.
+  walletFull() = StaticVar_Global::roomFor(totalWinAmount()) < totalWinAmount();
 }
 
 TurnRecord Slot_ResultManager::turnRecord() const {

@@ -21,6 +21,8 @@ class Slot_ResultManager : public Slot_Subscriber {
   // The last evaluation, kept until the next one.
   static int& totalWinAmount() { return data().totalWinAmount; }
   static int& multiplyingFactor() { return data().multiplyingFactor; }
+  // The wallet has no room for the whole win: it is at its top.
+  static bool& walletFull() { return data().walletFull; }
 
   engine::Ref<Slot_RewardLinesManager> slot_RewardLinesManager;
   Grid finalResultArray{};
@@ -40,6 +42,7 @@ class Slot_ResultManager : public Slot_Subscriber {
   struct Data {
     int totalWinAmount = 0;
     int multiplyingFactor = 0;
+    bool walletFull = false;
   };
   static Data& data() { return engine::processWide<Data>(); }
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.hpp"
 #include "game/global/CountUp.hpp"
+#include "game/global/StaticVar_Global.hpp"
 #include "game/slotmachine/Slot_ResultManager.hpp"
 
 namespace game {
@@ -16,6 +17,10 @@ void Slot_TotalWin::setAmountToZero() {
 
 void Slot_TotalWin::increaseTotalWinTo() {
   isCountUpRunning = true;  // stays set after the count ends, until the next stop
+  if (Slot_ResultManager::walletFull()) {
+    if (auto* t = need(winAmountCredit_Text, "winAmountCredit_Text")) t->setText(StaticVar_Global::kWalletFull);
+    return;
+  }
   b = startRoutine(countUpDollars(
       winAmountCredit_Text, 0, [] { return int64_t(Slot_ResultManager::totalWinAmount()); }, 3.0));
 }

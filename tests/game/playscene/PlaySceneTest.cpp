@@ -6,6 +6,7 @@
 #include "game/ads/WVAGR_AdManager.hpp"
 #include "game/ads/WVAGR_GameStateManager.hpp"
 #include "game/global/FaceIndex.hpp"
+#include "game/global/TurnHistory.hpp"
 #include "game/playscene/PlaySceneFixture.hpp"
 #include "game/playscene/PlayScene_AudioPlayer.hpp"
 #include "game/playscene/PlayScene_CalculateResult.hpp"
@@ -403,6 +404,31 @@ TEST_F(PlaySceneTest, StakesAndPayoutsNeverOverflow) {
   EXPECT_EQ(PlayScene_StaticVar::netWin(), INT32_MAX);
   EXPECT_EQ(PlayScene_StaticVar::totalWinInEach()[0], INT32_MAX);
   finishTurn();
+}
+
+// A win at the top of the wallet: the history records what the wallet really gained, and the
+// win label says the wallet is full; a win that fits reads as always.
+TEST_F(PlaySceneTest, AWinTheWalletHasNoRoomForIsRecordedAsWhatItGainedAndSaysSo) {
+  struct Case {
+    int32_t wallet;
+    int64_t gained;  // a stake of 10 on a face on two dice: 20 won, the 10 back
+    const char* label;
+  };
+  for (const Case& c : {Case{INT32_MAX, 0, "Wallet full"}, Case{INT32_MAX - 15, 15, "Wallet full"},
+                        Case{1000, 20, "$20"}}) {
+    SCOPED_TRACE(c.wallet);
+    open(c.wallet);
+    stake(0, 10);
+    engine::Random::script({0, 0, 1, 2, 3, 4});
+    press("Canvas/SpinButton");
+    waitSeconds(3.0);
+    finishTurn();
+    EXPECT_EQ(wallet(), std::min<int64_t>(INT32_MAX, int64_t(c.wallet) + 20));
+    auto turns = game::TurnHistory::read("playscene");
+    ASSERT_FALSE(turns.empty());
+    EXPECT_EQ(turns.back().coins, c.gained);
+    EXPECT_EQ(text("Canvas/TotalWin/Value"), c.label);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/World.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/global/StaticVar_Global.hpp"
+#include "game/playscene/PlayScene_StaticVar.hpp"
 
 namespace game {
 
@@ -12,7 +13,10 @@ void PlayScene_TotalWin::setAmountToZero() {
 }
 
 void PlayScene_TotalWin::updateTotalWinGUI() {
-  if (auto* t = need(winAmountText, "winAmountText")) t->setText("$" + std::to_string(totalWin));
+  const bool shownResult = state() == PlaySceneGameState::RESULT_CALCULATED || state() == PlaySceneGameState::GAMEOVER;
+  if (auto* t = need(winAmountText, "winAmountText"))
+    t->setText(shownResult && PlayScene_StaticVar::walletFull() ? StaticVar_Global::kWalletFull
+                                                               : "$" + std::to_string(totalWin));
 }
 
 void PlayScene_TotalWin::addBalanceToTotalWin(int32_t amount) {
