@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 namespace app {
 
@@ -79,6 +80,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--data-dir") {
       auto v = value("a folder");
       if (!v) return std::nullopt;
+      if (v->empty()) {  // would be the working folder, unasked
+        error = "--data-dir needs a folder, not an empty name";
+        return std::nullopt;
+      }
       o.dataDir = *v;
     } else if (a == "--scene") {
       auto v = value("a scene name");
@@ -87,6 +92,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--script") {
       auto v = value("a file or -");
       if (!v) return std::nullopt;
+      std::error_code ec;
+      if (*v != "-" && !std::filesystem::is_regular_file(*v, ec) && !std::filesystem::is_fifo(*v, ec)) {
+        error = "--script needs a file to read or -, and '" + *v + "' " +
+                (std::filesystem::is_directory(*v, ec) ? "is a folder" : "is not a file");
+        return std::nullopt;
+      }
       o.script = *v;
     } else if (a == "--seed") {
       auto v = value("a number");

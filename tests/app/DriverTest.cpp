@@ -16,13 +16,13 @@ struct Result {
   std::string err;
 };
 
-// Runs the real game binary with a script on its standard input.
-Result sixdice(const std::string& args, const std::string& script) {
+// Runs the real game binary with a script on its standard input, in cwd when given.
+Result sixdice(const std::string& args, const std::string& script, const std::string& cwd = "") {
   testing_support::TempDir tmp;
   auto in = tmp.path / "script.txt", errFile = tmp.path / "stderr.txt";
   std::ofstream(in) << script;
-  std::string cmd =
-      std::string(SIXDICE_BINARY) + " " + args + " < " + in.string() + " 2> " + errFile.string();
+  std::string cmd = (cwd.empty() ? "" : "cd '" + cwd + "' && ") + std::string(SIXDICE_BINARY) + " " + args +
+                    " < " + in.string() + " 2> " + errFile.string();
   Result r;
   FILE* p = popen(cmd.c_str(), "r");
   std::array<char, 4096> buf;
@@ -95,6 +95,24 @@ TEST_F(DriverTest, HelpVersionAndBadOptions) {
   Result bad = sixdice("--frobnicate", "");
   EXPECT_NE(bad.code, 0);
   EXPECT_NE(bad.err.find("unknown option '--frobnicate'"), std::string::npos);
+  // Options that name no usable place are errors too, before anything is written.
+  testing_support::TempDir cwd;
+  struct Case {
+    std::string args, says;
+  };
+  for (const Case& c : {Case{"--headless --data-dir '' --script -", "--data-dir needs a folder"},
+                        Case{"--headless --data-dir " + data.path.string() + " --script " + cwd.path.string(),
+                             "is a folder"},
+                        Case{"--headless --data-dir " + data.path.string() + " --script " +
+                                 (cwd.path / "none.txt").string(),
+                             "is not a file"}}) {
+    SCOPED_TRACE(c.args);
+    Result r = sixdice(c.args, "print wallet\nquit\n", cwd.path.string());
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(cwd.path)) << "nothing written into the working folder";
 }
 
 TEST_F(DriverTest, WithoutADisplayTheGameSaysToUseHeadless) {
