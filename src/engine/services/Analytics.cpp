@@ -5,13 +5,14 @@
 #include <ctime>
 
 #include "engine/services/DevLog.hpp"
+#include "engine/services/RotatingFile.hpp"
 
 namespace engine {
 
 namespace {
 struct State {
-  std::vector<Analytics::Event> events;
-  std::FILE* file = nullptr;
+  std::deque<Analytics::Event> events;
+  RotatingFile file;
 };
 State& state() {
   static State s;
@@ -33,12 +34,9 @@ std::string utcNow() {
 
 void record(Analytics::Event e) {
   State& s = state();
-  if (s.file) {
-    std::string line = Analytics::toJson(e, utcNow());
-    std::fprintf(s.file, "%s\n", line.c_str());
-    std::fflush(s.file);
-  }
+  if (s.file.isOpen()) s.file.writeLine(Analytics::toJson(e, utcNow()));
   s.events.push_back(std::move(e));
+  if (s.events.size() > Analytics::kKept) s.events.pop_front();
 }
 }  // namespace
 
@@ -99,16 +97,14 @@ std::string Analytics::toJson(const Event& e, std::string_view time) {
 void Analytics::openFile(const std::filesystem::path& folder) {
   closeFile();
   auto path = folder / "analytics.jsonl";
-  state().file = std::fopen(path.c_str(), "a");
-  if (!state().file) DevLog::error("cannot open the analytics file " + path.string());
+  if (!state().file.open(path)) DevLog::error("cannot open the analytics file " + path.string());
 }
 
 void Analytics::closeFile() {
-  if (state().file) std::fclose(state().file);
-  state().file = nullptr;
+  state().file.close();
 }
 
-const std::vector<Analytics::Event>& Analytics::events() {
+const std::deque<Analytics::Event>& Analytics::events() {
   return state().events;
 }
 void Analytics::clear() {

@@ -2,12 +2,14 @@
 
 #include <cstdio>
 
+#include "engine/services/RotatingFile.hpp"
+
 namespace engine {
 
 namespace {
 struct State {
-  std::vector<DevLog::Line> lines;
-  std::FILE* file = nullptr;
+  std::deque<DevLog::Line> lines;
+  RotatingFile file;
   bool echo = true;
 };
 State& state() {
@@ -18,12 +20,10 @@ State& state() {
 void write(DevLog::Level level, std::string_view text) {
   State& s = state();
   s.lines.push_back({level, std::string(text)});
+  if (s.lines.size() > DevLog::kKept) s.lines.pop_front();
   std::string line = DevLog::format(s.lines.back());
   if (s.echo) std::fprintf(stderr, "%s\n", line.c_str());
-  if (s.file) {
-    std::fprintf(s.file, "%s\n", line.c_str());
-    std::fflush(s.file);
-  }
+  s.file.writeLine(line);
 }
 }  // namespace
 
@@ -41,19 +41,17 @@ std::string DevLog::format(const Line& line) {
 void DevLog::openFile(const std::filesystem::path& folder) {
   closeFile();
   auto path = folder / "game.log";
-  state().file = std::fopen(path.c_str(), "a");
-  if (!state().file) error("cannot open the developer log file " + path.string());
+  if (!state().file.open(path)) error("cannot open the developer log file " + path.string());
 }
 
 void DevLog::closeFile() {
-  if (state().file) std::fclose(state().file);
-  state().file = nullptr;
+  state().file.close();
 }
 
 void DevLog::setEcho(bool toStderr) {
   state().echo = toStderr;
 }
-const std::vector<DevLog::Line>& DevLog::lines() {
+const std::deque<DevLog::Line>& DevLog::lines() {
   return state().lines;
 }
 void DevLog::clear() {

@@ -1,13 +1,13 @@
 #pragma once
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
 // The developer log: information and error lines to standard error and game.log in the data
-// folder. Never shown to the player.
+// folder, which is cut at 1 MB (one older file kept, game.log.1). Never shown to the player.
 class DevLog {
  public:
   enum class Level { Info, Error };
@@ -19,12 +19,15 @@ class DevLog {
   static void info(std::string_view text);
   static void error(std::string_view text);
 
+  // The most recent lines kept in memory, for tests and the driver; older ones are in the file.
+  static constexpr size_t kKept = 500;
+
   // Opens game.log in folder (appending); without one, lines go to standard error only.
   static void openFile(const std::filesystem::path& folder);
   static void closeFile();
   static void setEcho(bool toStderr);
-  // Every line written in this process (or since clear), for tests and the driver.
-  static const std::vector<Line>& lines();
+  // The last kKept lines written in this process (or since clear).
+  static const std::deque<Line>& lines();
   static void clear();
   static std::string format(const Line& line);
 };

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 
 #include "engine/services/Analytics.hpp"
 #include "engine/services/DevLog.hpp"
+#include "engine/services/RotatingFile.hpp"
 #include "engine/services/Random.hpp"
 #include "support/Fixture.hpp"
 
@@ -89,6 +91,40 @@ TEST_F(ServicesTest, DevLogWritesBothLevelsToItsFile) {
   std::getline(f, b);
   EXPECT_EQ(a, "[info] hello");
   EXPECT_EQ(b, "[error] broken");
+}
+
+// The developer log and the analytics file never grow past 1 MB: each is cut, one older file
+// kept, and only the most recent lines are kept in memory. A long session's worth of both.
+TEST_F(ServicesTest, TheLogAndTheAnalyticsAreCutAtOneMegabyteKeepingOneOlderFile) {
+  namespace fs = std::filesystem;
+  engine::DevLog::openFile(dataDir);
+  engine::Analytics::openFile(dataDir);
+  const std::string text(200, 'x');
+  for (int i = 0; i < 12000; ++i) {  // about 2.5 MB of each
+    engine::DevLog::info(std::to_string(i) + text);
+    engine::Analytics::logEvent("Table", "turn", std::to_string(i) + text);
+  }
+  engine::DevLog::closeFile();
+  engine::Analytics::closeFile();
+  for (const char* name : {"game.log", "analytics.jsonl"}) {
+    SCOPED_TRACE(name);
+    fs::path file = dataDir / name, older = file;
+    older += ".1";
+    ASSERT_TRUE(fs::exists(older));
+    EXPECT_LE(fs::file_size(file), engine::RotatingFile::kCap + 512);
+    EXPECT_GE(fs::file_size(older), engine::RotatingFile::kCap);
+    EXPECT_LE(fs::file_size(older), engine::RotatingFile::kCap + 512);
+    older += ".1";
+    EXPECT_FALSE(fs::exists(older)) << "one older file only";
+    std::ifstream f(file);
+    std::string last, line;
+    while (std::getline(f, line))
+      last = line;
+    EXPECT_NE(last.find("11999" + text), std::string::npos) << "the newest line is in the file";
+  }
+  EXPECT_EQ(engine::DevLog::lines().size(), engine::DevLog::kKept);
+  EXPECT_EQ(engine::DevLog::lines().back().text, "11999" + text);
+  EXPECT_EQ(engine::Analytics::events().size(), engine::Analytics::kKept);
 }
 
 }  // namespace
