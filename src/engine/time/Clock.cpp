@@ -7,8 +7,8 @@
 namespace engine {
 
 void Clock::tick() {
-  ++frame_;
   if (fixed_) {
+    ++frame_;
     delta_ = kHeadlessDelta;
     time_ = double(frame_) * kHeadlessDelta;  // no drift from summing 1/60
     return;
@@ -17,7 +17,16 @@ void Clock::tick() {
   double d = haveLast_ ? std::chrono::duration<double>(now - last_).count() : kHeadlessDelta;
   last_ = now;
   haveLast_ = true;
-  delta_ = std::clamp(d, 0.0, kMaxDelta);
+  advance(d);
+}
+
+void Clock::advance(double seconds) {
+  ++frame_;
+  seconds = std::max(0.0, seconds);
+  if (seconds > kLongestCaughtUp) seconds = kMaxDelta;  // asleep or held: not made up
+  behind_ = std::min(behind_ + seconds, kMostBehind);
+  delta_ = std::min(behind_, kMaxDelta);
+  behind_ -= delta_;
   time_ += delta_;
 }
 
