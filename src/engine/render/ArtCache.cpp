@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cstdint>
@@ -30,6 +31,54 @@ std::mutex& lock() {
 std::filesystem::path& where() {
   static std::filesystem::path p;
   return p;
+}
+// What the folder holds, as far as this process knows; scanned at the first store.
+struct Usage {
+  bool known = false;
+  uintmax_t bytes = 0;
+  uintmax_t budget = ArtCache::kBudget, reserve = ArtCache::kReserve;
+};
+Usage& usage() {
+  static Usage u;
+  return u;
+}
+
+bool isArt(const std::filesystem::directory_entry& e) {
+  std::error_code ec;
+  return e.is_regular_file(ec) && e.path().extension() == ".art";
+}
+
+uintmax_t bytesIn(const std::filesystem::path& dir) {
+  uintmax_t total = 0;
+  std::error_code ec;
+  for (auto& e : std::filesystem::directory_iterator(dir, ec))
+    if (isArt(e)) total += e.file_size(ec);
+  return total;
+}
+
+// Down to three quarters of the budget, least recently used first, so it is not trimmed at
+// every store. Returns what is left.
+uintmax_t trim(const std::filesystem::path& dir, uintmax_t budget) {
+  struct Kept {
+    std::filesystem::file_time_type used;
+    uintmax_t size;
+    std::filesystem::path path;
+  };
+  std::vector<Kept> files;
+  uintmax_t total = 0;
+  std::error_code ec;
+  for (auto& e : std::filesystem::directory_iterator(dir, ec)) {
+    if (!isArt(e)) continue;
+    Kept k{e.last_write_time(ec), e.file_size(ec), e.path()};
+    total += k.size;
+    files.push_back(std::move(k));
+  }
+  std::sort(files.begin(), files.end(), [](const Kept& a, const Kept& b) { return a.used < b.used; });
+  for (const Kept& k : files) {
+    if (total <= budget / 4 * 3) break;
+    if (std::filesystem::remove(k.path, ec)) total -= k.size;
+  }
+  return total;
 }
 
 // FNV-1a over 64-bit words, with the tail bytes folded in.
@@ -75,6 +124,13 @@ uint64_t pixelHash(const SDL_Surface* s) {
 void ArtCache::setFolder(std::filesystem::path folder) {
   std::lock_guard<std::mutex> g(lock());
   where() = std::move(folder);
+  usage().known = false;
+}
+
+void ArtCache::setBudget(uintmax_t budget, uintmax_t reserve) {
+  std::lock_guard<std::mutex> g(lock());
+  usage().budget = budget;
+  usage().reserve = reserve;
 }
 
 std::filesystem::path ArtCache::folder() {
@@ -105,6 +161,9 @@ SDL_Surface* ArtCache::load(std::string_view name, const std::filesystem::path& 
     SDL_FreeSurface(s);
     return nullptr;
   }
+  // Used now: the budget keeps it over the sizes not seen for longer.
+  std::error_code ec;
+  std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ec);
   return s;
 }
 
@@ -121,6 +180,12 @@ void ArtCache::store(std::string_view name, const std::filesystem::path& svgPath
   h.pixels = pixelHash(picture);
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
+  const uintmax_t bytes = sizeof h + uintmax_t(picture->w) * uintmax_t(picture->h) * 4;
+  {
+    std::lock_guard<std::mutex> g(lock());
+    auto space = std::filesystem::space(file.parent_path(), ec);
+    if (ec || space.available < bytes + usage().reserve) return;  // the disk's last room is not for art
+  }
   // Written beside, then moved into place: a reader never sees half a file.
   static std::atomic<unsigned> serial{0};
   std::filesystem::path temp = file;
@@ -138,8 +203,17 @@ void ArtCache::store(std::string_view name, const std::filesystem::path& svgPath
       return;
     }
   }
+  const uintmax_t replaced = std::filesystem::exists(file, ec) ? std::filesystem::file_size(file, ec) : 0;
   std::filesystem::rename(temp, file, ec);
-  if (ec) std::filesystem::remove(temp, ec);
+  if (ec) {
+    std::filesystem::remove(temp, ec);
+    return;
+  }
+  std::lock_guard<std::mutex> g(lock());
+  Usage& u = usage();
+  u.bytes = u.known ? u.bytes + bytes - std::min(u.bytes + bytes, replaced) : bytesIn(file.parent_path());
+  u.known = true;
+  if (u.bytes > u.budget) u.bytes = trim(file.parent_path(), u.budget);
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -9,9 +10,16 @@ namespace engine {
 // Rasterised sprites kept on disk, so a start does not wait for the rasteriser: one file per
 // sprite and size, holding the pixels with a hash of the SVG they were drawn from and a hash of
 // the pixels themselves. A file is used only when both still match; anything else is drawn again.
-// Safe on any thread.
+// The folder keeps to a budget: past it, the files used least recently go first (a size the
+// window no longer has), and nothing is kept when the disk is nearly full, so the art never takes
+// the room the saved progress needs. Safe on any thread.
 class ArtCache {
  public:
+  static constexpr uintmax_t kBudget = uintmax_t(64) << 20;
+  // Free space always left on the disk.
+  static constexpr uintmax_t kReserve = uintmax_t(64) << 20;
+  // For tests: another budget (and reserve).
+  static void setBudget(uintmax_t budget, uintmax_t reserve = kReserve);
   // Where the files go; an empty folder keeps nothing.
   static void setFolder(std::filesystem::path folder);
   static std::filesystem::path folder();

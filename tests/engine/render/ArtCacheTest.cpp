@@ -112,4 +112,45 @@ TEST_F(ArtCacheTest, NamesThatAreNotPlainFileNamesAreNotKept) {
   EXPECT_FALSE(fs::exists(kept / "sq"));
 }
 
+// Many window sizes: the folder keeps to its budget by dropping the sizes used least recently,
+// and a nearly full disk keeps no art at all.
+TEST_F(ArtCacheTest, TheFolderKeepsToItsBudgetDroppingTheLeastRecentlyUsedFirst) {
+  const uintmax_t file = 32 + 40 * 40 * 4;  // one 40 x 40 picture with its header
+  engine::ArtCache::setBudget(10 * file, 0);
+  auto keep = [&](int size) {
+    SDL_Surface* s = engine::Sprites::rasterize("square", size, 40);
+    engine::ArtCache::store("square", svgs / "square.svg", s);
+    SDL_FreeSurface(s);
+  };
+  auto kept_ = [&](int size) { return fs::exists(kept / ("square-" + std::to_string(size) + "x40.art")); };
+  auto used = [&](int size) {
+    SDL_Surface* s = engine::ArtCache::load("square", svgs / "square.svg", size, 40);
+    EXPECT_NE(s, nullptr) << size;
+    SDL_FreeSurface(s);
+  };
+  for (int size = 40; size < 48; ++size) {  // eight sizes, about 40 x 40 each
+    keep(size);
+    usleep(2000);  // each its own moment
+  }
+  used(40);  // the first size, seen again
+  usleep(2000);
+  for (int size = 48; size < 50; ++size) {  // past the budget
+    keep(size);
+    usleep(2000);
+  }
+  uintmax_t total = 0;
+  for (auto& e : fs::directory_iterator(kept))
+    total += fs::file_size(e.path());
+  EXPECT_LE(total, 10 * file) << "within the budget";
+  EXPECT_TRUE(kept_(40)) << "used again: kept";
+  EXPECT_FALSE(kept_(41)) << "the oldest unused: dropped first";
+  EXPECT_TRUE(kept_(49)) << "the newest: kept";
+
+  engine::ArtCache::setBudget(engine::ArtCache::kBudget, UINTMAX_MAX / 2);  // no disk has this free
+  fs::remove_all(kept);
+  keep(40);
+  EXPECT_FALSE(kept_(40)) << "the disk's last room is not for art";
+  engine::ArtCache::setBudget(engine::ArtCache::kBudget);
+}
+
 }  // namespace
