@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/render/Camera.hpp"
+#include "engine/render/Screen.hpp"
 #include "engine/services/Analytics.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/ads/WVAGR_GameStateManager.hpp"
@@ -364,6 +365,39 @@ TEST_F(MPTableTest, EveryRewardStateRefreshesTheBalanceAndACoinPaysAHundred) {
   EXPECT_EQ(wallet(), 150);
   EXPECT_EQ(stored(), 150);
   EXPECT_EQ(text("Canvas/Balance/Value"), "$150");
+}
+
+// A storm of resizes while the seats place their stakes: the betting takes the time it takes on a
+// still screen, and every chip lands on its spot where the last size put it.
+TEST_F(MPTableTest, AResizeStormNeverSlowsTheBettingNorLandsAChipAstray) {
+  auto bettingFrames = [&](bool storm) {
+    open();
+    int n = 0;
+    for (; n < 600 && state() != game::MPGameState::ALLOW_SPIN; ++n) {
+      if (storm) engine::Screen::setSize(1080 + (n % 7) * 80, 1920 + (n % 5) * 120);
+      frames(1);
+    }
+    return n;
+  };
+  const int still = bettingFrames(false);
+  const int stormy = bettingFrames(true);
+  EXPECT_LT(still, 600);
+  EXPECT_NEAR(stormy, still, 2) << "frames from the start to the betting's end";
+  engine::Screen::setSize(1080, 1920);
+  frames(2);
+  int chips = 0;
+  for (const auto& g : at("Canvas").children()) {
+    auto* chip = g->getComponent<game::MP_AnimatedBetAmount>();
+    if (!chip) continue;
+    ++chips;
+    auto* rt = chip->gameObject().getComponent<engine::RectTransform>();
+    ASSERT_NE(rt, nullptr);
+    ASSERT_TRUE(chip->landingSpot.get());
+    engine::Vec2 spot = game::MP_BetAppearingLocationManager::onScreen(*chip->landingSpot.get());
+    EXPECT_NEAR(rt->screenPosition().x, spot.x, 60) << chip->gameObject().name;
+    EXPECT_NEAR(rt->screenPosition().y, spot.y, 60) << chip->gameObject().name;
+  }
+  EXPECT_GT(chips, 4);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/global/GameSounds.hpp"
 #include "game/global/ScreenMotion.hpp"
+#include "game/multiplayerscene/pieces/MP_BetAppearingLocationManager.hpp"
 #include "game/multiplayerscene/pieces/MP_PlayersManager.hpp"
 
 namespace game {
@@ -16,29 +17,28 @@ namespace game {
 void MP_AnimatedBetAmount::start() {
   if (auto* t = need(text_betAmount, "text_betAmount")) t->setText(std::to_string(betAmount));
   auto* rt = gameObject().getComponent<engine::RectTransform>();
-  engine::Vec2 p = rt ? rt->screenPosition() : engine::Vec2{};
+  from_ = rt ? rt->screenPosition() : engine::Vec2{};
   float z = transform().position().z;
-  initialDistance = std::sqrt(distanceXY(p, finalPosition) * distanceXY(p, finalPosition) + z * z);
-  animationSpeed = 2 * distanceXY(p, finalPosition);
+  initialDistance = std::sqrt(distanceXY(from_, finalPosition) * distanceXY(from_, finalPosition) + z * z);
+  initialLength_ = distanceXY(from_, finalPosition);
+  animationSpeed = 2 * initialLength_;  // pixels a second: half a second's flight
   initialRotation = transform().rotation();
 }
 
 void MP_AnimatedBetAmount::update() {
   auto* rt = gameObject().getComponent<engine::RectTransform>();
   if (!rt) return;
-  if (distanceXY(rt->screenPosition(), finalPosition) <= 0.01f) {
-    land();
-    return;
-  }
-  rt->setScreenPosition(
-      stepToward(rt->screenPosition(), finalPosition, animationSpeed * engine::Time::deltaTime()));
+  if (auto* spot = landingSpot.get()) finalPosition = MP_BetAppearingLocationManager::onScreen(*spot);
+  // At the pace set at the start: the same half second whatever the window does meanwhile.
+  flown_ = initialLength_ > 0.01f ? flown_ + animationSpeed * engine::Time::deltaTime() / initialLength_ : 1.0f;
+  if (flown_ > 1 - 1e-4f) flown_ = 1;
+  rt->setScreenPosition({from_.x + (finalPosition.x - from_.x) * flown_, from_.y + (finalPosition.y - from_.y) * flown_});
   engine::Vec3 at = transform().localPosition();
   transform().setLocalPosition({at.x, at.y, 0});
-  float left = distanceXY(rt->screenPosition(), finalPosition);
-  float t = initialDistance > 0 ? std::clamp(left / initialDistance, 0.0f, 1.0f) : 0.0f;
   engine::Quat destination =
       rotationDestination ? rotationDestination->transform().rotation() : engine::Quat{};
-  transform().setRotation(engine::nlerp(destination, initialRotation, t));
+  transform().setRotation(engine::nlerp(destination, initialRotation, 1 - flown_));
+  if (flown_ >= 1) land();
 }
 
 void MP_AnimatedBetAmount::land() {

@@ -11,12 +11,20 @@ void MP_BetAppearingLocationManager::awake() {
 }
 
 engine::Vec2 MP_BetAppearingLocationManager::getAvailablePosition() {
+  engine::GameObject* spot = takeSpot();
+  return spot ? onScreen(*spot) : engine::Vec2{};
+}
+
+engine::GameObject* MP_BetAppearingLocationManager::takeSpot() {
   int index = counter++;
-  if (locations.empty()) return {};
-  auto* spot = locations[size_t(index) % locations.size()].get();
+  if (locations.empty()) return nullptr;
+  return locations[size_t(index) % locations.size()].get();
+}
+
+engine::Vec2 MP_BetAppearingLocationManager::onScreen(const engine::GameObject& spot) {
   auto* cam = engine::Camera::main();
-  if (!spot || !cam) return {};
-  engine::Vec3 p = cam->worldToScreenPoint(spot->transform().position());
+  if (!cam) return {};
+  engine::Vec3 p = cam->worldToScreenPoint(spot.transform().position());
   return {p.x, p.y};
 }
 

@@ -17,6 +17,10 @@ class MP_BetAppearingLocationManager : public engine::Component {
   // The screen point of the next free spot. Past the last spot it starts again at the first (a
   // face takes at most five chips a turn).
   engine::Vec2 getAvailablePosition();
+  // The next free spot itself, for a chip that follows it where a resize takes it.
+  engine::GameObject* takeSpot();
+  // Where a spot is on the screen now.
+  static engine::Vec2 onScreen(const engine::GameObject& spot);
   void resetCounter() { counter = 0; }
 
  protected:

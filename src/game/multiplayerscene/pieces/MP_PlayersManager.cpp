@@ -96,7 +96,8 @@ void MP_PlayersManager::placeBet(int seat) {
       a->betOfPlayerId = seat;
       if (area) {
         a->rotationDestination = area->currentTransform;
-        a->finalPosition = area->getAvailablePosition();
+        a->landingSpot = area->takeSpot();
+        if (auto* spot = a->landingSpot.get()) a->finalPosition = MP_BetAppearingLocationManager::onScreen(*spot);
       }
       if (auto* img = a->image_coinImage.get()) img->setSprite(coloredCoins[size_t(seat)]);
       a->allowSpinFlag = (seat == 4 && !twoFaced) || lastSeen;
