@@ -161,3 +161,17 @@ test("the page installs: its manifest, icons and a service worker that keeps eve
       assert.ok(kept.includes(file), `${file} is kept (${kept.join(" ")})`);
     assert.deepEqual(page.errors, []);
   }));
+
+test("a second tab of the game says the game is already running and touches nothing", () =>
+  withBrowser(async b => {
+    const first = await openPhone(b.browser, b.address + "?seed=5&ads-fill=0");
+    const second = await b.browser.newPage();
+    const said = new Promise(resolve => second.on("dialog", async d => { resolve(d.message()); await d.dismiss(); }));
+    await second.goto(b.address + "?seed=6&ads-fill=0");
+    const message = await Promise.race([said, pause(30000).then(() => "")]);
+    assert.match(message, /already running/, "the second tab says why it does not start");
+    await pause(1000);
+    assert.equal(await second.evaluate(() => Boolean(window.Module && Module.firstFrameAt)), false, "and draws no frame");
+    assert.equal(Number(await stored(first, "savedBalance") ?? 1000), 1000, "the first tab's wallet as it was");
+    await second.close();
+  }));
