@@ -1,36 +1,47 @@
 // One-line labels never wrap and never leave their boxes, at every screen size: the largest
-// wallet shrinks between the coin and the plus button, a long name ends in an ellipsis.
+// wallet shrinks between the coin and the plus button, a long name ends in an ellipsis. Measured
+// as the labels draw their text: its width at the size it is drawn, against the label's box.
 #include <gtest/gtest.h>
 
-#include "app/Screenshot.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/store/SettingsStore.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/TextRenderer.hpp"
 #include "support/GameFixture.hpp"
-#include "support/Png.hpp"
+#include "support/Offscreen.hpp"
 
 namespace {
 
-using testing_support::Png;
-
 class TextFitTest : public testing_support::GameTest {
  protected:
-  void TearDown() override {
-    app::releaseScreenshotRenderer();
-    GameTest::TearDown();
-  }
-  Png shot(const std::string& name) {
-    std::string file = (dataDir / name).string();
-    EXPECT_EQ(app::saveScreenshot(file), "");
-    return Png(file);
-  }
   engine::Rect rect(const std::string& path) {
     return engine::World::get().find(path)->getComponent<engine::RectTransform>()->screenRect();
   }
+  // What a one-line label draws: its text as fitted to its box, and that text's drawn width.
+  struct Drawn {
+    std::string text;
+    float pixels = 0, width = 0;
+  };
+  Drawn drawn(const std::string& path) {
+    auto* t = engine::World::get().find(path)->getComponent<engine::Text>();
+    engine::TextRenderer& fonts = screen.renderer.text();
+    engine::TextRenderer::Style style{t->fontSize() * engine::Canvas::scaleFactor(), t->bold, t->hAlign,
+                                      t->vAlign, t->wrap, t->lineSpacing, t->fit};
+    auto fit = fonts.fitOneLine(t->text(), t->richText, style, rect(path).w);
+    return {fit.text, fit.pixels, fonts.width(fit.text, fit.pixels, t->bold)};
+  }
+  testing_support::Offscreen screen{8, 8};  // the same fonts as every frame
 };
 
 const std::pair<int, int> kSizes[] = {{1080, 2340}, {1080, 1920}, {1536, 2048}, {1920, 1080}, {720, 1280}};
+
+bool inside(const engine::Rect& in, const engine::Rect& box) {
+  return in.x >= box.x - 0.5f && in.y >= box.y - 0.5f && in.x + in.w <= box.x + box.w + 0.5f &&
+         in.y + in.h <= box.y + box.h + 0.5f;
+}
 
 TEST_F(TextFitTest, TheLargestWalletAndTheLongestNameStayInTheirBoxes) {
   auto& store = engine::SettingsStore::instance();
@@ -41,29 +52,24 @@ TEST_F(TextFitTest, TheLargestWalletAndTheLongestNameStayInTheirBoxes) {
     engine::Screen::setSize(w, h);
     load("mainmenuscene");
     waitSeconds(1.5);
-    Png menu = shot("menu.png");
-    // Right of the name button there is only the backdrop's green: no ink of a name run out.
-    engine::Rect name = rect("Canvas/NameFlagButton");
-    for (float x = name.x + name.w + 3; x < float(w) - 1; x += 1) {
-      auto c = menu.atScreen(x, name.y + name.h / 2);
-      ASSERT_GE(c.g, c.r) << "ink at x=" << x;
-    }
+    // The name: cut with "…" to the most its label holds, and the label inside its button.
+    Drawn name = drawn("Canvas/NameFlagButton/Name");
+    EXPECT_TRUE(name.text.ends_with("\u2026")) << name.text;
+    EXPECT_LE(name.width, rect("Canvas/NameFlagButton/Name").w + 0.5f);
+    EXPECT_GT(name.width, rect("Canvas/NameFlagButton/Name").w * 0.6f) << "not cut short of its box";
+    EXPECT_TRUE(inside(rect("Canvas/NameFlagButton/Name"), rect("Canvas/NameFlagButton")));
+
     load("playscene");
     waitSeconds(1.5);  // the wallet's pop is over
-    Png table = shot("table.png");
-    // The plus button keeps its green and the coin its gold where the amount would run over them.
-    engine::Rect plus = rect("Canvas/Balance/PlusButton"), coin = rect("Canvas/Balance/Coin");
-    auto p = table.atScreen(plus.x + plus.w * 0.3f, plus.y + plus.h * 0.3f);
-    EXPECT_GT(p.g, p.r + 40) << "plus covered";
-    auto g = table.atScreen(coin.x + coin.w * 0.8f, coin.y + coin.h / 2);
-    EXPECT_GT(g.r, g.b + 60) << "coin covered";
-    // And the amount is drawn: white between them.
-    int white = 0;
-    for (float x = coin.x + coin.w; x < plus.x; x += 1) {
-      auto c = table.atScreen(x, coin.y + coin.h / 2);
-      white += c.r > 200 && c.g > 200 && c.b > 200;
-    }
-    EXPECT_GT(white, 10);
+    // The wallet: every digit, shrunk to its box, and the box clear of the coin and the plus button.
+    Drawn wallet = drawn("Canvas/Balance/Value");
+    engine::Rect value = rect("Canvas/Balance/Value"), coin = rect("Canvas/Balance/Coin"),
+                 plus = rect("Canvas/Balance/PlusButton");
+    EXPECT_EQ(wallet.text, "2147483647");
+    EXPECT_LE(wallet.width, value.w + 0.5f);
+    EXPECT_GE(wallet.pixels, 0.25f * value.h) << "shrunk, but to a size that reads";
+    EXPECT_GE(value.x, coin.x + coin.w - 0.5f) << "clear of the coin";
+    EXPECT_LE(value.x + value.w, plus.x + 0.5f) << "clear of the plus button";
   }
 }
 

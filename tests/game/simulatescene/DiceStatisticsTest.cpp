@@ -20,12 +20,16 @@ TEST_F(SimulateTest, EachFaceComesUpOnceInSixThrowsOverManyThrows) {
     for (int face : game::Simulate_StaticVar::diceValueArray())
       ++counts[size_t(face)];
   }
-  // Each count is binomial: n = 6 * throws, p = 1/6. Four standard errors either way.
-  const double n = 6.0 * kThrows, expected = n / 6, se = std::sqrt(n * (1.0 / 6) * (5.0 / 6));
+  // Pearson's chi-square over the six faces against one in six each: with 5 degrees of freedom a
+  // fair die stays under 15.09 ninety-nine times in a hundred; one face a fifth off its share
+  // (13.2% or 20.2%, which a band of four standard errors per face let through) already fails.
+  const double expected = 6.0 * kThrows / 6;
+  double chi = 0;
   for (size_t f = 0; f < 6; ++f) {
-    std::printf("face %zu: %d of %.0f\n", f, counts[f], n);
-    EXPECT_NEAR(counts[f], expected, 4 * se) << "face " << f;
+    std::printf("face %zu: %d of %d\n", f, counts[f], 6 * kThrows);
+    chi += (counts[f] - expected) * (counts[f] - expected) / expected;
   }
+  EXPECT_LT(chi, 15.09) << "chi-square at 99% with 5 degrees of freedom";
 }
 
 }  // namespace
