@@ -11,8 +11,8 @@
 #include "engine/services/DevLog.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/tween/Tween.hpp"
-#include "game/global/StaticVar_Global.hpp"
 #include "game/playscene/PlayScene_GameStateManager.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
 
 namespace {
 

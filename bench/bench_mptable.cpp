@@ -7,8 +7,8 @@
 #include "BenchScenes.hpp"
 #include "engine/time/Clock.hpp"
 #include "engine/ui/Button.hpp"
-#include "game/global/StaticVar_Global.hpp"
 #include "game/multiplayerscene/MP_GameStateManager.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
 
 namespace {
 

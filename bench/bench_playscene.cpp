@@ -5,8 +5,8 @@
 #include <chrono>
 
 #include "BenchScenes.hpp"
-#include "game/global/StaticVar_Global.hpp"
 #include "game/playscene/PlayScene_GameStateManager.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
 
 namespace {
 

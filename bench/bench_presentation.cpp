@@ -7,8 +7,8 @@
 #include "app/Screenshot.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/ui/TextRenderer.hpp"
-#include "game/global/StaticVar_Global.hpp"
 #include "game/multiplayerscene/MP_GameStateManager.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
 
 namespace {
 
@@ -136,7 +136,9 @@ void BM_LongLabelDrawn(benchmark::State& state) {
   }
   SDL_DestroyRenderer(sdl);
   SDL_FreeSurface(s);
-  state.SetLabel(fit == engine::Fit::Ellipsis ? "ellipsis" : fit == engine::Fit::ShowEnd ? "end shows" : "shrunk");
+  state.SetLabel(fit == engine::Fit::Ellipsis  ? "ellipsis"
+                 : fit == engine::Fit::ShowEnd ? "end shows"
+                                               : "shrunk");
 }
 BENCHMARK(BM_LongLabelDrawn)
     ->ArgsProduct({{int(engine::Fit::Ellipsis), int(engine::Fit::ShowEnd), int(engine::Fit::Shrink)},

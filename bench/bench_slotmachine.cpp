@@ -6,9 +6,9 @@
 
 #include "BenchScenes.hpp"
 #include "engine/services/Random.hpp"
-#include "game/global/StaticVar_Global.hpp"
 #include "game/slotmachine/SlotScene_GameStateManager.hpp"
 #include "game/slotmachine/Slot_Manager.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/render/Screen.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "game/global/StaticVar_Global.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
 #include "support/GameFixture.hpp"
 #include "support/Offscreen.hpp"
 

@@ -6,7 +6,7 @@
 #include <numeric>
 #include <string>
 
-#include "game/global/TurnHistory.hpp"
+#include "game/wallet/TurnHistory.hpp"
 #include "support/Fixture.hpp"
 #include "support/GameProcess.hpp"
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <random>
 
-#include "game/global/TurnHistory.hpp"
+#include "game/wallet/TurnHistory.hpp"
 #include "support/Fixture.hpp"
 #include "support/GameProcess.hpp"
 
@@ -39,7 +39,8 @@ TEST(StoreLossTest, AStoreRemovedOrItsLogOverwrittenMidPlayKeepsTheLastSavedWall
     void (*damage)(const fs::path&);
     bool historyKept;  // a removed store is made again with every value; a garbled log loses them
   };
-  for (const Case& c : {Case{"store removed", removeStore, true}, Case{"log overwritten", overwriteLog, false}}) {
+  for (const Case& c :
+       {Case{"store removed", removeStore, true}, Case{"log overwritten", overwriteLog, false}}) {
     SCOPED_TRACE(c.name);
     testing_support::TempDir data;
     std::string last;
@@ -54,7 +55,8 @@ TEST(StoreLossTest, AStoreRemovedOrItsLogOverwrittenMidPlayKeepsTheLastSavedWall
       ASSERT_FALSE(last.empty());
       game.until("quit\n", "never");
     }
-    std::string next = testing_support::runGame(data.path.string(), "print wallet\nstore get turnHistory.playscene\n");
+    std::string next =
+        testing_support::runGame(data.path.string(), "print wallet\nstore get turnHistory.playscene\n");
     EXPECT_EQ(next.substr(0, next.find('\n')), last) << "the next start shows the last saved wallet";
     if (c.historyKept) {
       size_t at = next.find("turnHistory.playscene ");

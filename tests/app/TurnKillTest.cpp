@@ -9,10 +9,10 @@
 #include <string>
 
 #include "engine/store/GuardedCopy.hpp"
-#include "game/global/TurnHistory.hpp"
 #include "game/rules/BankSettlement.hpp"
 #include "game/rules/FacePays.hpp"
 #include "game/rules/SlotLines.hpp"
+#include "game/wallet/TurnHistory.hpp"
 #include "support/Fixture.hpp"
 #include "support/GameProcess.hpp"
 
@@ -60,7 +60,8 @@ int64_t byTheRules(const std::string& table, const TurnRecord& t) {
     int face = -1;
     for (int f = 0; f < game::rules::kFaces; ++f)
       if (t.stakes[size_t(f)] > 0) face = f;
-    if (face < 0 || t.faces.size() != size_t(game::PayLines::kRows * game::PayLines::kColumns)) return INT64_MIN;
+    if (face < 0 || t.faces.size() != size_t(game::PayLines::kRows * game::PayLines::kColumns))
+      return INT64_MIN;
     game::rules::SlotGrid grid{};
     for (size_t i = 0; i < t.faces.size(); ++i)
       grid[i / game::PayLines::kColumns][i % game::PayLines::kColumns] = t.faces[i];
@@ -74,11 +75,11 @@ int64_t byTheRules(const std::string& table, const TurnRecord& t) {
 
 struct Table {
   std::string name;
-  std::string enter;                       // from the start to the first turn
-  std::vector<std::string> turns;          // ways to play one whole turn, at rest again after it
-  std::vector<std::string> firstTurns;     // those of them that need no turn before them
-  std::string spinFirst, spinLater;        // a turn up to the press that makes it irrevocable
-  double length;                           // seconds from that press to its end, and a little more
+  std::string enter;                    // from the start to the first turn
+  std::vector<std::string> turns;       // ways to play one whole turn, at rest again after it
+  std::vector<std::string> firstTurns;  // those of them that need no turn before them
+  std::string spinFirst, spinLater;     // a turn up to the press that makes it irrevocable
+  double length;                        // seconds from that press to its end, and a little more
 };
 
 const Table kTables[] = {
@@ -87,7 +88,7 @@ const Table kTables[] = {
      {"press Canvas/FaceButtons/FaceButton0\npress Canvas/PlaceYourBet/Card/Bet50\n"
       "press Canvas/FaceButtons/FaceButton4\npress Canvas/PlaceYourBet/Card/Bet10\npress Canvas/SpinButton\n"
       "wait 6\n",
-      "press Canvas/SpinButton\nwait 6\n",     // the same stakes again
+      "press Canvas/SpinButton\nwait 6\n",    // the same stakes again
       "press Canvas/Bet2XButton\nwait 6\n"},  // the stakes doubled
      {},
      "press Canvas/FaceButtons/FaceButton2\npress Canvas/PlaceYourBet/Card/Bet10\npress Canvas/SpinButton\n",
@@ -137,7 +138,8 @@ TEST_P(TurnKillTest, EveryRestartFindsTheWalletOfTheTurnsPlayedToTheirEnd) {
       else
         script += table.turns[i == 0 ? 0 : size_t(below(int(table.turns.size())))];
     }
-    script += (whole == 0 ? table.spinFirst : table.spinLater) + "wait " + std::to_string(at) + "\nprint wallet\n";
+    script +=
+        (whole == 0 ? table.spinFirst : table.spinLater) + "wait " + std::to_string(at) + "\nprint wallet\n";
     SCOPED_TRACE("kill " + std::to_string(kill) + ": " + std::to_string(whole) + " whole turns, then " +
                  std::to_string(at) + " s into the next");
     std::string killedAt = runUntilThenSignal(data.path.string(), script, "wallet", SIGKILL);

@@ -24,8 +24,6 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/Game.hpp"
 #include "game/ads/LocalAdNetwork.hpp"
-#include "game/global/SettingsKeys.hpp"
-#include "game/global/StaticVar_Global.hpp"
 #include "game/multiplayerscene/MP_Manager.hpp"
 #include "game/multiplayerscene/pieces/MP_Player.hpp"
 #include "game/playscene/PlayScene_GameStateManager.hpp"
@@ -34,6 +32,8 @@
 #include "game/simulatescene/Simulate_GameStateManager.hpp"
 #include "game/slotmachine/Slot_Manager.hpp"
 #include "game/slotmachine/Slot_ResultManager.hpp"
+#include "game/wallet/SettingsKeys.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
 #include "support/GameFixture.hpp"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/World.hpp"
-#include "game/global/TurnHistory.hpp"
+#include "game/wallet/TurnHistory.hpp"
 
 namespace testing_support {
 

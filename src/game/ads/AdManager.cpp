@@ -6,7 +6,7 @@
 #include "engine/core/ProcessState.hpp"
 #include "engine/core/World.hpp"
 #include "engine/services/DevLog.hpp"
-#include "game/global/StaticVar_Global.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
 
 namespace game {
 

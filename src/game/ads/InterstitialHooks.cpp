@@ -2,7 +2,7 @@
 
 #include "engine/services/Analytics.hpp"
 #include "game/ads/AdManager.hpp"
-#include "game/global/StaticVar_Global.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/KeyShortcut.hpp"
 #include "engine/ui/Widgets.hpp"
-#include "game/global/Palette.hpp"
+#include "game/look/Palette.hpp"
 
 namespace game {
 

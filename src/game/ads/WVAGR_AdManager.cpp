@@ -11,9 +11,9 @@
 #include "engine/ui/KeyShortcut.hpp"
 #include "engine/ui/UiTweens.hpp"
 #include "engine/ui/Widgets.hpp"
-#include "game/global/GameSounds.hpp"
-#include "game/global/Palette.hpp"
-#include "game/global/StaticVar_Global.hpp"
+#include "game/look/Palette.hpp"
+#include "game/sound/GameSounds.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
 
 namespace game {
 

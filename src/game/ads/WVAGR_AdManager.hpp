@@ -12,7 +12,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/ads/WVAGR_GameStateManager.hpp"
-#include "game/global/CoinFlight.hpp"
+#include "game/pieces/CoinFlight.hpp"
 
 namespace game {
 

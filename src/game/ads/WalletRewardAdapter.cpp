@@ -1,6 +1,6 @@
 #include "game/ads/WalletRewardAdapter.hpp"
 
-#include "game/global/StaticVar_Global.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
 
 namespace game {
 

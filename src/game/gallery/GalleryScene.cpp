@@ -12,10 +12,10 @@
 #include "engine/ui/Widgets.hpp"
 #include "game/ads/WVAGR_AdManager.hpp"
 #include "game/gallery/Gallery_CameraFixer.hpp"
-#include "game/global/FaceIndex.hpp"
-#include "game/global/GameSounds.hpp"
-#include "game/global/Palette.hpp"
-#include "game/global/StaticVar_Global.hpp"
+#include "game/look/FaceIndex.hpp"
+#include "game/look/Palette.hpp"
+#include "game/sound/GameSounds.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/global/BoardFitting.hpp"
+#include "game/pieces/BoardFitting.hpp"
 
 namespace game {
 

@@ -10,17 +10,17 @@
 #include "engine/ui/PopIn.hpp"
 #include "engine/ui/Widgets.hpp"
 #include "game/ads/AdManager.hpp"
-#include "game/global/FaceIndex.hpp"
-#include "game/global/GameSounds.hpp"
-#include "game/global/Palette.hpp"
-#include "game/global/SceneParts.hpp"
-#include "game/global/SettingsKeys.hpp"
-#include "game/global/SettingsPanel.hpp"
+#include "game/look/FaceIndex.hpp"
+#include "game/look/Palette.hpp"
 #include "game/mainmenu/MainMenu_BalanceUpdate.hpp"
 #include "game/mainmenu/MainMenu_CameraFixer.hpp"
 #include "game/mainmenu/MainMenu_DailyReward.hpp"
 #include "game/mainmenu/MainMenu_GameStartFadeAnimation.hpp"
 #include "game/mainmenu/MainMenu_Manager.hpp"
+#include "game/panels/SettingsPanel.hpp"
+#include "game/pieces/SceneParts.hpp"
+#include "game/sound/GameSounds.hpp"
+#include "game/wallet/SettingsKeys.hpp"
 
 namespace game {
 
@@ -205,10 +205,10 @@ void profilePanel(Menu& m) {
   // Long enough for any name, short enough for the name button to show it whole.
   field->characterLimit = int(SettingsKeys::playersNameMostCharacters);
   m.manager->inputFieldName = field;
-  auto* cut = w::label(card, "NameLimit", at(0, 78, 760, 44),
-                       "A name holds up to " + std::to_string(SettingsKeys::playersNameMostCharacters) +
-                           " characters",
-                       30, kGold);
+  auto* cut = w::label(
+      card, "NameLimit", at(0, 78, 760, 44),
+      "A name holds up to " + std::to_string(SettingsKeys::playersNameMostCharacters) + " characters", 30,
+      kGold);
   cut->gameObject().setActive(false);
   m.manager->nameLimitText = cut;
   field->onCut = [manager = engine::Ref<MainMenu_Manager>(m.manager)] {

@@ -1,6 +1,6 @@
 #include "game/mainmenu/MainMenu_BalanceUpdate.hpp"
 
-#include "game/global/StaticVar_Global.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
 
 namespace game {
 

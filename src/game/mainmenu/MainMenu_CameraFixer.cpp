@@ -1,6 +1,6 @@
 #include "game/mainmenu/MainMenu_CameraFixer.hpp"
 
-#include "game/global/BoardFitting.hpp"
+#include "game/pieces/BoardFitting.hpp"
 
 namespace game {
 

@@ -11,9 +11,9 @@
 #include "engine/tween/Tween.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "game/global/SettingsKeys.hpp"
-#include "game/global/StaticVar_Global.hpp"
 #include "game/mainmenu/MainMenu_BalanceUpdate.hpp"
+#include "game/wallet/SettingsKeys.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
 
 namespace game {
 
@@ -59,9 +59,11 @@ void MainMenu_DailyReward::isEligibleForReward() {
   // Taken while the clock ran ahead, then set right: no wait is longer than one interval.
   if (next - now > rewardIntervalHours * 3600.0) {
     next = now + rewardIntervalHours * 3600.0;
-    engine::DevLog::error("next reward time \"" + stored + "\" is more than " + std::to_string(rewardIntervalHours) +
-                          " hours ahead (the clock was set back); it is moved to " + engine::LocalTime::format(next));
-    engine::SettingsStore::instance().setString(SettingsKeys::nextRewardDateAndTime, engine::LocalTime::format(next));
+    engine::DevLog::error(
+        "next reward time \"" + stored + "\" is more than " + std::to_string(rewardIntervalHours) +
+        " hours ahead (the clock was set back); it is moved to " + engine::LocalTime::format(next));
+    engine::SettingsStore::instance().setString(SettingsKeys::nextRewardDateAndTime,
+                                                engine::LocalTime::format(next));
   }
   double remaining = next - engine::LocalTime::now();
   if (remaining <= 0) {

@@ -6,7 +6,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/global/CoinFlight.hpp"
+#include "game/pieces/CoinFlight.hpp"
 
 namespace game {
 

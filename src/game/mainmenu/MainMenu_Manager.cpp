@@ -4,7 +4,7 @@
 #include "engine/services/Analytics.hpp"
 #include "engine/services/Platform.hpp"
 #include "game/BuildSettings.hpp"
-#include "game/global/StaticVar_Global.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
 
 namespace game {
 

@@ -5,16 +5,16 @@
 #include "engine/audio/Audio.hpp"
 #include "engine/core/World.hpp"
 #include "game/ads/InterstitialHooks.hpp"
-#include "game/global/CountUp.hpp"
-#include "game/global/GameSounds.hpp"
 #include "game/global/SceneNames.hpp"
-#include "game/global/StaticVar_Global.hpp"
-#include "game/global/TurnHistory.hpp"
-#include "game/global/TurnJournal.hpp"
 #include "game/multiplayerscene/MP_StaticVar.hpp"
 #include "game/multiplayerscene/pieces/MP_Player.hpp"
 #include "game/multiplayerscene/pieces/MP_PlayersManager.hpp"
+#include "game/pieces/CountUp.hpp"
 #include "game/rules/BankSettlement.hpp"
+#include "game/sound/GameSounds.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
+#include "game/wallet/TurnHistory.hpp"
+#include "game/wallet/TurnJournal.hpp"
 
 namespace game {
 

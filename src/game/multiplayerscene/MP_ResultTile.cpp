@@ -2,11 +2,11 @@
 
 #include "engine/core/World.hpp"
 #include "engine/services/Random.hpp"
-#include "game/global/FaceIndex.hpp"
 #include "game/global/SceneNames.hpp"
-#include "game/global/TurnJournal.hpp"
+#include "game/look/FaceIndex.hpp"
 #include "game/multiplayerscene/MP_Manager.hpp"
 #include "game/multiplayerscene/MP_SlotManager.hpp"
+#include "game/wallet/TurnJournal.hpp"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "game/global/ReelStrip.hpp"
 #include "game/multiplayerscene/MP_SlotManager.hpp"
+#include "game/pieces/ReelStrip.hpp"
 
 namespace game {
 

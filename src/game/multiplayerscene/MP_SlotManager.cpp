@@ -3,11 +3,11 @@
 #include "engine/audio/Audio.hpp"
 #include "engine/core/World.hpp"
 #include "game/ads/WVAGR_AdManager.hpp"
-#include "game/global/GameSounds.hpp"
-#include "game/global/StaticVar_Global.hpp"
 #include "game/multiplayerscene/MP_ResultTile.hpp"
 #include "game/multiplayerscene/MP_RollingStrip.hpp"
 #include "game/multiplayerscene/MP_StaticVar.hpp"
+#include "game/sound/GameSounds.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 
 #include "game/ads/InterstitialHooks.hpp"
 #include "game/global/SceneNames.hpp"
-#include "game/global/StaticVar_Global.hpp"
-#include "game/global/TurnHistory.hpp"
 #include "game/playscene/PlayScene_StaticVar.hpp"
 #include "game/rules/FacePays.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
+#include "game/wallet/TurnHistory.hpp"
 
 namespace game {
 

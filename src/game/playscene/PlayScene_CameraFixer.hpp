@@ -1,5 +1,5 @@
 #pragma once
-#include "game/global/BoardFitting.hpp"
+#include "game/pieces/BoardFitting.hpp"
 
 namespace game {
 

@@ -5,10 +5,10 @@
 #include "engine/services/DevLog.hpp"
 #include "game/ads/InterstitialHooks.hpp"
 #include "game/global/SceneNames.hpp"
-#include "game/global/StaticVar_Global.hpp"
-#include "game/global/TurnJournal.hpp"
 #include "game/playscene/PlayScene_StaticVar.hpp"
 #include "game/playscene/dice/PlayScene_DiceScript.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
+#include "game/wallet/TurnJournal.hpp"
 
 namespace game {
 

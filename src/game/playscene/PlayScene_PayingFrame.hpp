@@ -1,9 +1,9 @@
 #pragma once
 #include <cstddef>
 
-#include "game/global/StaticVar_Global.hpp"
 #include "game/playscene/PlayScene_GameStateManager.hpp"
 #include "game/playscene/PlayScene_StaticVar.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
 
 namespace game {
 

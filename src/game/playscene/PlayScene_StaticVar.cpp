@@ -1,7 +1,7 @@
 #include "game/playscene/PlayScene_StaticVar.hpp"
 
-#include "game/global/StaticVar_Global.hpp"
 #include "game/rules/FacePays.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
 
 namespace game {
 

@@ -14,14 +14,13 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/KeyShortcut.hpp"
 #include "engine/ui/Widgets.hpp"
-#include "game/global/BoardFitting.hpp"
-#include "game/global/FillView.hpp"
 #include "game/global/GameOptions.hpp"
-#include "game/global/GameSounds.hpp"
-#include "game/global/Palette.hpp"
 #include "game/global/SceneNames.hpp"
-#include "game/global/SceneParts.hpp"
-#include "game/global/SettingsPanel.hpp"
+#include "game/look/Palette.hpp"
+#include "game/panels/SettingsPanel.hpp"
+#include "game/pieces/BoardFitting.hpp"
+#include "game/pieces/FillView.hpp"
+#include "game/pieces/SceneParts.hpp"
 #include "game/simulatescene/Simulate_AudioManager.hpp"
 #include "game/simulatescene/Simulate_CameraFixer.hpp"
 #include "game/simulatescene/Simulate_Debug.hpp"
@@ -32,6 +31,7 @@
 #include "game/simulatescene/Simulate_SettingsPanel.hpp"
 #include "game/simulatescene/Simulate_SortDice.hpp"
 #include "game/simulatescene/Simulate_Tray.hpp"
+#include "game/sound/GameSounds.hpp"
 
 namespace game {
 

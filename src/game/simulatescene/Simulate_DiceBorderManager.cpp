@@ -1,9 +1,9 @@
 #include "game/simulatescene/Simulate_DiceBorderManager.hpp"
 
 #include "engine/core/World.hpp"
-#include "game/global/StaticVar_Global.hpp"
 #include "game/simulatescene/Simulate_Manager.hpp"
 #include "game/simulatescene/Simulate_StaticVar.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
 
 namespace game {
 

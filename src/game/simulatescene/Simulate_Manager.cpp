@@ -9,7 +9,6 @@
 #include "engine/time/Clock.hpp"
 #include "game/ads/InterstitialHooks.hpp"
 #include "game/global/SceneNames.hpp"
-#include "game/global/TurnHistory.hpp"
 #include "game/simulatescene/Simulate_AudioManager.hpp"
 #include "game/simulatescene/Simulate_DiceScript.hpp"
 #include "game/simulatescene/Simulate_LabelBlink.hpp"
@@ -17,6 +16,7 @@
 #include "game/simulatescene/Simulate_SortDice.hpp"
 #include "game/simulatescene/Simulate_StaticVar.hpp"
 #include "game/simulatescene/Simulate_Tray.hpp"
+#include "game/wallet/TurnHistory.hpp"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/World.hpp"
 #include "engine/services/Analytics.hpp"
-#include "game/global/StaticVar_Global.hpp"
 #include "game/simulatescene/Simulate_StaticVar.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
 
 namespace game {
 

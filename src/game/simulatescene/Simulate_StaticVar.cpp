@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/store/SettingsStore.hpp"
-#include "game/global/SettingsKeys.hpp"
+#include "game/wallet/SettingsKeys.hpp"
 
 namespace game {
 

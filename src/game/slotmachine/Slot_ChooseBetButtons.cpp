@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/store/SettingsStore.hpp"
-#include "game/global/CountUp.hpp"
-#include "game/global/SettingsKeys.hpp"
+#include "game/pieces/CountUp.hpp"
 #include "game/slotmachine/Slot_Manager.hpp"
+#include "game/wallet/SettingsKeys.hpp"
 
 namespace game {
 

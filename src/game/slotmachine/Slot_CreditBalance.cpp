@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "game/global/CountUp.hpp"
 #include "game/global/SceneNames.hpp"
-#include "game/global/StaticVar_Global.hpp"
-#include "game/global/TurnHistory.hpp"
-#include "game/global/TurnJournal.hpp"
+#include "game/pieces/CountUp.hpp"
 #include "game/slotmachine/Slot_Manager.hpp"
 #include "game/slotmachine/Slot_ResultManager.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
+#include "game/wallet/TurnHistory.hpp"
+#include "game/wallet/TurnJournal.hpp"
 
 namespace game {
 

@@ -6,12 +6,12 @@
 #include "engine/store/SettingsStore.hpp"
 #include "game/ads/InterstitialHooks.hpp"
 #include "game/ads/WVAGR_AdManager.hpp"
-#include "game/global/FaceIndex.hpp"
-#include "game/global/SettingsKeys.hpp"
-#include "game/global/StaticVar_Global.hpp"
+#include "game/look/FaceIndex.hpp"
 #include "game/slotmachine/Slot_ResultManager.hpp"
 #include "game/slotmachine/Slot_ResultTile.hpp"
 #include "game/slotmachine/Slot_RollingStrip.hpp"
+#include "game/wallet/SettingsKeys.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
 
 namespace game {
 

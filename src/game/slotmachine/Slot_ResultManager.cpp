@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "game/global/StaticVar_Global.hpp"
 #include "game/slotmachine/Slot_Manager.hpp"
 #include "game/slotmachine/Slot_RewardLinesManager.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 
 #include "engine/core/ProcessState.hpp"
 #include "engine/core/Ref.hpp"
-#include "game/global/TurnHistory.hpp"
 #include "game/rules/SlotLines.hpp"
 #include "game/slotmachine/Slot_Subscriber.hpp"
+#include "game/wallet/TurnHistory.hpp"
 
 namespace game {
 

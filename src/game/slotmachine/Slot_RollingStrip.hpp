@@ -1,5 +1,5 @@
 #pragma once
-#include "game/global/ReelStrip.hpp"
+#include "game/pieces/ReelStrip.hpp"
 #include "game/slotmachine/Slot_Manager.hpp"
 
 namespace game {

@@ -1,9 +1,9 @@
 #include "game/slotmachine/Slot_TotalWin.hpp"
 
 #include "engine/core/World.hpp"
-#include "game/global/CountUp.hpp"
-#include "game/global/StaticVar_Global.hpp"
+#include "game/pieces/CountUp.hpp"
 #include "game/slotmachine/Slot_ResultManager.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
 
 namespace game {
 
@@ -18,7 +18,8 @@ void Slot_TotalWin::setAmountToZero() {
 void Slot_TotalWin::increaseTotalWinTo() {
   isCountUpRunning = true;  // stays set after the count ends, until the next stop
   if (Slot_ResultManager::walletFull()) {
-    if (auto* t = need(winAmountCredit_Text, "winAmountCredit_Text")) t->setText(StaticVar_Global::kWalletFull);
+    if (auto* t = need(winAmountCredit_Text, "winAmountCredit_Text"))
+      t->setText(StaticVar_Global::kWalletFull);
     return;
   }
   b = startRoutine(countUpDollars(

@@ -3,7 +3,7 @@
 #include "engine/core/World.hpp"
 #include "engine/services/DevLog.hpp"
 #include "game/ads/AdManager.hpp"
-#include "game/global/StaticVar_Global.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
 #include "support/GameFixture.hpp"
 #include "support/ScriptedAdClient.hpp"
 

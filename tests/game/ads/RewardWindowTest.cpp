@@ -10,7 +10,7 @@
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Widgets.hpp"
 #include "game/ads/WVAGR_AdManager.hpp"
-#include "game/global/StaticVar_Global.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
 #include "support/GameFixture.hpp"
 #include "support/ScriptedAdClient.hpp"
 

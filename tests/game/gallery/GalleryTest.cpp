@@ -13,7 +13,7 @@
 #include "engine/ui/Text.hpp"
 #include "engine/ui/TextRenderer.hpp"
 #include "engine/ui/Widgets.hpp"
-#include "game/global/GameSounds.hpp"
+#include "game/sound/GameSounds.hpp"
 #include "support/GameFixture.hpp"
 #include "support/Png.hpp"
 

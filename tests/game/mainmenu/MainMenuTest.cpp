@@ -12,9 +12,9 @@
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/global/StaticVar_Global.hpp"
 #include "game/mainmenu/MainMenu_BalanceUpdate.hpp"
 #include "game/mainmenu/MainMenu_DailyReward.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
 #include "support/GameFixture.hpp"
 #include "support/ScriptedAdClient.hpp"
 
@@ -246,9 +246,9 @@ TEST_F(MainMenuTest, DueExactlyNowAndHoursWithinTheDay) {
 TEST_F(MainMenuTest, AClockSetBackNeverLocksTheRewardForLongerThanItsInterval) {
   struct Case {
     const char* what;
-    double ahead;         // seconds the stored time is ahead of now
-    const char* shown;    // the countdown's hours and minutes
-    double storedAhead;   // what the store holds then, ahead of now
+    double ahead;        // seconds the stored time is ahead of now
+    const char* shown;   // the countdown's hours and minutes
+    double storedAhead;  // what the store holds then, ahead of now
   };
   const Case cases[] = {
       {"four years ahead", 4 * 365.25 * 86400, "01:59", 2 * 3600},
@@ -262,8 +262,8 @@ TEST_F(MainMenuTest, AClockSetBackNeverLocksTheRewardForLongerThanItsInterval) {
     load("mainmenuscene");
     frames(2);
     EXPECT_EQ(countdown().substr(0, 5), c.shown);
-    auto stored = engine::LocalTime::parse(
-        engine::SettingsStore::instance().getString("nextRewardDateAndTime", ""));
+    auto stored =
+        engine::LocalTime::parse(engine::SettingsStore::instance().getString("nextRewardDateAndTime", ""));
     ASSERT_TRUE(stored);
     EXPECT_NEAR(*stored - engine::LocalTime::now(), c.storedAhead, 2.0);
   }

@@ -14,9 +14,9 @@
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/global/StaticVar_Global.hpp"
 #include "game/playscene/PlayScene_GameStateManager.hpp"
 #include "game/playscene/PlayScene_StaticVar.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
 #include "support/SceneFixture.hpp"
 
 namespace testing_support {

@@ -5,8 +5,7 @@
 #include "engine/services/DevLog.hpp"
 #include "game/ads/WVAGR_AdManager.hpp"
 #include "game/ads/WVAGR_GameStateManager.hpp"
-#include "game/global/FaceIndex.hpp"
-#include "game/global/TurnHistory.hpp"
+#include "game/look/FaceIndex.hpp"
 #include "game/playscene/PlaySceneFixture.hpp"
 #include "game/playscene/PlayScene_AudioPlayer.hpp"
 #include "game/playscene/PlayScene_CalculateResult.hpp"
@@ -16,6 +15,7 @@
 #include "game/playscene/coinpile/PlayScene_CoinPileManager.hpp"
 #include "game/playscene/coinpile/PlayScene_ConfettiCelebrationManager.hpp"
 #include "game/playscene/dice/PlayScene_DiceScript.hpp"
+#include "game/wallet/TurnHistory.hpp"
 
 using game::PlayScene_StaticVar;
 using game::PlaySceneGameState;
@@ -414,8 +414,8 @@ TEST_F(PlaySceneTest, AWinTheWalletHasNoRoomForIsRecordedAsWhatItGainedAndSaysSo
     int64_t gained;  // a stake of 10 on a face on two dice: 20 won, the 10 back
     const char* label;
   };
-  for (const Case& c : {Case{INT32_MAX, 0, "Wallet full"}, Case{INT32_MAX - 15, 15, "Wallet full"},
-                        Case{1000, 20, "$20"}}) {
+  for (const Case& c :
+       {Case{INT32_MAX, 0, "Wallet full"}, Case{INT32_MAX - 15, 15, "Wallet full"}, Case{1000, 20, "$20"}}) {
     SCOPED_TRACE(c.wallet);
     open(c.wallet);
     stake(0, 10);

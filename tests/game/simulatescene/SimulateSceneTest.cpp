@@ -14,12 +14,12 @@
 #include "engine/time/Clock.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Image.hpp"
-#include "game/global/StaticVar_Global.hpp"
 #include "game/simulatescene/SimulateFixture.hpp"
 #include "game/simulatescene/Simulate_DiceScript.hpp"
 #include "game/simulatescene/Simulate_FaceReading.hpp"
 #include "game/simulatescene/Simulate_Manager.hpp"
 #include "game/simulatescene/Simulate_Tray.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
 
 namespace {
 

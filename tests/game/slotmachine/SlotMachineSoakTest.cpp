@@ -4,8 +4,8 @@
 #include <random>
 
 #include "engine/render/SpriteRenderer.hpp"
+#include "game/look/FaceIndex.hpp"
 #include "game/rules/SlotLines.hpp"
-#include "game/global/FaceIndex.hpp"
 #include "game/slotmachine/SlotMachineFixture.hpp"
 #include "game/slotmachine/Slot_ResultManager.hpp"
 

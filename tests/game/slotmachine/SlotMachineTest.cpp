@@ -7,7 +7,7 @@
 #include "engine/services/DevLog.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/ads/WVAGR_GameStateManager.hpp"
-#include "game/global/FaceIndex.hpp"
+#include "game/look/FaceIndex.hpp"
 #include "game/slotmachine/SlotMachineFixture.hpp"
 #include "game/slotmachine/Slot_CreditBalance.hpp"
 #include "game/slotmachine/Slot_ResultManager.hpp"

@@ -7,10 +7,10 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/time/Clock.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "game/global/GameSounds.hpp"
-#include "game/global/ScreenMotion.hpp"
 #include "game/multiplayerscene/pieces/MP_BetAppearingLocationManager.hpp"
 #include "game/multiplayerscene/pieces/MP_PlayersManager.hpp"
+#include "game/pieces/ScreenMotion.hpp"
+#include "game/sound/GameSounds.hpp"
 
 namespace game {
 
@@ -30,9 +30,11 @@ void MP_AnimatedBetAmount::update() {
   if (!rt) return;
   if (auto* spot = landingSpot.get()) finalPosition = MP_BetAppearingLocationManager::onScreen(*spot);
   // At the pace set at the start: the same half second whatever the window does meanwhile.
-  flown_ = initialLength_ > 0.01f ? flown_ + animationSpeed * engine::Time::deltaTime() / initialLength_ : 1.0f;
+  flown_ =
+      initialLength_ > 0.01f ? flown_ + animationSpeed * engine::Time::deltaTime() / initialLength_ : 1.0f;
   if (flown_ > 1 - 1e-4f) flown_ = 1;
-  rt->setScreenPosition({from_.x + (finalPosition.x - from_.x) * flown_, from_.y + (finalPosition.y - from_.y) * flown_});
+  rt->setScreenPosition(
+      {from_.x + (finalPosition.x - from_.x) * flown_, from_.y + (finalPosition.y - from_.y) * flown_});
   engine::Vec3 at = transform().localPosition();
   transform().setLocalPosition({at.x, at.y, 0});
   engine::Quat destination =

@@ -2,10 +2,10 @@
 
 #include "engine/core/World.hpp"
 #include "engine/services/Random.hpp"
-#include "game/global/StaticVar_Global.hpp"
 #include "game/multiplayerscene/MP_Manager.hpp"
 #include "game/multiplayerscene/MP_StaticVar.hpp"
 #include "game/multiplayerscene/pieces/MP_RemovePlayer.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/core/World.hpp"
 #include "engine/time/Clock.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "game/global/ScreenMotion.hpp"
+#include "game/pieces/ScreenMotion.hpp"
 
 namespace game {
 

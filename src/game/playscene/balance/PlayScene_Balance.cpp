@@ -5,7 +5,7 @@
 #include "engine/tween/Tween.hpp"
 #include "engine/ui/UiTweens.hpp"
 #include "game/ads/WVAGR_AdManager.hpp"
-#include "game/global/StaticVar_Global.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
 
 namespace game {
 

@@ -6,9 +6,9 @@
 #include "engine/services/Analytics.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/global/FaceIndex.hpp"
-#include "game/global/StaticVar_Global.hpp"
+#include "game/look/FaceIndex.hpp"
 #include "game/playscene/PlayScene_StaticVar.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
 
 namespace game {
 

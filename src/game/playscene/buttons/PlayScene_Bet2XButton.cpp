@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/services/Analytics.hpp"
-#include "game/global/StaticVar_Global.hpp"
 #include "game/playscene/PlayScene_StaticVar.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
 
 namespace game {
 

@@ -5,10 +5,10 @@
 #include "engine/services/Analytics.hpp"
 #include "engine/ui/KeyShortcut.hpp"
 #include "game/ads/WVAGR_AdManager.hpp"
-#include "game/global/StaticVar_Global.hpp"
 #include "game/playscene/PlayScene_StaticVar.hpp"
 #include "game/playscene/betamountbutton/PlayScene_PlaceYourBetDialogBox.hpp"
 #include "game/playscene/buttons/PlayScene_DiceButton.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/playscene/buttons/PlayScene_ResetButton.hpp"
 
 #include "engine/services/Analytics.hpp"
-#include "game/global/StaticVar_Global.hpp"
 #include "game/playscene/PlayScene_StaticVar.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "engine/services/Analytics.hpp"
 #include "engine/services/DevLog.hpp"
 #include "game/ads/WVAGR_AdManager.hpp"
-#include "game/global/StaticVar_Global.hpp"
 #include "game/playscene/PlayScene_StaticVar.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
 
 namespace game {
 

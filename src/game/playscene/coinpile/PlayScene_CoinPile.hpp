@@ -3,7 +3,7 @@
 
 #include "engine/core/Math.hpp"
 #include "engine/core/Ref.hpp"
-#include "game/global/CoinFlight.hpp"
+#include "game/pieces/CoinFlight.hpp"
 #include "game/playscene/PlayScene_Subscriber.hpp"
 
 namespace game {

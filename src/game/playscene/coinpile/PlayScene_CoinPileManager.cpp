@@ -2,7 +2,7 @@
 
 #include "engine/core/World.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "game/global/LosingBeat.hpp"
+#include "game/pieces/LosingBeat.hpp"
 #include "game/playscene/PlayScene_AudioPlayer.hpp"
 #include "game/playscene/PlayScene_StaticVar.hpp"
 #include "game/playscene/coinpile/PlayScene_CoinPile.hpp"

@@ -2,8 +2,8 @@
 
 #include "engine/core/World.hpp"
 #include "engine/render/Camera.hpp"
-#include "game/global/StaticVar_Global.hpp"
 #include "game/playscene/PlayScene_StaticVar.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
 
 namespace game {
 
@@ -13,10 +13,11 @@ void PlayScene_TotalWin::setAmountToZero() {
 }
 
 void PlayScene_TotalWin::updateTotalWinGUI() {
-  const bool shownResult = state() == PlaySceneGameState::RESULT_CALCULATED || state() == PlaySceneGameState::GAMEOVER;
+  const bool shownResult =
+      state() == PlaySceneGameState::RESULT_CALCULATED || state() == PlaySceneGameState::GAMEOVER;
   if (auto* t = need(winAmountText, "winAmountText"))
     t->setText(shownResult && PlayScene_StaticVar::walletFull() ? StaticVar_Global::kWalletFull
-                                                               : "$" + std::to_string(totalWin));
+                                                                : "$" + std::to_string(totalWin));
 }
 
 void PlayScene_TotalWin::addBalanceToTotalWin(int32_t amount) {

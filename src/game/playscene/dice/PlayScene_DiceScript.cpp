@@ -4,10 +4,10 @@
 #include "engine/services/Random.hpp"
 #include "engine/tween/Tween.hpp"
 #include "game/global/SceneNames.hpp"
-#include "game/global/TurnJournal.hpp"
 #include "game/playscene/PlayScene_AudioPlayer.hpp"
 #include "game/playscene/PlayScene_Manager.hpp"
 #include "game/playscene/PlayScene_StaticVar.hpp"
+#include "game/wallet/TurnJournal.hpp"
 
 namespace game {
 

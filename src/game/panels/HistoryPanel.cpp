@@ -1,0 +1,163 @@
+#include "game/panels/HistoryPanel.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/core/World.hpp"
+#include "engine/services/LocalTime.hpp"
+#include "engine/ui/KeyShortcut.hpp"
+#include "engine/ui/Widgets.hpp"
+#include "game/global/SceneNames.hpp"
+#include "game/look/Palette.hpp"
+#include "game/pieces/SceneParts.hpp"
+#include "game/rules/PayLines.hpp"
+
+namespace game {
+
+namespace w = engine::widgets;
+using engine::Color;
+using engine::GameObject;
+
+namespace {
+constexpr float kRowWidth = 900, kRowHeight = 96, kRowStep = 102, kFirstRowY = 472;
+constexpr float kOutcomeX = 125, kCoinsX = 360;
+constexpr Color kWon{0.45f, 1, 0.5f, 1}, kLost{1, 0.5f, 0.45f, 1}, kDim{0.92f, 0.93f, 0.9f, 0.65f};
+
+// Short enough for a stake beside its face: 950, 12.3k, 4.5M.
+std::string compact(int64_t coins) {
+  char text[32];
+  if (coins < 10000)
+    std::snprintf(text, sizeof text, "%lld", static_cast<long long>(coins));
+  else if (coins < 10'000'000)
+    std::snprintf(text, sizeof text, "%.1fk", double(coins) / 1e3);
+  else
+    std::snprintf(text, sizeof text, "%.1fM", double(coins) / 1e6);
+  return text;
+}
+
+void face(GameObject* parent, const std::string& name, float x, float y, float size, int f) {
+  if (f < 0 || f >= int(kFaceCount)) return;  // a picture that is no face shows blank
+  w::image(parent, name, at(x, y, size, size), faceSprites()[size_t(f)])->raycastTarget = false;
+}
+
+// The slot machine's grid: small faces, gold behind the cells of the lines that paid.
+void grid(GameObject* row, const TurnRecord& turn) {
+  constexpr int kRows = PayLines::kRows, kColumns = PayLines::kColumns;
+  constexpr float kStepX = 32, kStepY = 30, kSize = 28;
+  bool onPaidLine[kRows][kColumns] = {};
+  for (int line : turn.payingLines)
+    if (line >= 0 && line < PayLines::kLines)
+      for (const auto& [r, c] : PayLines::kCells[size_t(line)])
+        onPaidLine[r][c] = true;
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 0; c < kColumns; ++c) {
+      float x = kOutcomeX + (float(c) - 2) * kStepX, y = (1 - float(r)) * kStepY;
+      std::string cell = "Cell" + std::to_string(r) + std::to_string(c);
+      if (onPaidLine[r][c])
+        w::image(row, cell + "Paid", at(x, y, kStepX - 1, kStepY - 1), "", {kGold.r, kGold.g, kGold.b, 0.7f})
+            ->raycastTarget = false;
+      size_t i = size_t(r * kColumns + c);
+      if (i < turn.faces.size()) face(row, cell, x, y, kSize, turn.faces[i]);
+    }
+}
+}  // namespace
+
+HistoryPanel* HistoryPanel::placeIn(GameObject* canvas, std::string_view table) {
+  GameObject* p = modalPanel(canvas, "HistoryPanel", 1000, 1340, "Last ten turns");
+  GameObject* card = p->child("Card");
+  auto* h = p->addComponent<HistoryPanel>();
+  h->panel = p;
+  h->table = std::string(table);
+  auto* none = w::label(card, "Empty", at(0, 100, 800, 100), "No turns yet", 46, kDim);
+  none->raycastTarget = false;
+  h->empty = &none->gameObject();
+  auto* close = w::button(card, "CloseButton", {{0.5f, 0}, {0, 80}, {300, 100}}, "Close", kGold, kInk);
+  close->addListener(h, &HistoryPanel::close);
+  close->gameObject().addComponent<engine::KeyShortcut>(std::vector{engine::EventSystem::Key::Escape});
+  return h;
+}
+
+void HistoryPanel::awake() {
+  if (auto* p = need(panel, "panel")) p->setActive(false);
+}
+
+void HistoryPanel::open() {
+  GameObject* p = need(panel, "panel");
+  GameObject* card = p ? p->child("Card") : nullptr;
+  if (!card) return;
+  // Rows are made afresh from the store at each opening: the old ones renamed first, as they go
+  // at the frame's end.
+  if (auto* old = rows.get()) {
+    old->name = "OldRows";
+    engine::World::get().destroy(old);
+  }
+  GameObject* list = w::filler(card, "Rows");
+  rows = list;
+  auto turns = TurnHistory::read(table);
+  std::reverse(turns.begin(), turns.end());  // newest first
+  for (size_t i = 0; i < turns.size(); ++i) {
+    GameObject* row = w::element(list, "Turn" + std::to_string(i),
+                                 at(0, kFirstRowY - float(i) * kRowStep, kRowWidth, kRowHeight));
+    row->addComponent<engine::Image>("", Color{1, 1, 1, i % 2 ? 0.04f : 0.09f})->raycastTarget = false;
+    fillRow(row, turns[i]);
+  }
+  if (auto* e = need(empty, "empty")) e->setActive(turns.empty());
+  p->setActive(true);
+  p->setAsLastSibling();
+}
+
+void HistoryPanel::close() {
+  if (auto* p = need(panel, "panel")) p->setActive(false);
+}
+
+void HistoryPanel::fillRow(GameObject* row, const TurnRecord& turn) const {
+  auto text = [row](const char* name, engine::widgets::Place place, const std::string& s, float size, Color c,
+                    engine::HAlign h) {
+    auto* t = w::label(row, name, place, s, size, c, h);
+    t->raycastTarget = false;
+    t->richText = false;
+    return t;
+  };
+  // Centred when nothing is staked (the roller): there is no second line.
+  bool staked = std::any_of(turn.stakes.begin(), turn.stakes.end(), [](int64_t s) { return s > 0; });
+  text("Time", at(-215, staked ? 22 : 0, 420, 40), engine::LocalTime::format(double(turn.time)), 26, kDim,
+       engine::HAlign::Left);
+
+  // The stakes, each beside its face; the slot machine's paying lines after them.
+  float x = -420;
+  for (size_t f = 0; f < turn.stakes.size(); ++f) {
+    if (turn.stakes[f] <= 0) continue;
+    std::string n = "Stake" + std::to_string(f);
+    face(row, n + "Face", x + 15, -20, 32, int(f));
+    text((n + "Amount").c_str(), at(x + 66, -20, 66, 36), compact(turn.stakes[f]), 26, kPaper,
+         engine::HAlign::Left);
+    x += 78;
+  }
+  if (!turn.payingLines.empty()) {
+    std::string lines = turn.payingLines.size() == 1 ? "Line" : "Lines";
+    for (size_t i = 0; i < turn.payingLines.size(); ++i)
+      lines += (i ? ", " : " ") + std::to_string(turn.payingLines[i] + 1);
+    text("Lines", at(x + 110, -20, 220, 36), lines, 26, kGold, engine::HAlign::Left);
+  }
+
+  if (turn.faces.size() == size_t(PayLines::kRows * PayLines::kColumns)) {
+    grid(row, turn);
+  } else {
+    for (size_t i = 0; i < turn.faces.size() && i < 6; ++i)
+      face(row, "Face" + std::to_string(i), kOutcomeX + (float(i) - 2.5f) * 46, 0, 42, turn.faces[i]);
+  }
+
+  if (table == SceneNames::roller) return;  // the roller plays for no coins
+  // A true minus sign: the hyphen reads short beside the plus.
+  std::string coins = std::to_string(turn.coins);
+  if (turn.coins > 0) coins.insert(0, "+");
+  if (turn.coins < 0) coins.replace(0, 1, "\u2212");
+  auto* c = text("Coins", at(kCoinsX, 0, 150, 60), coins, 38,
+                 turn.coins > 0   ? kWon
+                 : turn.coins < 0 ? kLost
+                                  : kDim,
+                 engine::HAlign::Right);
+  c->bold = true;
+}
+
+}  // namespace game

@@ -1,0 +1,137 @@
+#include "game/panels/SettingsPanel.hpp"
+
+#include "engine/core/World.hpp"
+#include "engine/ui/KeyShortcut.hpp"
+#include "engine/ui/Widgets.hpp"
+#include "game/look/Palette.hpp"
+#include "game/pieces/BoardFitting.hpp"
+#include "game/pieces/SceneParts.hpp"
+#include "game/sound/GameAudio.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
+
+namespace game {
+
+namespace w = engine::widgets;
+using Key = engine::EventSystem::Key;
+using engine::Color;
+using engine::GameObject;
+
+namespace {
+// A row of the panel: a caption and a switch showing "On" or "Off".
+engine::Button* switchRow(GameObject* card, const char* name, const char* caption, float y,
+                          engine::Text*& state) {
+  w::label(card, std::string(name) + "Caption", at(-170, y, 460, 90), caption, 46, kPaper,
+           engine::HAlign::Left);
+  auto* b = w::button(card, name, at(260, y, 220, 100), "On", kGold, kInk);
+  state = b->gameObject().child("Label")->getComponent<engine::Text>();
+  return b;
+}
+}  // namespace
+
+SettingsPanel* SettingsPanel::placeIn(GameObject* canvas, std::string_view table, const std::string& name) {
+  // A table's panel is a row taller, for its history.
+  const float grow = table.empty() ? 0 : 140;
+  GameObject* p = modalPanel(canvas, name, 900, 820 + grow, "Settings");
+  GameObject* card = p->child("Card");
+  auto* s = p->addComponent<SettingsPanel>();
+  s->panel = p;
+  engine::Text* sound = nullptr;
+  engine::Text* music = nullptr;
+  const float top = grow / 2;
+  switchRow(card, "SoundSwitch", "Sound effects", top + 150, sound)
+      ->addListener(s, &SettingsPanel::toggleSound);
+  switchRow(card, "MusicSwitch", "Music", top + 10, music)->addListener(s, &SettingsPanel::toggleMusic);
+  s->soundState = sound;
+  s->musicState = music;
+  if (!table.empty()) {
+    s->history = HistoryPanel::placeIn(canvas, table);
+    w::button(card, "HistoryButton", at(0, top - 140, 560, 110), "Last ten turns", kGold, kInk)
+        ->addListener(s, &SettingsPanel::openHistory);
+  }
+  w::button(card, "ResetButton", at(0, top - 140 - grow, 560, 110), "Reset progress",
+            Color{0.85f, 0.35f, 0.3f, 1}, kInk)
+      ->addListener(s, &SettingsPanel::askReset);
+  auto* close = w::button(card, "CloseButton", {{0.5f, 0}, {0, 80}, {300, 100}}, "Close", kGold, kInk);
+  close->addListener(s, &SettingsPanel::close);
+  close->gameObject().addComponent<engine::KeyShortcut>(std::vector{Key::Escape});
+
+  // Asked first: a card over the panel.
+  GameObject* ask = modalPanel(p, "Confirmation", 820, 620, "Reset progress?");
+  auto* body = w::label(ask->child("Card"), "Body", at(0, 40, 720, 200),
+                        "Your wallet goes back to 1000 coins and your name and flag to the first start's. "
+                        "This cannot be undone.",
+                        38, kPaper);
+  body->raycastTarget = false;
+  auto* yes = w::button(ask->child("Card"), "YesButton", {{0.5f, 0}, {-180, 90}, {320, 100}}, "Reset",
+                        Color{0.85f, 0.35f, 0.3f, 1}, kInk);
+  yes->addListener(s, &SettingsPanel::confirmReset);
+  auto* no =
+      w::button(ask->child("Card"), "NoButton", {{0.5f, 0}, {180, 90}, {320, 100}}, "Keep", kGold, kInk);
+  no->addListener(s, &SettingsPanel::cancelReset);
+  no->gameObject().addComponent<engine::KeyShortcut>(std::vector{Key::Escape});
+  s->confirmation = ask;
+  return s;
+}
+
+SettingsPanel* SettingsPanel::placeOnTable(GameObject* canvas, GameObject* board, std::string_view table,
+                                           engine::Vec3 where, const std::string& buttonName,
+                                           const std::string& icon, const std::string& panelName) {
+  auto* gear = roundButton(canvas, buttonName, icon);
+  gear->gameObject().addComponent<BoardAnchor>()->world = point(board, buttonName + "Spot", where);
+  SettingsPanel* s = placeIn(canvas, table, panelName);
+  gear->addListener(s, &SettingsPanel::open);
+  return s;
+}
+
+void SettingsPanel::awake() {
+  if (auto* c = need(confirmation, "confirmation")) c->setActive(false);
+  if (auto* p = need(panel, "panel")) p->setActive(false);
+}
+
+void SettingsPanel::open() {
+  showSwitches();
+  if (auto* c = need(confirmation, "confirmation")) c->setActive(false);
+  if (auto* p = need(panel, "panel")) {
+    p->setActive(true);
+    p->setAsLastSibling();  // over the rest of the screen
+  }
+}
+
+void SettingsPanel::close() {
+  if (auto* p = need(panel, "panel")) p->setActive(false);
+}
+
+void SettingsPanel::showSwitches() {
+  if (auto* t = need(soundState, "soundState")) t->setText(GameAudio::soundOn() ? "On" : "Off");
+  if (auto* t = need(musicState, "musicState")) t->setText(GameAudio::musicOn() ? "On" : "Off");
+}
+
+void SettingsPanel::toggleSound() {
+  GameAudio::setSoundOn(!GameAudio::soundOn());
+  showSwitches();
+}
+
+void SettingsPanel::toggleMusic() {
+  GameAudio::setMusicOn(!GameAudio::musicOn());
+  showSwitches();
+}
+
+void SettingsPanel::openHistory() {
+  close();  // the history's own close goes back to the table
+  if (auto* h = need(history, "history")) h->open();
+}
+
+void SettingsPanel::askReset() {
+  if (auto* c = need(confirmation, "confirmation")) c->setActive(true);
+}
+
+void SettingsPanel::cancelReset() {
+  if (auto* c = need(confirmation, "confirmation")) c->setActive(false);
+}
+
+void SettingsPanel::confirmReset() {
+  StaticVar_Global::resetProgress();
+  engine::SceneManager::load(engine::SceneManager::activeSceneName());  // every label afresh
+}
+
+}  // namespace game

@@ -1,0 +1,73 @@
+#include "game/pieces/SceneParts.hpp"
+
+#include "engine/core/World.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/PopIn.hpp"
+#include "game/look/Palette.hpp"
+#include "game/pieces/FillView.hpp"
+
+namespace game {
+
+namespace w = engine::widgets;
+using engine::Color;
+using engine::GameObject;
+
+w::Place at(float x, float y, float width, float height) {
+  return {{0.5f, 0.5f}, {x, y}, {width, height}};
+}
+
+GameObject* point(GameObject* parent, const std::string& name, engine::Vec3 at) {
+  GameObject* g = engine::World::get().createObject(name, parent);
+  g->transform().setLocalPosition(at);
+  return g;
+}
+
+engine::Button* roundButton(GameObject* parent, const std::string& name, const std::string& icon) {
+  auto* b = w::button(parent, name, {{0.5f, 0.5f}, {}, {120, 120}}, "", Color::white(), kInk, "round_button");
+  w::image(&b->gameObject(), "Icon", {{0.5f, 0.5f}, {0, 3}, {96, 96}}, icon)->raycastTarget = false;
+  return b;
+}
+
+GameObject* modalPanel(GameObject* canvas, const std::string& name, float width, float height,
+                       const std::string& title) {
+  GameObject* p = w::filler(canvas, name);
+  w::filler(p, "Shade")->addComponent<engine::Image>("", Color{0, 0, 0, 0.65f});
+  GameObject* card = w::element(p, "Card", at(0, 0, width, height));
+  card->addComponent<engine::Image>("card");
+  card->addComponent<engine::PopIn>();
+  auto* t = w::label(card, "Title", {{0.5f, 1}, {0, -80}, {width - 80, 90}}, title, 60, kGold);
+  t->bold = true;
+  return p;
+}
+
+GameObject* tableCamera(engine::Scene& s) {
+  GameObject* cam = s.create("Main Camera");
+  cam->tag = "MainCamera";
+  cam->transform().setPosition({0, 0, -10});
+  cam->addComponent<engine::Camera>()->backgroundColor = {0.2f, 0.12f, 0.06f, 1};
+  GameObject* surround = s.create("TableSurround");
+  surround->addComponent<engine::SpriteRenderer>("table_surround", -20);
+  surround->addComponent<FillView>();
+  return cam;
+}
+
+GameObject* canvasOverBoard(engine::Ref<engine::SpriteRenderer> rink, float boardWidth) {
+  GameObject* canvas = w::canvas("Canvas");
+  canvas->getComponent<engine::Canvas>()->customScale = [rink, boardWidth] {
+    engine::Camera* c = engine::Camera::main();
+    if (!c || !rink) return 0.0f;
+    return boardWidth * c->pixelsPerUnit() / engine::Canvas::kReferenceWidth;
+  };
+  return canvas;
+}
+
+std::array<std::string, kFaceCount> faceSprites() {
+  std::array<std::string, kFaceCount> s;
+  for (size_t i = 0; i < s.size(); ++i)
+    s[i] = std::string(kFaceNames[i]);
+  return s;
+}
+
+}  // namespace game

@@ -1,0 +1,178 @@
+#include "game/wallet/StaticVar_Global.hpp"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/ProcessState.hpp"
+#include "engine/core/Utf8.hpp"
+#include "engine/services/DevLog.hpp"
+#include "engine/store/SettingsStore.hpp"
+#include "game/BuildSettings.hpp"
+#include "game/global/SceneNames.hpp"
+#include "game/wallet/SettingsKeys.hpp"
+#include "game/wallet/TurnHistory.hpp"
+#include "game/wallet/TurnJournal.hpp"
+
+namespace game {
+
+namespace {
+// Made at first use, after the store is open: the wallet is loaded from it then.
+struct Members {
+  std::string adUnitInterstitalId = build::kAdUnitInterstitial;
+  std::string adUnitRewardId = build::kAdUnitRewarded;
+  bool IS_PRODUCTION_MODE = build::kProductionMode;
+  std::array<engine::Color, kFaceCount> diceBorderColors = {{
+      {0, 1, 1, 1},                      // chidi: cyan
+      {1, 0, 0, 1},                      // burja: red
+      {1, 0.64f, 0, 1},                  // hukkum: orange
+      {0, 1, 0, 1},                      // itta: green
+      {1, 235 / 255.0f, 4 / 255.0f, 1},  // jhanda: yellow
+      {1, 0, 1, 1},                      // paan: magenta
+  }};
+  int32_t currentBalance = StaticVar_Global::getSavedBalance();
+  int32_t rewardCoinsOwed = engine::SettingsStore::instance().getInt(SettingsKeys::rewardCoinsOwed, 0);
+  std::function<int64_t()> stakesOnTable;
+
+  int progressGeneration = 0;
+  Members() { payWhatALastRunOwed(); }
+
+  // A process killed during a reward flight saved what it still owed: pay it once, now.
+  void payWhatALastRunOwed() {
+    if (rewardCoinsOwed <= 0) {
+      rewardCoinsOwed = 0;
+      return;
+    }
+    int32_t owed = rewardCoinsOwed;
+    currentBalance = StaticVar_Global::saturate(int64_t(currentBalance) + owed);
+    rewardCoinsOwed = 0;
+    engine::SettingsStore::instance().setMany(
+        {{SettingsKeys::savedBalance, currentBalance}, {SettingsKeys::rewardCoinsOwed, 0}});
+    engine::DevLog::info("Paid " + std::to_string(owed) +
+                         " reward coins a coin flight had not landed before the game stopped.");
+  }
+};
+
+Members& members() {
+  return engine::processWide<Members>();
+}
+
+engine::SettingsStore& store() {
+  return engine::SettingsStore::instance();
+}
+
+void addWide(int64_t delta) {
+  // Both operands fit in 63 bits, so the wide sum cannot overflow.
+  Members& m = members();
+  m.currentBalance = StaticVar_Global::saturate(int64_t(m.currentBalance) +
+                                                std::clamp<int64_t>(delta, INT64_MIN / 2, INT64_MAX / 2));
+}
+}  // namespace
+
+std::string& StaticVar_Global::adUnitInterstitalId() {
+  return members().adUnitInterstitalId;
+}
+std::string& StaticVar_Global::adUnitRewardId() {
+  return members().adUnitRewardId;
+}
+bool& StaticVar_Global::IS_PRODUCTION_MODE() {
+  return members().IS_PRODUCTION_MODE;
+}
+std::array<engine::Color, kFaceCount>& StaticVar_Global::diceBorderColors() {
+  return members().diceBorderColors;
+}
+int32_t StaticVar_Global::currentBalance() {
+  return members().currentBalance;
+}
+
+void StaticVar_Global::setCurrentBalance(int64_t value) {
+  members().currentBalance = saturate(value);
+}
+
+int StaticVar_Global::getSavedBalance() {
+  return store().getInt(SettingsKeys::savedBalance, SettingsKeys::savedBalanceDefault);
+}
+void StaticVar_Global::saveCurrentBalance(const StoreValues& with) {
+  Members& m = members();
+  int64_t unplayed = m.stakesOnTable ? std::max<int64_t>(0, m.stakesOnTable()) : 0;
+  int32_t saved = saturate(int64_t(m.currentBalance) + unplayed);
+  bool owedChanged = store().getInt(SettingsKeys::rewardCoinsOwed, 0) != m.rewardCoinsOwed;
+  if (!owedChanged && with.empty()) {
+    store().setInt(SettingsKeys::savedBalance, saved);
+    return;
+  }
+  auto values = with;
+  values.emplace_back(SettingsKeys::savedBalance, saved);
+  if (owedChanged) values.emplace_back(SettingsKeys::rewardCoinsOwed, m.rewardCoinsOwed);
+  store().setMany(values);
+}
+
+void StaticVar_Global::setStakesOnTable(std::function<int64_t()> stakes) {
+  members().stakesOnTable = std::move(stakes);
+}
+
+void StaticVar_Global::oweReward(int64_t coins, const StoreValues& with) {
+  Members& m = members();
+  m.rewardCoinsOwed = saturate(int64_t(m.rewardCoinsOwed) + std::max<int64_t>(0, coins));
+  auto values = with;
+  values.emplace_back(SettingsKeys::rewardCoinsOwed, m.rewardCoinsOwed);
+  store().setMany(values);
+}
+
+void StaticVar_Global::settleReward(int64_t coins) {
+  Members& m = members();
+  m.rewardCoinsOwed = int32_t(
+      std::clamp<int64_t>(int64_t(m.rewardCoinsOwed) - std::max<int64_t>(0, coins), 0, m.rewardCoinsOwed));
+}
+void StaticVar_Global::resetProgress() {
+  Members& m = members();
+  ++m.progressGeneration;
+  m.rewardCoinsOwed = 0;
+  m.currentBalance = SettingsKeys::savedBalanceDefault;
+  auto values = TurnHistory::cleared();
+  for (auto table : SceneNames::tables)
+    values.emplace_back(TurnJournal::keyFor(table), std::string());  // no turn is completed later
+  values.insert(values.end(), {{SettingsKeys::savedBalance, SettingsKeys::savedBalanceDefault},
+                               {SettingsKeys::rewardCoinsOwed, 0},
+                               {SettingsKeys::playersName, std::string(SettingsKeys::playersNameDefault)},
+                               {SettingsKeys::playersCountry, SettingsKeys::playersCountryDefault}});
+  store().setMany(values);
+}
+
+int StaticVar_Global::progressGeneration() {
+  return members().progressGeneration;
+}
+
+std::string StaticVar_Global::getPlayersName() {
+  std::string stored = store().getString(SettingsKeys::playersName, SettingsKeys::playersNameDefault);
+  return std::string(engine::utf8::prefix(stored, SettingsKeys::playersNameMostCharacters));
+}
+void StaticVar_Global::setPlayersName(const std::string& n) {
+  store().setString(SettingsKeys::playersName,
+                    engine::utf8::prefix(n, SettingsKeys::playersNameMostCharacters));
+}
+int StaticVar_Global::getPlayersCountry() {
+  return store().getInt(SettingsKeys::playersCountry, SettingsKeys::playersCountryDefault);
+}
+void StaticVar_Global::setPlayersCountry(int i) {
+  store().setInt(SettingsKeys::playersCountry, i);
+}
+
+int32_t StaticVar_Global::saturate(int64_t value) {
+  return int32_t(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+int64_t StaticVar_Global::roomFor(int64_t delta) {
+  int64_t now = currentBalance();
+  return int64_t(saturate(now + std::clamp<int64_t>(delta, INT64_MIN / 2, INT64_MAX / 2))) - now;
+}
+
+void StaticVar_Global::moveStakes(int64_t toWallet) {
+  addWide(toWallet);
+}
+
+void StaticVar_Global::changeBalance(int64_t delta, const StoreValues& with) {
+  addWide(delta);
+  saveCurrentBalance(with);
+}
+
+}  // namespace game

@@ -1,0 +1,157 @@
+// Every table keeps its last ten turns: after eleven, the history holds the last ten in order,
+// each as the turn was played, and the history panel shows them newest first.
+#include <gtest/gtest.h>
+
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "game/look/FaceIndex.hpp"
+#include "game/multiplayerscene/MPTableFixture.hpp"
+#include "game/playscene/PlaySceneFixture.hpp"
+#include "game/rules/SlotLines.hpp"
+#include "game/simulatescene/SimulateFixture.hpp"
+#include "game/slotmachine/SlotMachineFixture.hpp"
+#include "game/slotmachine/Slot_ResultManager.hpp"
+#include "game/wallet/TurnHistory.hpp"
+#include "support/HistoryCheck.hpp"
+
+namespace {
+
+using game::TurnRecord;
+using testing_support::expectLastTen;
+constexpr int kTurns = 11;
+
+class ClassicHistory : public testing_support::PlaySceneTest {};
+class SlotHistory : public testing_support::SlotMachineTest {};
+class BankHistory : public testing_support::MPTableTest {};
+class RollerHistory : public testing_support::SimulateTest {};
+
+TEST_F(ClassicHistory, ElevenTurnsLeaveTheLastTenWithTheirStakesDiceAndCoins) {
+  open(1000);
+  std::vector<TurnRecord> played;
+  for (int t = 0; t < kTurns; ++t) {
+    TurnRecord want;
+    int32_t before = wallet();
+    int a = t % 6, b = (t + 2) % 6;
+    stake(a, 50);
+    stake(b, 10);
+    want.stakes[size_t(a)] = 50;
+    want.stakes[size_t(b)] = 10;
+    // Every third turn pays face a twice; the others show six different faces or a pair of b.
+    std::vector<int> dice = t % 3 == 0 ? std::vector{a, a, (a + 1) % 6, (a + 3) % 6, (a + 4) % 6, (a + 5) % 6}
+                            : t % 3 == 1 ? std::vector{0, 1, 2, 3, 4, 5}
+                                         : std::vector{b, (b + 1) % 6, b, (b + 3) % 6, b, (b + 5) % 6};
+    want.faces = dice;
+    for (int d : dice)
+      engine::Random::script({d});
+    press("Canvas/SpinButton");
+    finishTurn();
+    want.coins = int64_t(wallet()) - before;
+    played.push_back(want);
+  }
+  EXPECT_EQ(played[0].coins, 50 * 2 - 10) << "the table paid as its rules say";
+  EXPECT_EQ(played[1].coins, -60);
+  EXPECT_EQ(played[2].coins, 10 * 3 - 50);
+  expectLastTen("playscene", played);
+
+  // The panel, from the gear: newest first, ten rows.
+  press("Canvas/SettingsButton");
+  press("Canvas/SettingsPanel/Card/HistoryButton");
+  frames(1);
+  EXPECT_FALSE(at("Canvas/SettingsPanel").activeSelf());
+  ASSERT_TRUE(at("Canvas/HistoryPanel").activeSelf());
+  const std::string rows = "Canvas/HistoryPanel/Card/Rows/";
+  EXPECT_EQ(text(rows + "Turn0/Coins"), "\u221260") << "turn 11: six different faces";
+  EXPECT_EQ(text(rows + "Turn1/Coins"), "+90") << "turn 10: a pair of the 50 stake's face";
+  EXPECT_EQ(text(rows + "Turn0/Stake4Amount"), "50");
+  EXPECT_EQ(text(rows + "Turn0/Stake0Amount"), "10");
+  EXPECT_NE(find(rows + "Turn9"), nullptr);
+  EXPECT_EQ(find(rows + "Turn10"), nullptr) << "ten kept";
+  EXPECT_FALSE(at("Canvas/HistoryPanel/Card/Empty").activeSelf());
+  engine::EventSystem::key(engine::EventSystem::Key::Escape);
+  EXPECT_FALSE(at("Canvas/HistoryPanel").activeSelf()) << "Escape closes it";
+  EXPECT_EQ(engine::SceneManager::activeSceneName(), "playscene") << "and leaves the table alone";
+}
+
+TEST_F(SlotHistory, ElevenSpinsLeaveTheLastTenWithTheGridThePayingLinesAndCoins) {
+  open(1000);
+  choose(10, 2);
+  std::vector<TurnRecord> played;
+  for (int t = 0; t < kTurns; ++t) {
+    // Spin by spin: nothing, the top row, then the V, which crosses every other line twice.
+    Grid g = t % 3 == 0   ? only(2, {{1, 0}})
+             : t % 3 == 1 ? only(2, {{0, 0}, {0, 1}, {0, 2}})
+                          : only(2, {{0, 0}, {1, 1}, {2, 2}, {1, 3}, {0, 4}});
+    TurnRecord want;
+    want.stakes[2] = 10;
+    for (const auto& row : g)
+      want.faces.insert(want.faces.end(), row.begin(), row.end());
+    // A line pays with the face on two of its cells or more.
+    for (int line = 0; line < 5; ++line) {
+      int n = 0;
+      for (auto [r, c] : game::PayLines::kCells[size_t(line)])
+        n += g[size_t(r)][size_t(c)] == 2;
+      if (n >= 2) want.payingLines.push_back(line);
+    }
+    int32_t before = wallet();
+    spin(g);
+    want.coins = int64_t(wallet()) - before;
+    played.push_back(want);
+    for (int i = 0; i < 5 * 60 && !interactable("Canvas/SpinButton"); ++i)
+      frames(1);
+  }
+  EXPECT_EQ(played[0].coins, -10);
+  EXPECT_EQ(played[1].coins, 10 * 5 - 10) << "three on a straight line";
+  EXPECT_EQ(played[2].payingLines, (std::vector{0, 1, 3, 4}));
+  expectLastTen("slotmachinescene", played);
+}
+
+TEST_F(BankHistory, ElevenTurnsLeaveTheLastTenWithTheSeatsStakesTheReelsAndTheBanksCoins) {
+  open(720);
+  std::vector<TurnRecord> played;
+  for (int t = 0; t < kTurns; ++t) {
+    if (t) {
+      for (int i = 0; i < 5 * 60 && !interactable(kSpin); ++i)
+        frames(1);
+      press(kSpin);  // "New Game"
+    }
+    int32_t before = wallet();
+    until(game::MPGameState::ALLOW_SPIN);
+    press(kSpin);
+    until(game::MPGameState::GAMEOVER);
+    // What the table shows: the seats' chips, the six reels' faces, the bank's wallet.
+    TurnRecord want;
+    for (int s = 0; s < 5; ++s)
+      for (size_t f = 0; f < 6; ++f)
+        want.stakes[f] += seat(s).playersBetAmount[f];
+    for (int r = 0; r < 6; ++r) {
+      auto* face =
+          at("Board/Result" + std::to_string(r) + "/Cells/Face").getComponent<engine::SpriteRenderer>();
+      want.faces.push_back(game::faceIndexFromSpriteName(face->sprite()));
+    }
+    want.coins = int64_t(wallet()) - before;
+    played.push_back(want);
+  }
+  expectLastTen("multiplayerscene", played);
+}
+
+TEST_F(RollerHistory, ElevenThrowsLeaveTheLastTenWithTheirDice) {
+  open();
+  std::vector<TurnRecord> played;
+  for (int t = 0; t < kTurns; ++t) {
+    Faces faces{t % 6, (t + 1) % 6, (t + 1) % 6, (t + 3) % 6, (t + 4) % 6, (t * 5) % 6};
+    throwWith(faces);
+    for (int i = 0; i < 3 * 60 && !at("Canvas/RollButton").activeSelf(); ++i)
+      frames(1);
+    TurnRecord want;
+    want.faces.assign(faces.begin(), faces.end());
+    played.push_back(want);
+  }
+  expectLastTen("simulatescene", played);
+  press("Canvas/SoundButton");
+  press("Canvas/GameSettingsPanel/Card/HistoryButton");
+  frames(1);
+  EXPECT_EQ(find("Canvas/HistoryPanel/Card/Rows/Turn0/Coins"), nullptr) << "the roller plays for no coins";
+  EXPECT_NE(find("Canvas/HistoryPanel/Card/Rows/Turn0/Face5"), nullptr);
+}
+
+}  // namespace
