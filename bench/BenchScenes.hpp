@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "app/App.hpp"
+#include "engine/base/Screen.hpp"
 #include "engine/core/World.hpp"
-#include "engine/render/Screen.hpp"
 #include "engine/render/Sprites.hpp"
 #include "engine/services/DevLog.hpp"
 #include "engine/services/Random.hpp"

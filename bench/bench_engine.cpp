@@ -45,11 +45,11 @@ void BM_ThousandTweensOneFrame(benchmark::State& state) {
     objects.push_back(world.createObject("o"));
   for (auto* o : objects)
     engine::tween::move(o->transform(), {5, 5, 0}, 1e9)->setEase(engine::Ease::OutQuad);
-  world.tweens().update(0);  // past their first frame
+  engine::TweenManager::running().update(0);  // past their first frame
   world.clock().tick();
   for (auto _ : state)
-    world.tweens().update(1.0 / 60);
-  world.tweens().clear();
+    engine::TweenManager::running().update(1.0 / 60);
+  engine::TweenManager::running().clear();
 }
 BENCHMARK(BM_ThousandTweensOneFrame);
 

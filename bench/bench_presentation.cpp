@@ -6,7 +6,7 @@
 #include "BenchScenes.hpp"
 #include "app/Screenshot.hpp"
 #include "engine/render/Renderer.hpp"
-#include "engine/ui/TextRenderer.hpp"
+#include "engine/render/TextRenderer.hpp"
 #include "game/multiplayerscene/MP_GameStateManager.hpp"
 #include "game/wallet/StaticVar_Global.hpp"
 

@@ -4,9 +4,9 @@
 
 #include <memory>
 
+#include "engine/base/Screen.hpp"
 #include "engine/render/Rasterizer.hpp"
 #include "engine/render/Renderer.hpp"
-#include "engine/render/Screen.hpp"
 
 namespace app {
 

@@ -8,15 +8,16 @@
 #include <vector>
 
 #include "engine/audio/Audio.hpp"
-#include "engine/core/Workers.hpp"
+#include "engine/base/Screen.hpp"
+#include "engine/base/Workers.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/FrameLayers.hpp"
 #include "engine/render/Renderer.hpp"
-#include "engine/render/Screen.hpp"
 #include "engine/services/DevLog.hpp"
 #include "engine/services/Host.hpp"
 #include "engine/services/Platform.hpp"
 #include "engine/time/Clock.hpp"
+#include "engine/tween/Tween.hpp"
 #include "engine/ui/EventSystem.hpp"
 
 namespace app {
@@ -265,11 +266,11 @@ int runWindow(const std::string& startScene, const WindowOptions& options) {
   };
   world.renderStep = [&] {
     // Only when something changed: an idle game draws nothing and sleeps.
-    bool animating = world.tweens().size() > 0;
+    bool animating = engine::TweenManager::running().size() > 0;
     if (!renderer || (!engine::Screen::takeRedraw() && !animating)) return;
     // While only a flourish plays (the reward button's wobble), every other frame is enough: it
     // stays smooth at 30 a second, and what else changed shows a frame later.
-    if (world.tweens().onlyDecorative() && engine::Time::frameCount() % 2) {
+    if (engine::TweenManager::running().onlyDecorative() && engine::Time::frameCount() % 2) {
       engine::Screen::requestRedraw();
       return;
     }

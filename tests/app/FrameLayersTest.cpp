@@ -8,10 +8,10 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/base/Screen.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/FrameLayers.hpp"
 #include "engine/render/Renderer.hpp"
-#include "engine/render/Screen.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/wallet/StaticVar_Global.hpp"

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/base/Screen.hpp"
 #include "engine/render/Renderer.hpp"
-#include "engine/render/Screen.hpp"
 #include "support/GameFixture.hpp"
 #include "support/Offscreen.hpp"
 

@@ -4,9 +4,9 @@
 #include <random>
 
 #include "engine/audio/Audio.hpp"
-#include "engine/core/ProcessState.hpp"
+#include "engine/base/ProcessState.hpp"
+#include "engine/base/Screen.hpp"
 #include "engine/core/World.hpp"
-#include "engine/render/Screen.hpp"
 #include "engine/render/Sprites.hpp"
 #include "engine/services/Analytics.hpp"
 #include "engine/services/DevLog.hpp"

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/base/Screen.hpp"
 #include "engine/core/World.hpp"
-#include "engine/render/Screen.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/EventSystem.hpp"

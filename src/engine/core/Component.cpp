@@ -7,8 +7,8 @@
 #include <string>
 #include <typeinfo>
 
+#include "engine/base/ProcessState.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/ProcessState.hpp"
 #include "engine/core/World.hpp"
 #include "engine/hub/StateHub.hpp"
 #include "engine/services/DevLog.hpp"

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Object.hpp"
-#include "engine/core/Ref.hpp"
+#include "engine/base/Object.hpp"
+#include "engine/base/Ref.hpp"
 #include "engine/hub/HubCallback.hpp"
 #include "engine/time/Routine.hpp"
 

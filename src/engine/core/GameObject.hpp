@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Object.hpp"
+#include "engine/base/Ref.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/core/Object.hpp"
-#include "engine/core/Ref.hpp"
 #include "engine/core/Transform.hpp"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "engine/core/Math.hpp"
-#include "engine/render/Screen.hpp"
+#include "engine/base/Math.hpp"
+#include "engine/base/Screen.hpp"
 
 namespace engine {
 

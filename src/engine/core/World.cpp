@@ -30,10 +30,13 @@ void World::resetForTests() {
   get().clock_.setFixed(fixed);
 }
 
-World::World() : scene_(std::make_unique<Scene>("")) {}
+World::World() : scene_(std::make_unique<Scene>("")) {
+  Clock::setRunning(&clock_);
+}
 
 World::~World() {
-  tweens_.clear();
+  if (&Clock::running() == &clock_) Clock::setRunning(nullptr);
+  if (animations_) animations_->clear();
   scheduler_.clear();
 }
 
@@ -384,7 +387,7 @@ void World::frame() {
   runStarts();
   forEachRunning([](Component& c) { c.update(); });
   scheduler_.step();
-  tweens_.update(clock_.deltaTime());
+  if (animations_) animations_->update(clock_.deltaTime());
   forEachRunning([](Component& c) { c.onGUI(); });
   if (renderStep) renderStep();
   endFrame();
@@ -395,7 +398,7 @@ void World::shutdown() {
   destroyAll(*scene_);
   destroyAll(persistent_);
   flushDestroys();
-  tweens_.clear();
+  if (animations_) animations_->clear();
   scheduler_.clear();
 }
 

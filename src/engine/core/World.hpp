@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Screen.hpp"
+#include "engine/base/Template.hpp"
+#include "engine/core/FrameSystem.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/core/Template.hpp"
-#include "engine/render/Screen.hpp"
 #include "engine/time/Clock.hpp"
 #include "engine/time/Routine.hpp"
-#include "engine/tween/Tween.hpp"
 
 namespace engine {
 
@@ -34,7 +34,9 @@ class World {
 
   Clock& clock() { return clock_; }
   Scheduler& scheduler() { return scheduler_; }
-  TweenManager& tweens() { return tweens_; }
+  // The animations (the tween module's), run after the routines; none until that module asks.
+  FrameSystem* animations() { return animations_.get(); }
+  void setAnimations(std::unique_ptr<FrameSystem> animations) { animations_ = std::move(animations); }
 
   // Scenes.
   void registerScene(std::string name, SceneBuilder builder);
@@ -119,7 +121,7 @@ class World {
 
   Clock clock_;
   Scheduler scheduler_;
-  TweenManager tweens_;
+  std::unique_ptr<FrameSystem> animations_;
   std::map<std::string, SceneBuilder, std::less<>> builders_;
   std::vector<std::pair<std::string, SceneBuilder>> everyScene_;
   std::unique_ptr<Scene> scene_;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "engine/core/Object.hpp"
+#include "engine/base/Object.hpp"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/ProcessState.hpp"
+#include "engine/base/ProcessState.hpp"
 #include "engine/hub/HubCallback.hpp"
 
 namespace engine {

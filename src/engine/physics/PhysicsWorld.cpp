@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/ProcessState.hpp"
+#include "engine/base/ProcessState.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/PhysicsImpl.hpp"
 #include "engine/physics/Rigidbody.hpp"

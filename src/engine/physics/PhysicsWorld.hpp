@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "engine/core/Math.hpp"
+#include "engine/base/Math.hpp"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "engine/base/Math.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/core/Math.hpp"
 
 class btRigidBody;
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/base/Screen.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/render/Screen.hpp"
 
 namespace engine {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Screen.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/render/Screen.hpp"
 #include "engine/services/Random.hpp"
 #include "engine/time/Clock.hpp"
 

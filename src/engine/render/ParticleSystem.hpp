@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Template.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/core/Template.hpp"
 #include "engine/render/Renderer.hpp"
 
 namespace engine {

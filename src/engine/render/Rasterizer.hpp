@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/core/Math.hpp"
+#include "engine/base/Math.hpp"
 
 struct SDL_Surface;
 

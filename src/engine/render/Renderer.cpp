@@ -8,17 +8,16 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Workers.hpp"
+#include "engine/base/Screen.hpp"
+#include "engine/base/Workers.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/ArtCache.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/FrameLayers.hpp"
 #include "engine/render/Rasterizer.hpp"
-#include "engine/render/Screen.hpp"
 #include "engine/render/Sprites.hpp"
+#include "engine/render/TextRenderer.hpp"
 #include "engine/services/DevLog.hpp"
-#include "engine/ui/Canvas.hpp"
-#include "engine/ui/TextRenderer.hpp"
 
 namespace engine {
 
@@ -66,6 +65,18 @@ int Renderer::height() const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl_, &w, &h);
   return h;
+}
+
+namespace {
+using OverlayPass = void (*)(Renderer&);
+OverlayPass& overlayPass() {
+  static OverlayPass pass = nullptr;
+  return pass;
+}
+}  // namespace
+
+void Renderer::setOverlayPass(void (*pass)(Renderer&)) {
+  overlayPass() = pass;
 }
 
 TextRenderer& Renderer::text() {
@@ -277,7 +288,7 @@ void Renderer::drawFrame() {
     for (auto& it : items)
       it.d->drawWorld(*this, *cam);
   }
-  drawCanvases(*this);
+  if (overlayPass()) overlayPass()(*this);
   if (layers_ && !collecting_) layers_->end();
   inFrame_ = false;
   for (SDL_Texture* t : doomed_)

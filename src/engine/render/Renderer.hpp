@@ -8,7 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/core/Math.hpp"
+#include "engine/base/Math.hpp"
 #include "engine/render/FrameLayers.hpp"
 
 struct SDL_Renderer;
@@ -61,6 +61,9 @@ class Renderer {
   // Cached surfaces made by make, under key; for text and other generated pictures.
   SDL_Texture* cached(const std::string& key, SDL_Surface* (*make)(const void*), const void* arg);
   TextRenderer& text();
+  // What is drawn over the world each frame, after it: the interface's canvases, which the ui
+  // module hands in when its first canvas wakes (the renderer knows nothing of them).
+  static void setOverlayPass(void (*pass)(Renderer&));
 
   // A texture into the box centred at (cx, cy), turned by angle degrees anticlockwise.
   void draw(SDL_Texture* tex, float cx, float cy, float w, float h, float angle, Color tint,

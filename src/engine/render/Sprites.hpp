@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Math.hpp"
+#include "engine/base/Math.hpp"
 
 struct SDL_Surface;
 

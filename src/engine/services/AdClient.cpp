@@ -1,6 +1,6 @@
 #include "engine/services/AdClient.hpp"
 
-#include "engine/core/ProcessState.hpp"
+#include "engine/base/ProcessState.hpp"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <deque>
 #include <random>
 
-#include "engine/core/Math.hpp"
+#include "engine/base/Math.hpp"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <system_error>
 
-#include "engine/core/ProcessState.hpp"
+#include "engine/base/ProcessState.hpp"
 #include "engine/services/DevLog.hpp"
 #include "engine/services/Host.hpp"
 #include "engine/services/Platform.hpp"
@@ -260,7 +260,8 @@ SettingsStore::SettingsStore(fs::path folder)
   std::error_code ec;
   if (fs::is_regular_file(file_, ec) && fs::file_size(file_, ec) == 0 && !ec) {
     foundDamage_ = true;
-    DevLog::error("settings store " + file_.string() + " is empty (cut to zero length); nothing in it could be "
+    DevLog::error("settings store " + file_.string() +
+                  " is empty (cut to zero length); nothing in it could be "
                   "kept, and a fresh store is made in its place");
   }
   if (!openDatabase()) readWhatCanBeRead();
@@ -282,7 +283,8 @@ bool SettingsStore::tryOpen(Failure& f) {
     return false;
   };
   if (rc != SQLITE_OK) return fail(rc, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
-  if (headerKeepsItReadOnly(file_)) return fail(SQLITE_CORRUPT, "its header names a file format it cannot write");
+  if (headerKeepsItReadOnly(file_))
+    return fail(SQLITE_CORRUPT, "its header names a file format it cannot write");
   sqlite3_busy_timeout(db_, 200);
   // A write that has returned survives a kill and a power cut: write-ahead log, full sync.
   std::string mode = single(db_, "PRAGMA journal_mode=WAL;", &rc);
@@ -534,8 +536,9 @@ void SettingsStore::commit(bool guardedChanged) {
   }
   bool written = false;
   if (!db_ && !openDatabase())
-    DevLog::error("settings store write failed: the store is not open; the values are kept in memory and "
-                  "tried again with the next write");
+    DevLog::error(
+        "settings store write failed: the store is not open; the values are kept in memory and "
+        "tried again with the next write");
   else
     written = flush();
   if (guardedChanged) written = writeGuardedCopy() || written;
@@ -604,8 +607,9 @@ void SettingsStore::checkGuardedCopies() {
   bool useCopy = copy && (!storeSound || copy->sequence > inStore.sequence);
   if (useCopy) {
     std::string why = !seal ? (inStore.values.empty() ? "are missing" : "carry no seal")
-                      : !storeSound ? "do not match their seal"
-                                    : "are older (write " + std::to_string(inStore.sequence) + ") than the copy's";
+                      : !storeSound
+                          ? "do not match their seal"
+                          : "are older (write " + std::to_string(inStore.sequence) + ") than the copy's";
     DevLog::error("settings store: its guarded values " + why + "; the second copy's (write " +
                   std::to_string(copy->sequence) + ") are used: " + described(*copy));
     // Older is a stop between the two writes; anything else lost or changed them.
@@ -624,8 +628,10 @@ void SettingsStore::checkGuardedCopies() {
     if (!inStore.values.empty()) DevLog::info("settings store: the guarded values are sealed and copied");
   } else if (!storeSound && seal) {
     foundDamage_ = true;
-    DevLog::error("settings store: its guarded values do not match their seal and no sound second copy is "
-                  "there; they are kept as they are (" + described(inStore) + ")");
+    DevLog::error(
+        "settings store: its guarded values do not match their seal and no sound second copy is "
+        "there; they are kept as they are (" +
+        described(inStore) + ")");
   } else if (!copy) {
     DevLog::error(std::string("settings store: the second copy of the guarded values is ") +
                   (text ? "damaged" : "missing") + "; it is written again from the store");

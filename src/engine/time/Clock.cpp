@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/World.hpp"
-
 namespace engine {
 
 void Clock::tick() {
@@ -36,14 +34,30 @@ void Clock::reset() {
   fixed_ = f;
 }
 
+namespace {
+const Clock*& runningClock() {
+  static const Clock* c = nullptr;
+  return c;
+}
+}  // namespace
+
+const Clock& Clock::running() {
+  static const Clock stopped;  // before any world: time zero
+  const Clock* c = runningClock();
+  return c ? *c : stopped;
+}
+void Clock::setRunning(const Clock* clock) {
+  runningClock() = clock;
+}
+
 double Time::time() {
-  return World::get().clock().time();
+  return Clock::running().time();
 }
 float Time::deltaTime() {
-  return float(World::get().clock().deltaTime());
+  return float(Clock::running().deltaTime());
 }
 int64_t Time::frameCount() {
-  return World::get().clock().frameCount();
+  return Clock::running().frameCount();
 }
 
 }  // namespace engine

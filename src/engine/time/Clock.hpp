@@ -17,6 +17,10 @@ class Clock {
   static constexpr double kLongestCaughtUp = 5.0;
   static constexpr double kMostBehind = 60.0;  // a storm of long frames is made up to this
 
+  // The clock the game reads through Time: the world's, which names itself when it is made.
+  static const Clock& running();
+  static void setRunning(const Clock* clock);
+
   void setFixed(bool fixed) { fixed_ = fixed; }
   bool fixed() const { return fixed_; }
   // Starts the next frame: advances time and the frame count.

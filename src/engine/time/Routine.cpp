@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Component.hpp"
+#include "engine/base/Object.hpp"
 #include "engine/time/Clock.hpp"
 
 namespace engine {
@@ -33,7 +33,7 @@ Scheduler::~Scheduler() {
   clear();
 }
 
-Scheduler::Entry* Scheduler::add(Component* owner) {
+Scheduler::Entry* Scheduler::add(const Object* owner) {
   auto e = std::make_unique<Entry>();
   e->id = nextId_++;
   e->owner = owner;
@@ -42,7 +42,7 @@ Scheduler::Entry* Scheduler::add(Component* owner) {
   return entries_.back().get();
 }
 
-RoutineHandle Scheduler::start(Component* owner, Routine routine) {
+RoutineHandle Scheduler::start(const Object* owner, Routine routine) {
   Entry* e = add(owner);
   e->coroutine = routine.release();
   uint64_t id = e->id;
@@ -51,8 +51,8 @@ RoutineHandle Scheduler::start(Component* owner, Routine routine) {
   return {id};
 }
 
-RoutineHandle Scheduler::startTimer(Component* owner, std::function<void()> fn, double delay, double interval,
-                                    bool repeat) {
+RoutineHandle Scheduler::startTimer(const Object* owner, std::function<void()> fn, double delay,
+                                    double interval, bool repeat) {
   Entry* e = add(owner);
   e->fn = std::move(fn);
   e->nextAt = Time::time() + std::max(0.0, delay);
@@ -75,7 +75,7 @@ void Scheduler::stop(RoutineHandle handle) {
   compact();
 }
 
-void Scheduler::stopOwnedBy(const Component* owner) {
+void Scheduler::stopOwnedBy(const Object* owner) {
   for (auto& e : entries_)
     if (e->owner == owner) finish(*e);
   compact();

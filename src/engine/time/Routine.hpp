@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class Component;
+class Object;
 
 struct RoutineHandle {
   uint64_t id = 0;
@@ -88,11 +88,11 @@ class Scheduler {
   Scheduler(const Scheduler&) = delete;
   ~Scheduler();
 
-  RoutineHandle start(Component* owner, Routine routine);
-  RoutineHandle startTimer(Component* owner, std::function<void()> fn, double delay, double interval,
+  RoutineHandle start(const Object* owner, Routine routine);
+  RoutineHandle startTimer(const Object* owner, std::function<void()> fn, double delay, double interval,
                            bool repeat);
   void stop(RoutineHandle handle);
-  void stopOwnedBy(const Component* owner);
+  void stopOwnedBy(const Object* owner);
   bool isRunning(RoutineHandle handle) const;
   // Resumes every routine whose wait is over and fires due timers.
   void step();
@@ -102,7 +102,7 @@ class Scheduler {
  private:
   struct Entry {
     uint64_t id = 0;
-    const Component* owner = nullptr;
+    const Object* owner = nullptr;  // the routine ends with it
     std::weak_ptr<const bool> ownerLife;
     Routine::Handle coroutine;
     std::function<void()> fn;
@@ -113,7 +113,7 @@ class Scheduler {
     bool stopped = false;
     int64_t lastFrame = -1;
   };
-  Entry* add(Component* owner);
+  Entry* add(const Object* owner);
   void resume(Entry& e);
   static void finish(Entry& e);
   void compact();

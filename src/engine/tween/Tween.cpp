@@ -8,7 +8,6 @@
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
 #include "engine/time/Clock.hpp"
-#include "engine/ui/RectTransform.hpp"
 
 namespace engine {
 
@@ -240,6 +239,12 @@ void Sequence::goTo(double t) {
   if (last) finish();
 }
 
+TweenManager& TweenManager::running() {
+  World& world = World::get();
+  if (!world.animations()) world.setAnimations(std::make_unique<TweenManager>());
+  return static_cast<TweenManager&>(*world.animations());
+}
+
 void TweenManager::add(const TweenPtr& tween) {
   tween->createdFrame_ = Time::frameCount();
   tweens_.push_back(tween);
@@ -275,7 +280,7 @@ namespace {
 
 template <class T>
 std::shared_ptr<T> play(std::shared_ptr<T> t) {
-  World::get().tweens().add(t);
+  TweenManager::running().add(t);
   return t;
 }
 
@@ -337,16 +342,6 @@ TweenPtr localRotate(Transform& t, Vec3 toEuler, double duration, RotateMode mod
   return rotateTween(t, toEuler, duration, mode, true);
 }
 
-TweenPtr screenMove(RectTransform& r, Vec2 to, double duration) {
-  auto from = std::make_shared<Vec2>();
-  RectTransform* rt = &r;
-  return transformTween(
-      r.transform(), duration, [=] { *from = rt->screenPosition(); },
-      [=](float e) {
-        rt->setScreenPosition({lerp(from->x, to.x, e), lerp(from->y, to.y, e)});
-      });
-}
-
 TweenPtr scale(Transform& t, Vec3 to, double duration) {
   auto from = std::make_shared<Vec3>();
   Transform* tr = &t;
@@ -397,7 +392,7 @@ SequencePtr sequence() {
 }
 
 int kill(const void* target, bool complete) {
-  return World::get().tweens().kill(target, complete);
+  return TweenManager::running().kill(target, complete);
 }
 
 }  // namespace tween

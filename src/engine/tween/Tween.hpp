@@ -4,13 +4,13 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Math.hpp"
+#include "engine/base/Math.hpp"
+#include "engine/core/FrameSystem.hpp"
 #include "engine/tween/Ease.hpp"
 
 namespace engine {
 
 class Transform;
-class RectTransform;
 class Tween;
 class Sequence;
 using TweenPtr = std::shared_ptr<Tween>;
@@ -132,14 +132,16 @@ class Sequence : public Tween {
 };
 
 // Plays the free-standing tweens each frame.
-class TweenManager {
+class TweenManager : public FrameSystem {
  public:
+  // The running world's, made for it at the first ask.
+  static TweenManager& running();
   void add(const TweenPtr& tween);
   // Advances every tween made before this frame by dt; completion callbacks run here.
-  void update(double dt);
+  void update(double dt) override;
   // Stops the tweens of a target; with complete they jump to their end and call back.
   int kill(const void* target, bool complete = false);
-  void clear() { tweens_.clear(); }
+  void clear() override { tweens_.clear(); }
   size_t size() const { return tweens_.size(); }
   // Every tween playing is a flourish (none when nothing plays).
   bool onlyDecorative() const;
@@ -159,8 +161,6 @@ TweenPtr localMove(Transform& t, Vec3 to, double duration);
 TweenPtr localMoveY(Transform& t, float to, double duration);
 TweenPtr rotate(Transform& t, Vec3 toEuler, double duration, RotateMode mode = RotateMode::Fast);
 TweenPtr localRotate(Transform& t, Vec3 toEuler, double duration, RotateMode mode = RotateMode::Fast);
-// An interface element's pivot to a screen point, in pixels.
-TweenPtr screenMove(RectTransform& r, Vec2 to, double duration);
 TweenPtr scale(Transform& t, Vec3 to, double duration);
 TweenPtr scale(Transform& t, float to, double duration);
 // A decaying swing about the start rotation, back at the start when it ends.

@@ -1,8 +1,8 @@
 #include "engine/ui/Button.hpp"
 
+#include "engine/base/ProcessState.hpp"
+#include "engine/base/Screen.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/ProcessState.hpp"
-#include "engine/render/Screen.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 
 namespace engine {

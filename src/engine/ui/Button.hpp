@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/audio/Audio.hpp"
+#include "engine/base/Ref.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/core/Ref.hpp"
 
 namespace engine {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/base/ProcessState.hpp"
+#include "engine/base/Screen.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/ProcessState.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/Renderer.hpp"
-#include "engine/render/Screen.hpp"
 #include "engine/time/Clock.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -14,6 +14,10 @@
 #include "engine/ui/Graphic.hpp"
 
 namespace engine {
+
+void Canvas::awake() {
+  Renderer::setOverlayPass(&drawCanvases);
+}
 
 float Canvas::scaleFactor() {
   return std::min(float(Screen::width()) / kReferenceWidth, float(Screen::height()) / kReferenceHeight);

@@ -2,8 +2,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/base/Math.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/core/Math.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace engine {
@@ -33,6 +33,10 @@ class Canvas : public Component {
   static float safeTopInset();
   // The canvas an element is drawn on, or null.
   static const Canvas* of(const GameObject& element);
+
+ protected:
+  // Hands the interface pass to the renderer, which draws it over the world.
+  void awake() override;
 };
 
 // What the interface pass draws, front-most last, with the look each element gets.

@@ -1,8 +1,8 @@
 #include "engine/ui/EventSystem.hpp"
 
+#include "engine/base/Ref.hpp"
+#include "engine/base/Screen.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Ref.hpp"
-#include "engine/render/Screen.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Math.hpp"
+#include "engine/base/Math.hpp"
 
 namespace engine {
 

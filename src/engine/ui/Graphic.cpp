@@ -1,7 +1,7 @@
 #include "engine/ui/Graphic.hpp"
 
+#include "engine/base/Screen.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/render/Screen.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/base/Math.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/core/Math.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace engine {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/base/Screen.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/render/Renderer.hpp"
-#include "engine/render/Screen.hpp"
 #include "engine/render/Sprites.hpp"
 
 namespace engine {

@@ -1,16 +1,16 @@
 #include "engine/ui/InputField.hpp"
 
+#include "engine/base/Utf8.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Utf8.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/render/TextRenderer.hpp"
 #include "engine/services/Host.hpp"
 #include "engine/services/Platform.hpp"
 #include "engine/time/Clock.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Graphic.hpp"
-#include "engine/ui/TextRenderer.hpp"
 
 namespace engine {
 

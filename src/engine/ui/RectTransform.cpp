@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/base/Screen.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
-#include "engine/render/Screen.hpp"
 #include "engine/ui/Canvas.hpp"
 
 namespace engine {

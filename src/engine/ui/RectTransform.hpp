@@ -1,16 +1,10 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/base/Math.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/core/Math.hpp"
 
 namespace engine {
-
-struct Rect {
-  float x = 0, y = 0, w = 0, h = 0;  // bottom-left corner and size
-  bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
-  Vec2 centre() const { return {x + w / 2, y + h / 2}; }
-};
 
 // The placement of an interface element on its canvas, in canvas units (the canvas's reference
 // resolution): anchors in the parent's rectangle, a pivot, an offset from the anchors and a size.

@@ -1,8 +1,8 @@
 #include "engine/ui/Text.hpp"
 
+#include "engine/base/Screen.hpp"
 #include "engine/render/Renderer.hpp"
-#include "engine/render/Screen.hpp"
-#include "engine/ui/TextRenderer.hpp"
+#include "engine/render/TextRenderer.hpp"
 
 namespace engine {
 

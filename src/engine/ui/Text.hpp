@@ -1,18 +1,10 @@
 #pragma once
 #include <string>
 
+#include "engine/render/TextRenderer.hpp"
 #include "engine/ui/Graphic.hpp"
 
 namespace engine {
-
-enum class HAlign { Left, Center, Right };
-enum class VAlign { Top, Middle, Bottom };
-// What a one-line label does with text wider than its box: it never wraps and never leaves it.
-enum class Fit {
-  Shrink,    // the text is drawn smaller until it fits (amounts)
-  Ellipsis,  // the end is cut and "…" put in its place (names)
-  ShowEnd,   // the start is cut, so the end shows (a text field being typed into)
-};
 
 // A label. With richText the tag <sprite name="coin"> draws that sprite inline, in the label's
 // colour when it carries tint="1". Text a player typed is shown with richText off: as typed.

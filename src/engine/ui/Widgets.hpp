@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/base/Math.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Math.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/base/ProcessState.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/ProcessState.hpp"
 #include "engine/core/World.hpp"
 #include "engine/services/DevLog.hpp"
 #include "game/wallet/StaticVar_Global.hpp"

@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
+#include "engine/base/ProcessState.hpp"
+#include "engine/base/Ref.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/core/ProcessState.hpp"
-#include "engine/core/Ref.hpp"
 #include "engine/services/AdClient.hpp"
 
 namespace game {

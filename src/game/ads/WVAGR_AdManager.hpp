@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/audio/Audio.hpp"
+#include "engine/base/Ref.hpp"
+#include "engine/base/Template.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/core/Ref.hpp"
-#include "engine/core/Template.hpp"
 #include "engine/services/AdClient.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"

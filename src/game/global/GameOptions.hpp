@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/ProcessState.hpp"
+#include "engine/base/ProcessState.hpp"
 
 namespace game {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/Math.hpp"
+#include "engine/base/Math.hpp"
 
 namespace game {
 

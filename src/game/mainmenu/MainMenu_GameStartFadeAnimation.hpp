@@ -1,6 +1,6 @@
 #pragma once
+#include "engine/base/Ref.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/core/Ref.hpp"
 #include "engine/ui/Image.hpp"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Ref.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/core/Ref.hpp"
 #include "engine/time/Routine.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"

@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 
-#include "engine/core/ProcessState.hpp"
-#include "engine/core/Ref.hpp"
+#include "engine/base/ProcessState.hpp"
+#include "engine/base/Ref.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/multiplayerscene/MP_Subscriber.hpp"

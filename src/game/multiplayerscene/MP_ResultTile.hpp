@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 
+#include "engine/base/Ref.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/core/Ref.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/multiplayerscene/MP_GameStateManager.hpp"
 

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Math.hpp"
-#include "engine/core/ProcessState.hpp"
+#include "engine/base/Math.hpp"
+#include "engine/base/ProcessState.hpp"
 #include "engine/services/Random.hpp"
 
 namespace game {

@@ -2,9 +2,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Ref.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Ref.hpp"
 #include "game/wallet/TurnHistory.hpp"
 
 namespace game {

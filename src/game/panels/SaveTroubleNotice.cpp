@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "engine/base/ProcessState.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/ProcessState.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/tween/Tween.hpp"

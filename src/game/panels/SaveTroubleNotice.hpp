@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/base/Ref.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/core/Ref.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 

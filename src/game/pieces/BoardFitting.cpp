@@ -1,6 +1,6 @@
 #include "game/pieces/BoardFitting.hpp"
 
-#include "engine/render/Screen.hpp"
+#include "engine/base/Screen.hpp"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "engine/base/Ref.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Ref.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/RectTransform.hpp"

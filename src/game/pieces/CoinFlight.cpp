@@ -2,6 +2,7 @@
 
 #include "engine/tween/Tween.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiTweens.hpp"
 
 namespace game {
 

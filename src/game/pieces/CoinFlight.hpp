@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/Math.hpp"
+#include "engine/base/Ref.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Math.hpp"
-#include "engine/core/Ref.hpp"
 #include "engine/tween/Ease.hpp"
 
 namespace game {

@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
 
+#include "engine/base/Ref.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/core/Ref.hpp"
 
 namespace game {
 

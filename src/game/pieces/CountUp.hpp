@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Ref.hpp"
+#include "engine/base/Ref.hpp"
 #include "engine/time/Routine.hpp"
 #include "engine/ui/Text.hpp"
 

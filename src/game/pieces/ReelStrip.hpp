@@ -2,8 +2,8 @@
 #include <functional>
 #include <span>
 
+#include "engine/base/Ref.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Ref.hpp"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 #include <array>
 #include <string>
 
+#include "engine/base/Ref.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Ref.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Button.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 #include <cmath>
 
-#include "engine/core/Math.hpp"
+#include "engine/base/Math.hpp"
 
 namespace game {
 

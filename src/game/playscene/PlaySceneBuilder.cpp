@@ -3,10 +3,10 @@
 // player, the coin-pile manager and the confetti before the result calculator.
 #include "game/playscene/PlaySceneBuilder.hpp"
 
+#include "engine/base/Screen.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/ParticleSystem.hpp"
-#include "engine/render/Screen.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"

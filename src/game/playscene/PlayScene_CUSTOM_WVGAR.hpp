@@ -1,6 +1,6 @@
 #pragma once
+#include "engine/base/Ref.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/core/Ref.hpp"
 #include "game/ads/WVAGR_GameStateManager.hpp"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Ref.hpp"
+#include "engine/base/Ref.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/playscene/PlayScene_Subscriber.hpp"
 

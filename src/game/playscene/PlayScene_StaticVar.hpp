@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/core/ProcessState.hpp"
+#include "engine/base/ProcessState.hpp"
 
 namespace game {
 

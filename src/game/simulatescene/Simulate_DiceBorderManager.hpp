@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 
-#include "engine/core/Ref.hpp"
-#include "engine/core/Template.hpp"
+#include "engine/base/Ref.hpp"
+#include "engine/base/Template.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/simulatescene/Simulate_Subscriber.hpp"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Ref.hpp"
-#include "engine/core/Template.hpp"
+#include "engine/base/Ref.hpp"
+#include "engine/base/Template.hpp"
 #include "engine/render/CameraShake.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Button.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "engine/core/ProcessState.hpp"
+#include "engine/base/ProcessState.hpp"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 
+#include "engine/base/Math.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Math.hpp"
 #include "engine/physics/Rigidbody.hpp"
 
 namespace game {

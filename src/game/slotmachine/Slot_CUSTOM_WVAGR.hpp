@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/Ref.hpp"
+#include "engine/base/Ref.hpp"
 #include "game/ads/WalletRewardAdapter.hpp"
 
 namespace game {

@@ -2,8 +2,8 @@
 #include <array>
 #include <string>
 
+#include "engine/base/Ref.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/core/Ref.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/audio/Audio.hpp"
-#include "engine/core/ProcessState.hpp"
-#include "engine/core/Ref.hpp"
-#include "engine/core/Template.hpp"
+#include "engine/base/ProcessState.hpp"
+#include "engine/base/Ref.hpp"
+#include "engine/base/Template.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/slotmachine/Slot_Subscriber.hpp"

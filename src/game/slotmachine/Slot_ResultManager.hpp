@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 
-#include "engine/core/ProcessState.hpp"
-#include "engine/core/Ref.hpp"
+#include "engine/base/ProcessState.hpp"
+#include "engine/base/Ref.hpp"
 #include "game/rules/SlotLines.hpp"
 #include "game/slotmachine/Slot_Subscriber.hpp"
 #include "game/wallet/TurnHistory.hpp"

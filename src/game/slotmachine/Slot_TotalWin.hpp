@@ -2,8 +2,8 @@
 #include <array>
 
 #include "engine/audio/Audio.hpp"
-#include "engine/core/Ref.hpp"
-#include "engine/core/Template.hpp"
+#include "engine/base/Ref.hpp"
+#include "engine/base/Template.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/slotmachine/Slot_Subscriber.hpp"
 

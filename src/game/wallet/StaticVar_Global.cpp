@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/core/ProcessState.hpp"
-#include "engine/core/Utf8.hpp"
+#include "engine/base/ProcessState.hpp"
+#include "engine/base/Utf8.hpp"
 #include "engine/services/DevLog.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "game/BuildSettings.hpp"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Math.hpp"
+#include "engine/base/Math.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "game/look/FaceIndex.hpp"
 

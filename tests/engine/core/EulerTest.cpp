@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "engine/core/Math.hpp"
+#include "engine/base/Math.hpp"
 
 using engine::Quat;
 using engine::Vec3;

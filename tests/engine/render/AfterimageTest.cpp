@@ -2,8 +2,8 @@
 // scene closes as it opens leaves nothing on the first frames.
 #include <gtest/gtest.h>
 
+#include "engine/base/Screen.hpp"
 #include "engine/core/World.hpp"
-#include "engine/render/Screen.hpp"
 #include "engine/ui/PopIn.hpp"
 #include "engine/ui/Widgets.hpp"
 #include "support/Fixture.hpp"

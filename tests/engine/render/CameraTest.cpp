@@ -2,9 +2,9 @@
 // down on a tray (y up) that maps the tray's plane onto the screen and back.
 #include <gtest/gtest.h>
 
+#include "engine/base/Screen.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/render/Screen.hpp"
 #include "support/Fixture.hpp"
 
 namespace {

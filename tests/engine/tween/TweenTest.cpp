@@ -156,10 +156,10 @@ TEST_F(TweenTest, EndlessLoopsKeepPlayingUntilKilled) {
   p->setLoops(-1);
   waitSeconds(9);
   EXPECT_FALSE(p->isComplete());
-  EXPECT_EQ(World::get().tweens().size(), 1u);
+  EXPECT_EQ(engine::TweenManager::running().size(), 1u);
   tween::kill(tr());
   frames(1);
-  EXPECT_EQ(World::get().tweens().size(), 0u);
+  EXPECT_EQ(engine::TweenManager::running().size(), 0u);
 }
 
 TEST_F(TweenTest, YoyoLoopsGoThereAndBack) {
@@ -183,7 +183,7 @@ TEST_F(TweenTest, TweensOfADestroyedTargetStopSilently) {
   EXPECT_FALSE(called) << "neither the tween nor the sequence calls back";
   EXPECT_TRUE(t->isKilled());
   EXPECT_TRUE(seq->isKilled());
-  EXPECT_EQ(World::get().tweens().size(), 0u);
+  EXPECT_EQ(engine::TweenManager::running().size(), 0u);
 }
 
 TEST_F(TweenTest, DelayHoldsTheStartValueCaptureUntilTheTweenBegins) {
@@ -201,7 +201,7 @@ namespace {
 
 // A window may draw a flourish at a lower rate only while nothing else plays.
 TEST_F(TweenTest, OnlyDecorativeWhileEveryPlayingTweenIsAFlourish) {
-  auto& tweens = World::get().tweens();
+  auto& tweens = engine::TweenManager::running();
   EXPECT_FALSE(tweens.onlyDecorative()) << "nothing plays";
   tween::punchRotation(tr(), {0, 0, 15}, 2)->setLoops(-1).setDecorative();
   frames(1);

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/Screenshot.hpp"
+#include "engine/base/Screen.hpp"
 #include "engine/core/World.hpp"
-#include "engine/render/Screen.hpp"
 #include "engine/services/Random.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"

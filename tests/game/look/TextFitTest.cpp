@@ -3,13 +3,13 @@
 // as the labels draw their text: its width at the size it is drawn, against the label's box.
 #include <gtest/gtest.h>
 
+#include "engine/base/Screen.hpp"
 #include "engine/core/World.hpp"
-#include "engine/render/Screen.hpp"
+#include "engine/render/TextRenderer.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "engine/ui/TextRenderer.hpp"
 #include "support/GameFixture.hpp"
 #include "support/Offscreen.hpp"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/Screen.hpp"
 #include "engine/core/World.hpp"
-#include "engine/render/Screen.hpp"
 #include "engine/services/Analytics.hpp"
 #include "engine/services/LocalTime.hpp"
 #include "engine/services/Platform.hpp"

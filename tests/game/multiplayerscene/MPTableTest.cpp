@@ -1,7 +1,7 @@
 #include <algorithm>
 
+#include "engine/base/Screen.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/render/Screen.hpp"
 #include "engine/services/Analytics.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/ads/WVAGR_GameStateManager.hpp"

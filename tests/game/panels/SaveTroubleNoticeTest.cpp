@@ -4,7 +4,7 @@
 #include <fstream>
 #include <functional>
 
-#include "engine/core/ProcessState.hpp"
+#include "engine/base/ProcessState.hpp"
 #include "engine/core/World.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/ui/Text.hpp"

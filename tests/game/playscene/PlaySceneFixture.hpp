@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Screen.hpp"
 #include "engine/core/World.hpp"
-#include "engine/render/Screen.hpp"
 #include "engine/services/Random.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/ui/Button.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/ProcessState.hpp"
+#include "engine/base/ProcessState.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "game/ads/AdManager.hpp"
 #include "game/global/GameOptions.hpp"

@@ -2,7 +2,7 @@
 // the wallet in one write.
 #include <gtest/gtest.h>
 
-#include "engine/core/ProcessState.hpp"
+#include "engine/base/ProcessState.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "game/wallet/StaticVar_Global.hpp"
 #include "game/wallet/TurnHistory.hpp"

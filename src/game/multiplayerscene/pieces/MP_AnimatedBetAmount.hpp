@@ -1,7 +1,7 @@
 #pragma once
+#include "engine/base/Math.hpp"
+#include "engine/base/Ref.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/core/Math.hpp"
-#include "engine/core/Ref.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/multiplayerscene/MP_GameStateManager.hpp"
@@ -21,7 +21,7 @@ class MP_AnimatedBetAmount : public engine::Component {
   int betAmountDiceId = 0;
   engine::Ref<engine::Image> image_coinImage;
   engine::Ref<engine::Text> text_betAmount;
-  engine::Vec2 finalPosition{};           // followed from landingSpot while there is one
+  engine::Vec2 finalPosition{};  // followed from landingSpot while there is one
   engine::Ref<engine::GameObject> landingSpot;
   bool isFirstBetOfThePlayer = true;
   bool allowSpinFlag = false;

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "engine/base/Math.hpp"
+#include "engine/base/Ref.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/core/Math.hpp"
-#include "engine/core/Ref.hpp"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "engine/core/Ref.hpp"
+#include "engine/base/Ref.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/multiplayerscene/MP_Subscriber.hpp"

@@ -2,10 +2,10 @@
 #include <array>
 #include <vector>
 
-#include "engine/core/Math.hpp"
-#include "engine/core/ProcessState.hpp"
-#include "engine/core/Ref.hpp"
-#include "engine/core/Template.hpp"
+#include "engine/base/Math.hpp"
+#include "engine/base/ProcessState.hpp"
+#include "engine/base/Ref.hpp"
+#include "engine/base/Template.hpp"
 #include "game/multiplayerscene/MP_Subscriber.hpp"
 #include "game/multiplayerscene/pieces/MP_PlayerProfile.hpp"
 

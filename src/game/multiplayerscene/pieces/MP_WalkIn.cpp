@@ -4,6 +4,7 @@
 #include "engine/tween/Tween.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiTweens.hpp"
 #include "game/multiplayerscene/pieces/MP_Player.hpp"
 
 namespace game {

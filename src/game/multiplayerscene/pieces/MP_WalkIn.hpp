@@ -1,6 +1,6 @@
 #pragma once
+#include "engine/base/Math.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/core/Math.hpp"
 
 namespace game {
 

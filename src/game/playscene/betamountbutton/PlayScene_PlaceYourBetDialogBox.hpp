@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/core/ProcessState.hpp"
-#include "engine/core/Ref.hpp"
+#include "engine/base/ProcessState.hpp"
+#include "engine/base/Ref.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/Ref.hpp"
+#include "engine/base/Ref.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/playscene/PlayScene_Subscriber.hpp"
 

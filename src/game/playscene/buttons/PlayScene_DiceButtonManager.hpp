@@ -2,8 +2,8 @@
 #include <array>
 #include <vector>
 
-#include "engine/core/Ref.hpp"
-#include "engine/core/Template.hpp"
+#include "engine/base/Ref.hpp"
+#include "engine/base/Template.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/playscene/PlayScene_Subscriber.hpp"
 

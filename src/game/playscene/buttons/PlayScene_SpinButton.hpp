@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/Ref.hpp"
+#include "engine/base/Ref.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/playscene/PlayScene_Subscriber.hpp"

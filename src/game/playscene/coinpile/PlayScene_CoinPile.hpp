@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Math.hpp"
-#include "engine/core/Ref.hpp"
+#include "engine/base/Math.hpp"
+#include "engine/base/Ref.hpp"
 #include "game/pieces/CoinFlight.hpp"
 #include "game/playscene/PlayScene_Subscriber.hpp"
 

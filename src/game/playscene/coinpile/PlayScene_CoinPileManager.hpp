@@ -2,7 +2,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/core/Ref.hpp"
+#include "engine/base/Ref.hpp"
 #include "game/playscene/PlayScene_Subscriber.hpp"
 
 namespace game {

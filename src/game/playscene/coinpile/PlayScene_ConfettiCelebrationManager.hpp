@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/core/Ref.hpp"
-#include "engine/core/Template.hpp"
+#include "engine/base/Ref.hpp"
+#include "engine/base/Template.hpp"
 #include "game/playscene/PlayScene_Subscriber.hpp"
 
 namespace game {

@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "engine/core/Ref.hpp"
+#include "engine/base/Ref.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/playscene/PlayScene_Subscriber.hpp"
 

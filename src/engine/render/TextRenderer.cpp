@@ -1,4 +1,4 @@
-#include "engine/ui/TextRenderer.hpp"
+#include "engine/render/TextRenderer.hpp"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/core/Utf8.hpp"
+#include "engine/base/Utf8.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/services/DevLog.hpp"
 

@@ -4,14 +4,22 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Math.hpp"
-#include "engine/ui/Text.hpp"
+#include "engine/base/Math.hpp"
 
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
 class Renderer;
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+// What a one-line label does with text wider than its box: it never wraps and never leaves it.
+enum class Fit {
+  Shrink,    // the text is drawn smaller until it fits (amounts)
+  Ellipsis,  // the end is cut and "…" put in its place (names)
+  ShowEnd,   // the start is cut, so the end shows (a text field being typed into)
+};
 
 // Lays out and draws text with DejaVu Sans at any pixel size; line pictures are cached.
 class TextRenderer {

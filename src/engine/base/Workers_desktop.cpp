@@ -2,7 +2,7 @@
 #include <atomic>
 #include <vector>
 
-#include "engine/core/Workers.hpp"
+#include "engine/base/Workers.hpp"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/Screen.hpp"
+#include "engine/base/Screen.hpp"
 
 #include <algorithm>
 

@@ -92,4 +92,11 @@ inline Color lerp(Color a, Color b, float t) {
   return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
 }
 
+// A screen rectangle in pixels.
+struct Rect {
+  float x = 0, y = 0, w = 0, h = 0;  // bottom-left corner and size
+  bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+  Vec2 centre() const { return {x + w / 2, y + h / 2}; }
+};
+
 }  // namespace engine

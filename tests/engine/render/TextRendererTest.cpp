@@ -1,9 +1,8 @@
 // Text fitted to a one-line box: cut where it must be, whatever its length, and drawn.
-#include "engine/ui/TextRenderer.hpp"
-
 #include <gtest/gtest.h>
 
-#include "engine/core/Utf8.hpp"
+#include "engine/base/Utf8.hpp"
+#include "engine/render/TextRenderer.hpp"
 #include "support/Offscreen.hpp"
 
 namespace {

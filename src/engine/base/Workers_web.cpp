@@ -1,4 +1,4 @@
-#include "engine/core/Workers.hpp"
+#include "engine/base/Workers.hpp"
 
 // The browser build has no threads: everything runs on the caller's, in order.
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/core/Math.hpp"
+#include "engine/base/Math.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/core/ProcessState.hpp"
+#include "engine/base/ProcessState.hpp"
 
 #include <vector>
 
