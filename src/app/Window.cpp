@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <vector>
 
 #include "engine/audio/Audio.hpp"
@@ -61,12 +62,56 @@ void syncSize(SDL_Renderer* r) {
 
 }  // namespace
 
-int runWindow(const std::string& startScene, const WindowOptions& options) {
+namespace {
+
+// The windowed game, one step a member: the window opened, the first frame run while SDL makes
+// the renderer, then frames until the window closes, each taking SDL's events and drawing only
+// when something changed.
+class WindowGame {
+ public:
+  explicit WindowGame(const WindowOptions& options) : options_(options) {}
+  int run(const std::string& startScene);
+
+ private:
+  bool openWindow();
+  bool startWithRenderer(const std::string& startScene);
+  SDL_Renderer* makeSdlRenderer();
+  void remakeRenderer();
+  void takeEvents();
+  void handle(const SDL_Event& e);
+  void keyDown(const SDL_KeyboardEvent& k);
+  void windowEvent(const SDL_WindowEvent& w);
+  void present();
+  void loop();
+  void close();
+
+  WindowOptions options_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  std::unique_ptr<engine::Renderer> renderer_;
+  bool ownPixels_ = false;
+  bool running_ = true;
+  bool audioTried_ = false;
+};
+
+int WindowGame::run(const std::string& startScene) {
+  if (!openWindow()) return 1;
+  if (!startWithRenderer(startScene)) return 1;
+  auto& world = engine::World::get();
+  world.inputStep = [this] { takeEvents(); };
+  world.renderStep = [this] { present(); };
+  loop();
+  close();
+  return 0;
+}
+
+// SDL and the window; false, with one line saying why, when there is no display to open it on.
+bool WindowGame::openWindow() {
 #ifdef __linux__
   // No X11 or Wayland display and no driver asked for: say so in one line before SDL probes.
   if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
     noDisplay();
-    return 1;
+    return false;
   }
 #endif
   engine::host::prepareWindow();
@@ -76,36 +121,39 @@ int runWindow(const std::string& startScene, const WindowOptions& options) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::cerr << "sixdice: no display available (" << SDL_GetError()
               << "); run 'sixdice --headless' to play without a window\n";
-    return 1;
+    return false;
   }
   std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
     noDisplay();
     SDL_Quit();
-    return 1;
+    return false;
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* window = SDL_CreateWindow("Six Dice", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        options.width, options.height, flags);
-  if (!window) {
+  if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow("Six Dice", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                             options_.height, flags);
+  if (!window_) {
     std::cerr << "sixdice: cannot open a window (" << SDL_GetError()
               << "); run 'sixdice --headless' to play without a window\n";
     SDL_Quit();
-    return 1;
+    return false;
   }
-  // The scene's first frame runs, and its art is rasterised on worker threads, while SDL makes
-  // the renderer: the first frame presented is the scene's, as soon as the renderer can draw it.
+  return true;
+}
+
+// The scene's first frame runs, and its art is rasterised on worker threads, while SDL makes the
+// renderer: the first frame presented is the scene's, as soon as the renderer can draw it.
+bool WindowGame::startWithRenderer(const std::string& startScene) {
   auto& world = engine::World::get();
   world.clock().setFixed(false);
-  int pixelsWide = options.width, pixelsHigh = options.height;
-  SDL_GetWindowSizeInPixels(window, &pixelsWide, &pixelsHigh);
+  int pixelsWide = options_.width, pixelsHigh = options_.height;
+  SDL_GetWindowSizeInPixels(window_, &pixelsWide, &pixelsHigh);
   engine::Screen::setSize(pixelsWide, pixelsHigh);
   world.loadScene(startScene);
   world.endFrame();
   world.frame();
-  bool running = true;
   // Nothing else touches the scene or the text engine while SDL makes the renderer.
   engine::Renderer::PrefetchPtr prefetch;
   engine::Workers::Task collecting([&prefetch] {
@@ -114,204 +162,230 @@ int runWindow(const std::string& startScene, const WindowOptions& options) {
     prefetch = collector.startPrefetch();
     engine::Renderer::setCurrent(nullptr);
   });
-  const bool ownPixels = drawIntoWindowSurface();
-  auto makeRenderer = [&]() -> SDL_Renderer* {
-    if (ownPixels) {
-      SDL_Surface* surface = SDL_GetWindowSurface(window);
-      return surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    }
-    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    return r ? r : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  };
+  ownPixels_ = drawIntoWindowSurface();
   // The window's pixels themselves, not a texture SDL would send through OpenGL.
-  if (ownPixels) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_Renderer* sdl = makeRenderer();
+  if (ownPixels_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  sdl_ = makeSdlRenderer();
   collecting.join();
-  if (!sdl) {
+  if (!sdl_) {
     std::cerr << "sixdice: cannot draw in the window (" << SDL_GetError() << ")\n";
-    SDL_DestroyWindow(window);
+    SDL_DestroyWindow(window_);
     SDL_Quit();
-    return 1;
+    return false;
   }
   engine::Platform::setWindowed(true);
-  auto renderer = std::make_unique<engine::Renderer>(sdl);
-  engine::Renderer::setCurrent(renderer.get());
-  renderer->adopt(std::move(prefetch));
-  renderer->layers()->persistent = ownPixels;
-  syncSize(sdl);
+  renderer_ = std::make_unique<engine::Renderer>(sdl_);
+  engine::Renderer::setCurrent(renderer_.get());
+  renderer_->adopt(std::move(prefetch));
+  renderer_->layers()->persistent = ownPixels_;
+  syncSize(sdl_);
   engine::Screen::requestRedraw();
-  // A resized window has new pixels: drawn by a new renderer, the art rasterised again.
-  auto remake = [&] {
-    engine::Renderer::setCurrent(nullptr);
-    renderer.reset();
-    SDL_DestroyRenderer(sdl);
-    sdl = makeRenderer();
-    if (!sdl) {
-      running = false;
-      return;
-    }
-    renderer = std::make_unique<engine::Renderer>(sdl);
-    engine::Renderer::setCurrent(renderer.get());
-    renderer->layers()->persistent = true;
-  };
+  return true;
+}
 
-  bool audioTried = false;
-  world.inputStep = [&] {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      switch (e.type) {
-        case SDL_QUIT:
-          running = false;
-          break;
-        case SDL_MOUSEBUTTONDOWN:
-          if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-            engine::EventSystem::pointerDown(toScreen(window, float(e.button.x), float(e.button.y)));
-          break;
-        case SDL_MOUSEBUTTONUP:
-          if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-            engine::EventSystem::pointerUp(toScreen(window, float(e.button.x), float(e.button.y)));
-          break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERUP: {
-          int ww = 1, wh = 1;
-          SDL_GetWindowSize(window, &ww, &wh);
-          auto p = toScreen(window, e.tfinger.x * float(ww), e.tfinger.y * float(wh));
-          if (e.type == SDL_FINGERDOWN)
-            engine::EventSystem::pointerDown(p);
-          else
-            engine::EventSystem::pointerUp(p);
-          break;
-        }
-        case SDL_TEXTINPUT:
-          engine::EventSystem::textInput(e.text.text);
-          break;
-        case SDL_KEYDOWN: {
-          using K = engine::EventSystem::Key;
-          switch (e.key.keysym.sym) {
-            case SDLK_BACKSPACE:
-              engine::EventSystem::key(K::Backspace);
-              break;
-            case SDLK_LEFT:
-              engine::EventSystem::key(K::Left);
-              break;
-            case SDLK_RIGHT:
-              engine::EventSystem::key(K::Right);
-              break;
-            case SDLK_HOME:
-              engine::EventSystem::key(K::Home);
-              break;
-            case SDLK_END:
-              engine::EventSystem::key(K::End);
-              break;
-            case SDLK_q:
-              if (e.key.keysym.mod & KMOD_CTRL) running = false;  // the turn under way is finished first
-              break;
-            case SDLK_RETURN:
-            case SDLK_KP_ENTER:
-              engine::EventSystem::key(K::Return);
-              break;
-            case SDLK_SPACE:
-              engine::EventSystem::key(K::Space);
-              break;
-            case SDLK_ESCAPE:
-              engine::EventSystem::key(K::Escape);
-              break;
-            case SDLK_1:
-            case SDLK_2:
-            case SDLK_3:
-            case SDLK_4:
-            case SDLK_5:
-            case SDLK_6:
-              engine::EventSystem::key(K(int(K::Digit1) + int(e.key.keysym.sym - SDLK_1)));
-              break;
-            case SDLK_KP_1:
-            case SDLK_KP_2:
-            case SDLK_KP_3:
-            case SDLK_KP_4:
-            case SDLK_KP_5:
-            case SDLK_KP_6:
-              engine::EventSystem::key(K(int(K::Digit1) + int(e.key.keysym.sym - SDLK_KP_1)));
-              break;
-            case SDLK_F11: {
-              bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-              SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-              break;
-            }
-            default:
-              break;
-          }
-          break;
-        }
-        case SDL_WINDOWEVENT:
-          if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            if (ownPixels) remake();
-            if (!sdl) break;
-            syncSize(sdl);
-            engine::Screen::requestRedraw();
-          } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-            engine::Audio::setPaused(true);
-          } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-            engine::Audio::setPaused(false);
-          } else if (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_SHOWN) {
-            engine::Audio::setPaused(e.window.event == SDL_WINDOWEVENT_HIDDEN);
-          } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-            renderer->layers()->forget();  // all of it is sent again
-            engine::Screen::requestRedraw();
-          }
-          break;
-        default:
-          break;
-      }
+SDL_Renderer* WindowGame::makeSdlRenderer() {
+  if (ownPixels_) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    return surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  }
+  SDL_Renderer* r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  return r ? r : SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// A resized window has new pixels: drawn by a new renderer, the art rasterised again.
+void WindowGame::remakeRenderer() {
+  engine::Renderer::setCurrent(nullptr);
+  renderer_.reset();
+  SDL_DestroyRenderer(sdl_);
+  sdl_ = makeSdlRenderer();
+  if (!sdl_) {
+    running_ = false;
+    return;
+  }
+  renderer_ = std::make_unique<engine::Renderer>(sdl_);
+  engine::Renderer::setCurrent(renderer_.get());
+  renderer_->layers()->persistent = true;
+}
+
+void WindowGame::takeEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e))
+    handle(e);
+}
+
+void WindowGame::handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      running_ = false;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+        engine::EventSystem::pointerDown(toScreen(window_, float(e.button.x), float(e.button.y)));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+        engine::EventSystem::pointerUp(toScreen(window_, float(e.button.x), float(e.button.y)));
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP: {
+      int ww = 1, wh = 1;
+      SDL_GetWindowSize(window_, &ww, &wh);
+      auto p = toScreen(window_, e.tfinger.x * float(ww), e.tfinger.y * float(wh));
+      if (e.type == SDL_FINGERDOWN)
+        engine::EventSystem::pointerDown(p);
+      else
+        engine::EventSystem::pointerUp(p);
+      break;
     }
-  };
-  world.renderStep = [&] {
-    // Only when something changed: an idle game draws nothing and sleeps.
-    bool animating = engine::TweenManager::running().size() > 0;
-    if (!renderer || (!engine::Screen::takeRedraw() && !animating)) return;
-    // While only a flourish plays (the reward button's wobble), every other frame is enough: it
-    // stays smooth at 30 a second, and what else changed shows a frame later.
-    if (engine::TweenManager::running().onlyDecorative() && engine::Time::frameCount() % 2) {
-      engine::Screen::requestRedraw();
-      return;
+    case SDL_TEXTINPUT:
+      engine::EventSystem::textInput(e.text.text);
+      break;
+    case SDL_KEYDOWN:
+      keyDown(e.key);
+      break;
+    case SDL_WINDOWEVENT:
+      windowEvent(e.window);
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowGame::keyDown(const SDL_KeyboardEvent& k) {
+  using K = engine::EventSystem::Key;
+  switch (k.keysym.sym) {
+    case SDLK_BACKSPACE:
+      engine::EventSystem::key(K::Backspace);
+      break;
+    case SDLK_LEFT:
+      engine::EventSystem::key(K::Left);
+      break;
+    case SDLK_RIGHT:
+      engine::EventSystem::key(K::Right);
+      break;
+    case SDLK_HOME:
+      engine::EventSystem::key(K::Home);
+      break;
+    case SDLK_END:
+      engine::EventSystem::key(K::End);
+      break;
+    case SDLK_q:
+      if (k.keysym.mod & KMOD_CTRL) running_ = false;  // the turn under way is finished first
+      break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      engine::EventSystem::key(K::Return);
+      break;
+    case SDLK_SPACE:
+      engine::EventSystem::key(K::Space);
+      break;
+    case SDLK_ESCAPE:
+      engine::EventSystem::key(K::Escape);
+      break;
+    case SDLK_1:
+    case SDLK_2:
+    case SDLK_3:
+    case SDLK_4:
+    case SDLK_5:
+    case SDLK_6:
+      engine::EventSystem::key(K(int(K::Digit1) + int(k.keysym.sym - SDLK_1)));
+      break;
+    case SDLK_KP_1:
+    case SDLK_KP_2:
+    case SDLK_KP_3:
+    case SDLK_KP_4:
+    case SDLK_KP_5:
+    case SDLK_KP_6:
+      engine::EventSystem::key(K(int(K::Digit1) + int(k.keysym.sym - SDLK_KP_1)));
+      break;
+    case SDLK_F11: {
+      bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+      SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+      break;
     }
-    renderer->drawFrame();
-    if (ownPixels) {
-      const auto& areas = renderer->layers()->updatedAreas();
-      std::vector<SDL_Rect> sent;
-      for (const SDL_Rect& r : areas)
-        if (r.w > 0 && r.h > 0) sent.push_back(r);
-      if (areas.empty())
-        SDL_UpdateWindowSurface(window);
-      else if (!sent.empty())
-        SDL_UpdateWindowSurfaceRects(window, sent.data(), int(sent.size()));
-    }
-    SDL_RenderPresent(sdl);
-    // The sound device opens once the first frame is up (on a machine without a sound card,
-    // finding that out takes a while); a sound asked for before then is not heard.
-    if (!audioTried) {
-      audioTried = true;
-      engine::Audio::open();
-    }
-  };
+    default:
+      break;
+  }
+}
+
+void WindowGame::windowEvent(const SDL_WindowEvent& w) {
+  if (w.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+    if (ownPixels_) remakeRenderer();
+    if (!sdl_) return;
+    syncSize(sdl_);
+    engine::Screen::requestRedraw();
+  } else if (w.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+    engine::Audio::setPaused(true);
+  } else if (w.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+    engine::Audio::setPaused(false);
+  } else if (w.event == SDL_WINDOWEVENT_HIDDEN || w.event == SDL_WINDOWEVENT_SHOWN) {
+    engine::Audio::setPaused(w.event == SDL_WINDOWEVENT_HIDDEN);
+  } else if (w.event == SDL_WINDOWEVENT_EXPOSED) {
+    renderer_->layers()->forget();  // all of it is sent again
+    engine::Screen::requestRedraw();
+  }
+}
+
+// Only when something changed: an idle game draws nothing and sleeps.
+void WindowGame::present() {
+  bool animating = engine::TweenManager::running().size() > 0;
+  if (!renderer_ || (!engine::Screen::takeRedraw() && !animating)) return;
+  // While only a flourish plays (the reward button's wobble), every other frame is enough: it
+  // stays smooth at 30 a second, and what else changed shows a frame later.
+  if (engine::TweenManager::running().onlyDecorative() && engine::Time::frameCount() % 2) {
+    engine::Screen::requestRedraw();
+    return;
+  }
+  renderer_->drawFrame();
+  if (ownPixels_) {
+    const auto& areas = renderer_->layers()->updatedAreas();
+    std::vector<SDL_Rect> sent;
+    for (const SDL_Rect& r : areas)
+      if (r.w > 0 && r.h > 0) sent.push_back(r);
+    if (areas.empty())
+      SDL_UpdateWindowSurface(window_);
+    else if (!sent.empty())
+      SDL_UpdateWindowSurfaceRects(window_, sent.data(), int(sent.size()));
+  }
+  SDL_RenderPresent(sdl_);
+  // The sound device opens once the first frame is up (on a machine without a sound card,
+  // finding that out takes a while); a sound asked for before then is not heard.
+  if (!audioTried_) {
+    audioTried_ = true;
+    engine::Audio::open();
+  }
+}
+
+void WindowGame::loop() {
+  auto& world = engine::World::get();
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   const Uint64 frameTicks = frequency / 60;
-  while (running) {
+  while (running_) {
     Uint64 began = SDL_GetPerformanceCounter();
     world.frame();
     Uint64 spent = SDL_GetPerformanceCounter() - began;
     // Sleep to the next frame, waking early for input.
     engine::host::waitForNextFrame(spent < frameTicks ? int((frameTicks - spent) * 1000 / frequency) : 0);
   }
+}
+
+void WindowGame::close() {
+  auto& world = engine::World::get();
   world.inputStep = nullptr;
   world.renderStep = nullptr;
   engine::Renderer::setCurrent(nullptr);
-  renderer.reset();
+  renderer_.reset();
   engine::Audio::close();
   engine::Platform::setWindowed(false);
-  if (sdl) SDL_DestroyRenderer(sdl);
-  SDL_DestroyWindow(window);
+  if (sdl_) SDL_DestroyRenderer(sdl_);
+  SDL_DestroyWindow(window_);
   SDL_Quit();
-  return 0;
+}
+
+}  // namespace
+
+int runWindow(const std::string& startScene, const WindowOptions& options) {
+  return WindowGame(options).run(startScene);
 }
 
 }  // namespace app
