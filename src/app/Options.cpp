@@ -24,96 +24,121 @@ std::string usage() {
          "  --script FILE        with --headless: run driver commands from FILE ('-': standard input)\n";
 }
 
+namespace {
+
+// The arguments, read one option at a time; a mistake leaves its reason in error.
+class Reader {
+ public:
+  Reader(const std::vector<std::string>& args, std::string& error) : args_(args), error_(error) {}
+  bool more() const { return at_ < args_.size(); }
+  const std::string& take() { return args_[at_++]; }
+  // The option's value, or null with the reason.
+  const std::string* value(const std::string& option, const char* what) {
+    if (at_ < args_.size()) return &args_[at_++];
+    fail(option + " needs " + what);
+    return nullptr;
+  }
+  bool fail(std::string why) {
+    error_ = std::move(why);
+    return false;
+  }
+
+ private:
+  const std::vector<std::string>& args_;
+  std::string& error_;
+  size_t at_ = 0;
+};
+
+template <class Number>
+bool whole(const std::string& text, Number& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool readAdsNumber(Reader& r, const std::string& option, Options& o) {
+  auto v = r.value(option, "a number");
+  if (!v) return false;
+  char* end = nullptr;
+  double d = std::strtod(v->c_str(), &end);
+  bool fill = option == "--ads-fill";
+  if (v->empty() || *end != '\0' || !std::isfinite(d) || d < 0 || (fill && d > 1) || (!fill && d > 3600))
+    return r.fail(option +
+                  (fill ? " needs a number from 0 to 1" : " needs a number of seconds from 0 to 3600"));
+  (fill ? o.adsFill : o.adsDelay) = d;
+  return true;
+}
+
+bool readSize(Reader& r, Options& o) {
+  auto ws = r.value("--size", "a width and a height");
+  auto hs = ws ? r.value("--size", "a width and a height") : nullptr;
+  if (!ws || !hs) return false;
+  int w = 0, h = 0;
+  if (!whole(*ws, w) || !whole(*hs, h) || w < 64 || h < 64 || w > 8192 || h > 8192)
+    return r.fail("--size needs two whole numbers from 64 to 8192");
+  o.size = std::make_pair(w, h);
+  return true;
+}
+
+bool readDataDir(Reader& r, Options& o) {
+  auto v = r.value("--data-dir", "a folder");
+  if (!v) return false;
+  if (v->empty())
+    return r.fail("--data-dir needs a folder, not an empty name");  // the working folder, unasked
+  o.dataDir = *v;
+  return true;
+}
+
+bool readScript(Reader& r, Options& o) {
+  auto v = r.value("--script", "a file or -");
+  if (!v) return false;
+  std::error_code ec;
+  if (*v != "-" && !std::filesystem::is_regular_file(*v, ec) && !std::filesystem::is_fifo(*v, ec))
+    return r.fail("--script needs a file to read or -, and '" + *v + "' " +
+                  (std::filesystem::is_directory(*v, ec) ? "is a folder" : "is not a file"));
+  o.script = *v;
+  return true;
+}
+
+bool readSeed(Reader& r, Options& o) {
+  auto v = r.value("--seed", "a number");
+  if (!v) return false;
+  uint64_t n = 0;
+  if (!whole(*v, n)) return r.fail("--seed needs a whole number, not '" + *v + "'");
+  o.seed = n;
+  return true;
+}
+
+bool readText(Reader& r, const std::string& option, const char* what, std::optional<std::string>& into) {
+  auto v = r.value(option, what);
+  if (v) into = *v;
+  return v != nullptr;
+}
+
+// One option and its values.
+bool readOption(Reader& r, Options& o) {
+  const std::string& a = r.take();
+  if (a == "--help" || a == "-h") return o.help = true;
+  if (a == "--version") return o.version = true;
+  if (a == "--debug") return o.debug = true;
+  if (a == "--fullscreen") return o.fullscreen = true;
+  if (a == "--headless") return o.headless = true;
+  if (a == "--ads-delay" || a == "--ads-fill") return readAdsNumber(r, a, o);
+  if (a == "--now") return readText(r, a, "a local date and time", o.now);
+  if (a == "--scene") return readText(r, a, "a scene name", o.scene);
+  if (a == "--size") return readSize(r, o);
+  if (a == "--data-dir") return readDataDir(r, o);
+  if (a == "--script") return readScript(r, o);
+  if (a == "--seed") return readSeed(r, o);
+  return r.fail("unknown option '" + a + "'");
+}
+
+}  // namespace
+
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
   Options o;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&](const char* what) -> const std::string* {
-      if (i + 1 >= args.size()) {
-        error = a + " needs " + what;
-        return nullptr;
-      }
-      return &args[++i];
-    };
-    if (a == "--help" || a == "-h") {
-      o.help = true;
-    } else if (a == "--version") {
-      o.version = true;
-    } else if (a == "--ads-delay" || a == "--ads-fill") {
-      auto v = value("a number");
-      if (!v) return std::nullopt;
-      char* end = nullptr;
-      double d = std::strtod(v->c_str(), &end);
-      bool fill = a == "--ads-fill";
-      if (v->empty() || *end != '\0' || !std::isfinite(d) || d < 0 || (fill && d > 1) ||
-          (!fill && d > 3600)) {
-        error = a + (fill ? " needs a number from 0 to 1" : " needs a number of seconds from 0 to 3600");
-        return std::nullopt;
-      }
-      (fill ? o.adsFill : o.adsDelay) = d;
-    } else if (a == "--now") {
-      auto v = value("a local date and time");
-      if (!v) return std::nullopt;
-      o.now = *v;
-    } else if (a == "--debug") {
-      o.debug = true;
-    } else if (a == "--fullscreen") {
-      o.fullscreen = true;
-    } else if (a == "--size") {
-      if (i + 2 >= args.size()) {
-        error = "--size needs a width and a height";
-        return std::nullopt;
-      }
-      int w = 0, h = 0;
-      const std::string &ws = args[i + 1], &hs = args[i + 2];
-      auto [e1, c1] = std::from_chars(ws.data(), ws.data() + ws.size(), w);
-      auto [e2, c2] = std::from_chars(hs.data(), hs.data() + hs.size(), h);
-      if (c1 != std::errc() || c2 != std::errc() || e1 != ws.data() + ws.size() ||
-          e2 != hs.data() + hs.size() || w < 64 || h < 64 || w > 8192 || h > 8192) {
-        error = "--size needs two whole numbers from 64 to 8192";
-        return std::nullopt;
-      }
-      o.size = std::make_pair(w, h);
-      i += 2;
-    } else if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--data-dir") {
-      auto v = value("a folder");
-      if (!v) return std::nullopt;
-      if (v->empty()) {  // would be the working folder, unasked
-        error = "--data-dir needs a folder, not an empty name";
-        return std::nullopt;
-      }
-      o.dataDir = *v;
-    } else if (a == "--scene") {
-      auto v = value("a scene name");
-      if (!v) return std::nullopt;
-      o.scene = *v;
-    } else if (a == "--script") {
-      auto v = value("a file or -");
-      if (!v) return std::nullopt;
-      std::error_code ec;
-      if (*v != "-" && !std::filesystem::is_regular_file(*v, ec) && !std::filesystem::is_fifo(*v, ec)) {
-        error = "--script needs a file to read or -, and '" + *v + "' " +
-                (std::filesystem::is_directory(*v, ec) ? "is a folder" : "is not a file");
-        return std::nullopt;
-      }
-      o.script = *v;
-    } else if (a == "--seed") {
-      auto v = value("a number");
-      if (!v) return std::nullopt;
-      uint64_t n = 0;
-      auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
-      if (ec != std::errc() || end != v->data() + v->size()) {
-        error = "--seed needs a whole number, not '" + *v + "'";
-        return std::nullopt;
-      }
-      o.seed = n;
-    } else {
-      error = "unknown option '" + a + "'";
-      return std::nullopt;
-    }
-  }
+  Reader r(args, error);
+  while (r.more())
+    if (!readOption(r, o)) return std::nullopt;
   if (o.script && !o.headless) o.headless = true;  // a script always drives a headless game
   return o;
 }
