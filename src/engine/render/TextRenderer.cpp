@@ -58,15 +58,6 @@ bool parseSpriteTag(std::string_view s, size_t& length, TextRenderer::Run& run) 
   return true;
 }
 
-struct Token {
-  std::string text;  // a word, a space, or empty for a sprite
-  std::string sprite;
-  bool tint = false;
-  bool space = false;
-  bool newline = false;
-  float width = 0;
-};
-
 struct LineAsk {
   TTF_Font* font;
   const std::string* text;
@@ -226,6 +217,95 @@ TextRenderer::Fitted TextRenderer::fitOneLine(std::string_view text, bool rich, 
   return out;
 }
 
+// Words, spaces, line breaks and inline sprites, each with its width at px.
+std::vector<TextRenderer::Token> TextRenderer::tokens(std::string_view text, bool rich, int px, bool bold) {
+  std::vector<Token> out;
+  for (const Run& run : parse(text, rich)) {
+    if (!run.sprite.empty()) {
+      out.push_back({"", run.sprite, run.tint, false, false, float(px) * 1.05f});
+      continue;
+    }
+    std::string word;
+    auto flush = [&] {
+      if (word.empty()) return;
+      out.push_back({word, "", false, false, false, width(word, float(px), bold)});
+      word.clear();
+    };
+    for (char c : run.text) {
+      if (c == '\n') {
+        flush();
+        out.push_back({"", "", false, false, true, 0});
+      } else if (c == ' ') {
+        flush();
+        out.push_back({" ", "", false, true, false, width(" ", float(px), bold)});
+      } else {
+        word += c;
+      }
+    }
+    flush();
+  }
+  return out;
+}
+
+// Lines, broken at spaces where the box is too narrow (when it wraps), with their widths.
+TextRenderer::Lines TextRenderer::breakLines(std::vector<Token> tokens, bool wrap, float boxWidth) {
+  Lines out;
+  out.lines.emplace_back();
+  out.widths.push_back(0);
+  for (Token& t : tokens) {
+    if (t.newline) {
+      out.lines.emplace_back();
+      out.widths.push_back(0);
+      continue;
+    }
+    if (wrap && !t.space && out.widths.back() > 0 && out.widths.back() + t.width > boxWidth + 0.5f) {
+      while (!out.lines.back().empty() && out.lines.back().back().space) {
+        out.widths.back() -= out.lines.back().back().width;
+        out.lines.back().pop_back();
+      }
+      out.lines.emplace_back();
+      out.widths.push_back(0);
+    }
+    if (t.space && out.lines.back().empty() && out.lines.size() > 1) continue;
+    out.widths.back() += t.width;
+    out.lines.back().push_back(std::move(t));
+  }
+  return out;
+}
+
+// Neighbouring words drawn as one picture, cached: plain, or baked with its edge.
+void TextRenderer::drawSegment(const std::string& segment, TTF_Font* f, int px, const Style& style,
+                               Color color, float left, float midY, const Placer& place) {
+  if (style.outline.a > 0) {
+    // Baked at full strength; a fading label fades the whole picture.
+    float fade = std::max(color.a, 1e-3f);
+    SDL_Color fill = sdlColor(color.r, color.g, color.b, 1);
+    SDL_Color edge =
+        sdlColor(style.outline.r, style.outline.g, style.outline.b, std::min(1.0f, style.outline.a / fade));
+    int d = int(std::lround(std::max(1.5f, float(px) * 0.06f)));
+    OutlinedAsk ask{f, &segment, fill, edge, d};
+    std::string key =
+        "to:" + std::to_string(px) + (style.bold ? "b:" : ":") + hex(fill) + hex(edge) + ":" + segment;
+    SDL_Texture* tex = renderer_.cached(key, renderOutlined, &ask);
+    int tw = 0, th = 0;
+    if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    place(left + float(tw - 2 * d) / 2, midY, float(tw), float(th), tex, {1, 1, 1, color.a});
+    return;
+  }
+  LineAsk ask{f, &segment};
+  std::string key = "t:" + std::to_string(px) + (style.bold ? "b:" : ":") + segment;
+  SDL_Texture* tex = renderer_.cached(
+      key,
+      [](const void* a) {
+        auto* q = static_cast<const LineAsk*>(a);
+        return TTF_RenderUTF8_Blended(q->font, q->text->c_str(), SDL_Color{255, 255, 255, 255});
+      },
+      &ask);
+  int tw = 0, th = 0;
+  if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  place(left + float(tw) / 2, midY, float(tw), float(th), tex, color);
+}
+
 void TextRenderer::draw(std::string_view text, bool rich, const Style& askedStyle, const Rect& box,
                         float angle, Color color) {
   if (askedStyle.pixels < 2 || box.w <= 0) return;  // shrunk to nothing, as a popup at rest
@@ -242,126 +322,30 @@ void TextRenderer::draw(std::string_view text, bool rich, const Style& askedStyl
   int px = int(std::lround(style.pixels));
   TTF_Font* f = font(px, style.bold);
   if (!f || px < 2) return;
-  // Words, spaces, line breaks and inline sprites, each with its width.
-  std::vector<Token> tokens;
-  for (const Run& run : parse(text, rich)) {
-    if (!run.sprite.empty()) {
-      tokens.push_back({"", run.sprite, run.tint, false, false, float(px) * 1.05f});
-      continue;
-    }
-    std::string word;
-    auto flush = [&] {
-      if (word.empty()) return;
-      tokens.push_back({word, "", false, false, false, width(word, float(px), style.bold)});
-      word.clear();
-    };
-    for (char c : run.text) {
-      if (c == '\n') {
-        flush();
-        tokens.push_back({"", "", false, false, true, 0});
-      } else if (c == ' ') {
-        flush();
-        tokens.push_back({" ", "", false, true, false, width(" ", float(px), style.bold)});
-      } else {
-        word += c;
-      }
-    }
-    flush();
-  }
-  // Lines, broken at spaces where the box is too narrow.
-  std::vector<std::vector<Token>> lines(1);
-  std::vector<float> widths(1, 0);
-  for (Token& t : tokens) {
-    if (t.newline) {
-      lines.emplace_back();
-      widths.push_back(0);
-      continue;
-    }
-    if (style.wrap && !t.space && widths.back() > 0 && widths.back() + t.width > box.w + 0.5f) {
-      while (!lines.back().empty() && lines.back().back().space) {
-        widths.back() -= lines.back().back().width;
-        lines.back().pop_back();
-      }
-      lines.emplace_back();
-      widths.push_back(0);
-    }
-    if (t.space && lines.back().empty() && lines.size() > 1) continue;
-    widths.back() += t.width;
-    lines.back().push_back(std::move(t));
-  }
+  Lines laid = breakLines(tokens(text, rich, px, style.bold), style.wrap, box.w);
   float lineHeight = float(TTF_FontLineSkip(f)) * style.lineSpacing / 1.15f;
-  float total = lineHeight * float(lines.size());
-  float top;
-  switch (style.v) {
-    case VAlign::Top:
-      top = box.y + box.h;
-      break;
-    case VAlign::Bottom:
-      top = box.y + total;
-      break;
-    default:
-      top = box.y + box.h / 2 + total / 2;
-      break;
-  }
+  float total = lineHeight * float(laid.lines.size());
+  float top = style.v == VAlign::Top      ? box.y + box.h
+              : style.v == VAlign::Bottom ? box.y + total
+                                          : box.y + box.h / 2 + total / 2;
+  // Each picture turned with the box about its centre.
   Vec2 pivot = box.centre();
   float rad = angle * kDegToRad, ca = std::cos(rad), sa = std::sin(rad);
-  auto place = [&](float cx, float cy, float w, float h, SDL_Texture* tex, Color c) {
+  Placer place = [&](float cx, float cy, float w, float h, SDL_Texture* tex, Color c) {
     float dx = cx - pivot.x, dy = cy - pivot.y;
     renderer_.draw(tex, pivot.x + dx * ca - dy * sa, pivot.y + dx * sa + dy * ca, w, h, angle, c);
   };
-  for (size_t i = 0; i < lines.size(); ++i) {
-    float x;
-    switch (style.h) {
-      case HAlign::Left:
-        x = box.x;
-        break;
-      case HAlign::Right:
-        x = box.x + box.w - widths[i];
-        break;
-      default:
-        x = box.x + (box.w - widths[i]) / 2;
-        break;
-    }
+  for (size_t i = 0; i < laid.lines.size(); ++i) {
+    float x = style.h == HAlign::Left    ? box.x
+              : style.h == HAlign::Right ? box.x + box.w - laid.widths[i]
+                                         : box.x + (box.w - laid.widths[i]) / 2;
     float midY = top - lineHeight * (float(i) + 0.5f);
-    // Neighbouring words are drawn as one picture.
     std::string segment;
     float segStart = x;
-    auto flush = [&] {
-      if (segment.empty()) return;
-      if (style.outline.a > 0) {
-        // Baked at full strength; a fading label fades the whole picture.
-        float fade = std::max(color.a, 1e-3f);
-        SDL_Color fill = sdlColor(color.r, color.g, color.b, 1);
-        SDL_Color edge = sdlColor(style.outline.r, style.outline.g, style.outline.b,
-                                  std::min(1.0f, style.outline.a / fade));
-        int d = int(std::lround(std::max(1.5f, float(px) * 0.06f)));
-        OutlinedAsk ask{f, &segment, fill, edge, d};
-        std::string key =
-            "to:" + std::to_string(px) + (style.bold ? "b:" : ":") + hex(fill) + hex(edge) + ":" + segment;
-        SDL_Texture* tex = renderer_.cached(key, renderOutlined, &ask);
-        int tw = 0, th = 0;
-        if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-        place(segStart + float(tw - 2 * d) / 2, midY, float(tw), float(th), tex, {1, 1, 1, color.a});
-        segment.clear();
-        return;
-      }
-      LineAsk ask{f, &segment};
-      std::string key = "t:" + std::to_string(px) + (style.bold ? "b:" : ":") + segment;
-      SDL_Texture* tex = renderer_.cached(
-          key,
-          [](const void* a) {
-            auto* q = static_cast<const LineAsk*>(a);
-            return TTF_RenderUTF8_Blended(q->font, q->text->c_str(), SDL_Color{255, 255, 255, 255});
-          },
-          &ask);
-      int tw = 0, th = 0;
-      if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-      place(segStart + float(tw) / 2, midY, float(tw), float(th), tex, color);
-      segment.clear();
-    };
-    for (const Token& t : lines[i]) {
+    for (const Token& t : laid.lines[i]) {
       if (!t.sprite.empty()) {
-        flush();
+        if (!segment.empty()) drawSegment(segment, f, px, style, color, segStart, midY, place);
+        segment.clear();
         float s = float(px) * 0.95f;
         Color c = t.tint ? color : Color{1, 1, 1, color.a};
         place(x + t.width / 2, midY, s, s, renderer_.sprite(t.sprite, s, s), c);
@@ -373,7 +357,7 @@ void TextRenderer::draw(std::string_view text, bool rich, const Style& askedStyl
       segment += t.text;
       x += t.width;
     }
-    flush();
+    if (!segment.empty()) drawSegment(segment, f, px, style, color, segStart, midY, place);
   }
 }
 

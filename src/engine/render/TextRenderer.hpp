@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include "engine/base/Math.hpp"
 
 typedef struct _TTF_Font TTF_Font;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -59,6 +61,24 @@ class TextRenderer {
   bool oneLineBox(float pixels, bool bold, float lineSpacing, float boxHeight);
 
  private:
+  struct Token {
+    std::string text;  // a word, a space, or empty for a sprite
+    std::string sprite;
+    bool tint = false;
+    bool space = false;
+    bool newline = false;
+    float width = 0;
+  };
+  struct Lines {
+    std::vector<std::vector<Token>> lines;
+    std::vector<float> widths;
+  };
+  // Puts a picture centred at (x, y) with its size, turned with the text's box.
+  using Placer = std::function<void(float x, float y, float w, float h, SDL_Texture* picture, Color tint)>;
+  std::vector<Token> tokens(std::string_view text, bool rich, int px, bool bold);
+  static Lines breakLines(std::vector<Token> tokens, bool wrap, float boxWidth);
+  void drawSegment(const std::string& segment, TTF_Font* f, int px, const Style& style, Color color,
+                   float left, float midY, const Placer& place);
   TTF_Font* font(int pixels, bool bold);
   Renderer& renderer_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
