@@ -9,6 +9,9 @@
 #include "engine/hub/HubCallback.hpp"
 #include "engine/time/Routine.hpp"
 
+// A component's `NEED(field)`, the name taken from the field as written.
+#define NEED(field) need(field, #field)
+
 namespace engine {
 
 class GameObject;
@@ -43,6 +46,7 @@ class Component : public Object {
   // The object a field set up with the scene points at, or null. A field the scene never set is a
   // wiring fault: it is logged once at error level, naming the component and the field, and the
   // caller skips its step. A field whose object has since been destroyed is empty without a word.
+  // NEED(field) names the field from the code itself, so the name logged cannot disagree with it.
   template <class T>
   T* need(const Ref<T>& field, std::string_view fieldName) const {
     if (T* p = field.get()) return p;

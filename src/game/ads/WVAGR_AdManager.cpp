@@ -87,14 +87,14 @@ engine::Template WVAGR_AdManager::windowTemplate() {
 void WVAGR_AdManager::awake() {
   wVAGR_GameStateManager = &WVAGR_GameStateManager::Instance();
   if (auto* client = engine::AdClient::get()) client->initialize([] {});
-  if (auto* p = need(panelContainer, "panelContainer")) p->setActive(false);
-  GameObject* pile = need(pileOfCoinParent, "pileOfCoinParent");
+  if (auto* p = NEED(panelContainer)) p->setActive(false);
+  GameObject* pile = NEED(pileOfCoinParent);
   numberOfCoins_ = pile ? int(pile->children().size()) : 0;
   coinCollectionAudio = gameObject().getComponent<engine::AudioSource>();
 }
 
 void WVAGR_AdManager::start() {
-  coinFlight_.setCoinsOf(need(pileOfCoinParent, "pileOfCoinParent"));
+  coinFlight_.setCoinsOf(NEED(pileOfCoinParent));
   amount_ = totalAmount;
 }
 
@@ -119,7 +119,7 @@ void WVAGR_AdManager::showWatchAndGetRewardWindow(const std::string& whichScene)
   amount_ = totalAmount;
   updateRewardAmount();
   wVAGR_GameStateManager->SetGameState(RewardVideoGameState::IDLE);
-  if (auto* g = need(canvasGroup, "canvasGroup")) {
+  if (auto* g = NEED(canvasGroup)) {
     engine::tween::kill(g);  // a fade still running from the last close
     g->setAlpha(1);
   }
@@ -129,11 +129,11 @@ void WVAGR_AdManager::showWatchAndGetRewardWindow(const std::string& whichScene)
 
 void WVAGR_AdManager::enableWatchRewardButton(bool what) {
   if (what) {
-    if (auto* b = need(collectRewardButton_, "collectRewardButton_")) b->setInteractable(true);
-    if (auto* l = need(loadingParent, "loadingParent")) l->setActive(false);
+    if (auto* b = NEED(collectRewardButton_)) b->setInteractable(true);
+    if (auto* l = NEED(loadingParent)) l->setActive(false);
   } else {
-    if (auto* l = need(loadingParent, "loadingParent")) l->setActive(true);
-    if (auto* b = need(collectRewardButton_, "collectRewardButton_")) b->setInteractable(false);
+    if (auto* l = NEED(loadingParent)) l->setActive(true);
+    if (auto* b = NEED(collectRewardButton_)) b->setInteractable(false);
   }
 }
 
@@ -158,7 +158,7 @@ void WVAGR_AdManager::guiBeforeReward() {
 }
 
 void WVAGR_AdManager::guiAfterReward() {
-  if (GameObject* p = need(panelContainer, "panelContainer")) p->setActive(true);
+  if (GameObject* p = NEED(panelContainer)) p->setActive(true);
   for (auto* r : {&titleRibbon, &nothanksButton, &collectRewardButton})
     if (GameObject* g = r->get()) g->setActive(false);
 }
@@ -239,7 +239,7 @@ void WVAGR_AdManager::ShowRewardedAd() {
 }
 
 void WVAGR_AdManager::updateRewardAmount() {
-  if (auto* t = need(rewardAmountText, "rewardAmountText")) t->setText("$" + std::to_string(amount_));
+  if (auto* t = NEED(rewardAmountText)) t->setText("$" + std::to_string(amount_));
 }
 
 void WVAGR_AdManager::decreaseRewardAmount(int value) {
@@ -255,7 +255,7 @@ void WVAGR_AdManager::rewardPileOfCoin() {
   if (coinFlight_.flying()) payCutShortFlight();  // a flight still under way is paid in full first
   resetPileOfCoin();
   if (coinCollectionAudio) coinCollectionAudio->play();
-  GameObject* pile = need(pileOfCoinParent, "pileOfCoinParent");
+  GameObject* pile = NEED(pileOfCoinParent);
   if (!pile) return;
   // Owed from now on and saved at once (a video watched to its end owed them already): a kill
   // during the flight pays the rest at the next start.
@@ -263,7 +263,7 @@ void WVAGR_AdManager::rewardPileOfCoin() {
   if (coins > owedAhead_) StaticVar_Global::oweReward(coins - owedAhead_);
   owedAhead_ = 0;
   pile->setActive(true);
-  GameObject* target = need(coinFinalLocationTransform, "coinFinalLocationTransform");
+  GameObject* target = NEED(coinFinalLocationTransform);
   auto* targetRect = target ? target->getComponent<engine::RectTransform>() : nullptr;
   engine::Vec2 to = targetRect ? targetRect->screenPosition() : engine::Vec2{};
   engine::Ref<WVAGR_AdManager> self(this);
@@ -307,7 +307,7 @@ void WVAGR_AdManager::onDisable() {
 }
 
 void WVAGR_AdManager::OnCloseAllPanel() {
-  engine::CanvasGroup* g = need(canvasGroup, "canvasGroup");
+  engine::CanvasGroup* g = NEED(canvasGroup);
   if (!g) return;
   engine::Ref<engine::GameObject> panel = panelContainer;
   engine::tween::fade(*g, 0, 0.3)->onComplete([panel] {

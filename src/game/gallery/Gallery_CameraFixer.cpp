@@ -5,7 +5,7 @@ namespace game {
 void Gallery_CameraFixer::onGUI() {
   engine::Camera* camera = engine::Camera::main();
   if (!camera) return;
-  if (auto* r = need(rink, "rink")) fitRinkSize(*camera, *r);
+  if (auto* r = NEED(rink)) fitRinkSize(*camera, *r);
   fixWorldPointsToScreenPoints(*camera, anchors);
 }
 

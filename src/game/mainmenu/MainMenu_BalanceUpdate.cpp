@@ -5,7 +5,7 @@
 namespace game {
 
 void MainMenu_BalanceUpdate::show() {
-  if (auto* t = need(balanceText, "balanceText"))
+  if (auto* t = NEED(balanceText))
     t->setText(std::to_string(StaticVar_Global::currentBalance()));
 }
 

@@ -30,7 +30,7 @@ void MainMenu_DailyReward::awake() {
 void MainMenu_DailyReward::start() {
   isEligibleForReward();
   disableRewardButton();
-  coinFlight_.setCoinsOf(need(pileOfCoinParent, "pileOfCoinParent"));
+  coinFlight_.setCoinsOf(NEED(pileOfCoinParent));
   invokeRepeating([this] { isEligibleForReward(); }, 0, 1);
 }
 
@@ -76,23 +76,23 @@ void MainMenu_DailyReward::isEligibleForReward() {
 
 void MainMenu_DailyReward::enableRewardButton() {
   isRewardButtonAlreadyEnabled = true;
-  if (auto* b = need(button, "button")) {
+  if (auto* b = NEED(button)) {
     tw::punchRotation(b->transform(), {0, 0, 15}, 2, 10, 6)->setLoops(-1).setDecorative();
     if (auto* btn = b->getComponent<engine::Button>()) btn->setInteractable(true);
   }
-  if (auto* g = need(eligibleTextParent, "eligibleTextParent")) g->setActive(true);
-  if (auto* g = need(notEligibleTextParent, "notEligibleTextParent")) g->setActive(false);
+  if (auto* g = NEED(eligibleTextParent)) g->setActive(true);
+  if (auto* g = NEED(notEligibleTextParent)) g->setActive(false);
 }
 
 void MainMenu_DailyReward::disableRewardButton() {
-  if (auto* b = need(button, "button")) {
+  if (auto* b = NEED(button)) {
     tw::kill(b->transform());
     b->transform().setLocalRotation(engine::Quat::identity());  // the wobble stops upright
     if (auto* btn = b->getComponent<engine::Button>()) btn->setInteractable(false);
   }
-  if (auto* t = need(timeRemainingText, "timeRemainingText")) t->setText(timeRemainingHMS);
-  if (auto* g = need(notEligibleTextParent, "notEligibleTextParent")) g->setActive(true);
-  if (auto* g = need(eligibleTextParent, "eligibleTextParent")) g->setActive(false);
+  if (auto* t = NEED(timeRemainingText)) t->setText(timeRemainingHMS);
+  if (auto* g = NEED(notEligibleTextParent)) g->setActive(true);
+  if (auto* g = NEED(eligibleTextParent)) g->setActive(false);
   isRewardButtonAlreadyEnabled = false;
 }
 
@@ -117,10 +117,10 @@ void MainMenu_DailyReward::rewardPileOfCoin() {
   generation_ = StaticVar_Global::progressGeneration();
   resetPileOfCoin();
   if (coinCollectionAudio) coinCollectionAudio->play();
-  GameObject* pile = need(pileOfCoinParent, "pileOfCoinParent");
+  GameObject* pile = NEED(pileOfCoinParent);
   if (!pile) return;
   pile->setActive(true);
-  auto* balance = need(mainMenu_BalanceUpdate, "mainMenu_BalanceUpdate");
+  auto* balance = NEED(mainMenu_BalanceUpdate);
   GameObject* target = balance ? balance->coin.get() : nullptr;
   auto* targetRect = target ? target->getComponent<engine::RectTransform>() : nullptr;
   engine::Vec2 to = targetRect ? targetRect->screenPosition() : engine::Vec2{};
@@ -137,7 +137,7 @@ void MainMenu_DailyReward::onCoinAnimationCompleted() {
 void MainMenu_DailyReward::pay(int64_t coins) {
   if (generation_ != StaticVar_Global::progressGeneration()) return;  // granted to a progress since reset
   StaticVar_Global::settleReward(coins);                              // saved with the wallet, below
-  if (auto* b = need(mainMenu_BalanceUpdate, "mainMenu_BalanceUpdate"))
+  if (auto* b = NEED(mainMenu_BalanceUpdate))
     b->addBalance(int(coins));
   else
     StaticVar_Global::changeBalance(coins);

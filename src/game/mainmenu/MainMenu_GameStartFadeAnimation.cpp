@@ -7,11 +7,11 @@ namespace game {
 
 void MainMenu_GameStartFadeAnimation::awake() {
   fadeImage = gameObject().getComponent<engine::Image>();
-  if (auto* i = need(fadeImage, "fadeImage")) i->setEnabled(true);
+  if (auto* i = NEED(fadeImage)) i->setEnabled(true);
 }
 
 void MainMenu_GameStartFadeAnimation::start() {
-  engine::Image* i = need(fadeImage, "fadeImage");
+  engine::Image* i = NEED(fadeImage);
   if (!i) return;
   engine::Ref<engine::Image> image = fadeImage;
   engine::tween::fade(*i, 0, 0.4)->onComplete([image] {

@@ -17,16 +17,16 @@ int MainMenu_Manager::country() {
 
 void MainMenu_Manager::start() {
   updateGUI_Logo();
-  if (auto* p = need(panel_nameCountry, "panel_nameCountry")) p->setActive(false);
-  if (auto* p = need(panel_Help, "panel_Help")) p->setActive(false);
-  if (auto* f = need(inputFieldName, "inputFieldName")) f->setText(StaticVar_Global::getPlayersName());
+  if (auto* p = NEED(panel_nameCountry)) p->setActive(false);
+  if (auto* p = NEED(panel_Help)) p->setActive(false);
+  if (auto* f = NEED(inputFieldName)) f->setText(StaticVar_Global::getPlayersName());
   onClick_countryFlagButton_DisableOther();
   onGUIUpdate_updateNameAndFlagButton_Display();
-  if (auto* v = need(versionText, "versionText")) v->setText(std::string("v") + engine::AppInfo::version());
+  if (auto* v = NEED(versionText)) v->setText(std::string("v") + engine::AppInfo::version());
 }
 
 void MainMenu_Manager::updateGUI_Logo() {
-  if (auto* l = need(tolvanaLogo, "tolvanaLogo")) l->setSprite(country() == 2 ? logos[1] : logos[0]);
+  if (auto* l = NEED(tolvanaLogo)) l->setSprite(country() == 2 ? logos[1] : logos[0]);
 }
 
 void MainMenu_Manager::onClick_countryFlagButton_DisableOther() {
@@ -36,9 +36,9 @@ void MainMenu_Manager::onClick_countryFlagButton_DisableOther() {
 }
 
 void MainMenu_Manager::onGUIUpdate_updateNameAndFlagButton_Display() {
-  if (auto* t = need(playerNameButtonText, "playerNameButtonText"))
+  if (auto* t = NEED(playerNameButtonText))
     t->setText(StaticVar_Global::getPlayersName());
-  if (auto* f = need(playersCountryImage, "playersCountryImage");
+  if (auto* f = NEED(playersCountryImage);
       f && size_t(country()) < countryFlags.size())
     f->setSprite(countryFlags[size_t(country())]);
   updateGUI_Logo();
@@ -46,7 +46,7 @@ void MainMenu_Manager::onGUIUpdate_updateNameAndFlagButton_Display() {
 
 void MainMenu_Manager::onClick_nameFlag_Button() {
   Analytics::logEvent("MainMenu", "chooseFlagButtonClicked", "OpenPanel");
-  if (auto* p = need(panel_nameCountry, "panel_nameCountry")) {
+  if (auto* p = NEED(panel_nameCountry)) {
     p->setActive(true);
     p->setAsLastSibling();
   }
@@ -60,9 +60,9 @@ void MainMenu_Manager::onClick_countryFlag_Panel(int i) {
 
 void MainMenu_Manager::onClick_okButton_PanelNameAvatar() {
   Analytics::logEvent("MainMenu", "chooseFlagButtonClicked", "ClosedPanel");
-  if (auto* f = need(inputFieldName, "inputFieldName")) StaticVar_Global::setPlayersName(f->text());
+  if (auto* f = NEED(inputFieldName)) StaticVar_Global::setPlayersName(f->text());
   onGUIUpdate_updateNameAndFlagButton_Display();
-  if (auto* p = need(panel_nameCountry, "panel_nameCountry")) p->setActive(false);
+  if (auto* p = NEED(panel_nameCountry)) p->setActive(false);
 }
 
 void MainMenu_Manager::onNameCut() {
@@ -96,14 +96,14 @@ void MainMenu_Manager::goToSlotMachineScene() {
 
 void MainMenu_Manager::goToHelpScene() {
   Analytics::logEvent("MainMenu", "buttonClicked", "HelpButton");
-  if (auto* p = need(panel_Help, "panel_Help")) {
+  if (auto* p = NEED(panel_Help)) {
     p->setActive(true);
     p->setAsLastSibling();
   }
 }
 
 void MainMenu_Manager::onClick_CloseButton_PanelHelp() {
-  if (auto* p = need(panel_Help, "panel_Help")) p->setActive(false);
+  if (auto* p = NEED(panel_Help)) p->setActive(false);
 }
 
 void MainMenu_Manager::goToRateScene() {

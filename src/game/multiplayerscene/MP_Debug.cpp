@@ -8,7 +8,7 @@
 namespace game {
 
 void MP_Debug::update() {
-  auto* t = need(gameDebugText, "gameDebugText");
+  auto* t = NEED(gameDebugText);
   if (!t) return;
   t->setText(
       std::string(stateName(MP_GameStateManager::Instance().gameState())) +

@@ -25,7 +25,7 @@ void MP_Manager::start() {
 }
 
 void MP_Manager::updateBalance() {
-  if (auto* t = need(balance, "balance")) t->setText(dollars(StaticVar_Global::currentBalance()));
+  if (auto* t = NEED(balance)) t->setText(dollars(StaticVar_Global::currentBalance()));
 }
 
 void MP_Manager::backButtonPressed() {
@@ -37,11 +37,11 @@ void MP_Manager::setLabel(engine::Ref<engine::Text>& label, const char* name, in
 }
 
 void MP_Manager::enableHome(bool on) {
-  if (auto* b = need(homeButton, "homeButton")) b->setInteractable(on);
+  if (auto* b = NEED(homeButton)) b->setInteractable(on);
 }
 
 void MP_Manager::HandleOnMPStateChange() {
-  auto* over = need(gameOverText, "gameOverText");
+  auto* over = NEED(gameOverText);
   switch (state()) {
     case MPGameState::START:
       if (over) over->setActive(false);
@@ -81,7 +81,7 @@ void MP_Manager::HandleOnMPStateChange() {
 
 // The spin cannot be taken back: from here a stopped game settles the turn at its next start.
 void MP_Manager::openJournal() {
-  auto* players = need(mP_PlayerManager, "mP_PlayerManager");
+  auto* players = NEED(mP_PlayerManager);
   TurnJournalEntry entry;
   entry.walletBefore = StaticVar_Global::currentBalance();
   if (players)
@@ -93,7 +93,7 @@ void MP_Manager::openJournal() {
 }
 
 void MP_Manager::settleTheBank() {
-  auto* players = need(mP_PlayerManager, "mP_PlayerManager");
+  auto* players = NEED(mP_PlayerManager);
   if (!players) return;
   TurnRecord turn;
   turn.faces.assign(reelFaces().begin(), reelFaces().end());
@@ -113,7 +113,7 @@ void MP_Manager::settleTheBank() {
   turn.coins = net;
   // May go below zero: the next press offers the reward.
   if (TurnHistory::endTurn(SceneNames::bank, net, turn) < net)
-    if (auto* t = need(netWinText, "netWinText")) t->setText(StaticVar_Global::kWalletFull);
+    if (auto* t = NEED(netWinText)) t->setText(StaticVar_Global::kWalletFull);
   // The bank hears its turn: coins in when it gained, the lost sound when it paid out more.
   engine::Audio::playOnce(net >= 0 ? GameSounds::coin() : GameSounds::lost());
 }

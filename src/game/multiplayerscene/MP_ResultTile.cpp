@@ -17,7 +17,7 @@ void MP_ResultTile::awake() {
 }
 
 void MP_ResultTile::start() {
-  auto* manager = need(mP_SlotManager, "mP_SlotManager");
+  auto* manager = NEED(mP_SlotManager);
   if (!manager || manager->iconsSpriteCollection.empty()) return;
   const auto& icons = manager->iconsSpriteCollection;
   std::string face;

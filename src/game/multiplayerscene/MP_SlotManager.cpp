@@ -17,7 +17,7 @@ void MP_SlotManager::awake() {
 
 void MP_SlotManager::spinButton_OnClick() {
   if (StaticVar_Global::currentBalance() <= MP_StaticVar::humanMinBalaceForShowingRewardVideo) {
-    if (auto* w = need(wVAGR_AdManager, "wVAGR_AdManager")) w->openInFront("MP");
+    if (auto* w = NEED(wVAGR_AdManager)) w->openInFront("MP");
     return;
   }
   if (state() == MPGameState::ALLOW_SPIN) {
@@ -45,7 +45,7 @@ engine::Routine MP_SlotManager::stopRolling() {
 }
 
 void MP_SlotManager::instantiateResultTile(int i) {
-  auto* board = need(boardObject, "boardObject");
+  auto* board = NEED(boardObject);
   if (!board || i < 0 || size_t(i) >= slotMaskTemplate.size()) return;
   engine::GameObject* copy = engine::instantiate(resultTemplate, board);
   copy->name = "Result" + std::to_string(i);
@@ -62,8 +62,8 @@ void MP_SlotManager::deleteResultInstantiated() {
 }
 
 void MP_SlotManager::setButton(const char* caption, bool on) {
-  if (auto* t = need(spinButtonText, "spinButtonText"); t && caption) t->setText(caption);
-  if (auto* b = need(spinButton, "spinButton")) b->setInteractable(on);
+  if (auto* t = NEED(spinButtonText); t && caption) t->setText(caption);
+  if (auto* b = NEED(spinButton)) b->setInteractable(on);
 }
 
 void MP_SlotManager::HandleOnMPStateChange() {

@@ -5,7 +5,7 @@
 namespace game {
 
 void MP_WVAGR_Custom::refreshLabel() {
-  if (auto* m = need(mP_Manager, "mP_Manager")) m->updateBalance();
+  if (auto* m = NEED(mP_Manager)) m->updateBalance();
 }
 
 }  // namespace game

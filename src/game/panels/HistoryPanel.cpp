@@ -78,11 +78,11 @@ HistoryPanel* HistoryPanel::placeIn(GameObject* canvas, std::string_view table) 
 }
 
 void HistoryPanel::awake() {
-  if (auto* p = need(panel, "panel")) p->setActive(false);
+  if (auto* p = NEED(panel)) p->setActive(false);
 }
 
 void HistoryPanel::open() {
-  GameObject* p = need(panel, "panel");
+  GameObject* p = NEED(panel);
   GameObject* card = p ? p->child("Card") : nullptr;
   if (!card) return;
   // Rows are made afresh from the store at each opening: the old ones renamed first, as they go
@@ -101,13 +101,13 @@ void HistoryPanel::open() {
     row->addComponent<engine::Image>("", Color{1, 1, 1, i % 2 ? 0.04f : 0.09f})->raycastTarget = false;
     fillRow(row, turns[i]);
   }
-  if (auto* e = need(empty, "empty")) e->setActive(turns.empty());
+  if (auto* e = NEED(empty)) e->setActive(turns.empty());
   p->setActive(true);
   p->setAsLastSibling();
 }
 
 void HistoryPanel::close() {
-  if (auto* p = need(panel, "panel")) p->setActive(false);
+  if (auto* p = NEED(panel)) p->setActive(false);
 }
 
 void HistoryPanel::fillRow(GameObject* row, const TurnRecord& turn) const {

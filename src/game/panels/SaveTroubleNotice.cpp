@@ -80,7 +80,7 @@ void SaveTroubleNotice::check() {
     t.waiting.push_back(kText);
   }
   engine::GameObject* pill = gameObject().child("Pill");
-  engine::CanvasGroup* g = need(group, "group");
+  engine::CanvasGroup* g = NEED(group);
   if (t.waiting.empty() || !pill || !g || pill->activeSelf()) return;
   if (auto* label = pill->child("Label"); label && label->getComponent<engine::Text>())
     label->getComponent<engine::Text>()->setText(t.waiting.front());

@@ -84,26 +84,26 @@ SettingsPanel* SettingsPanel::placeOnTable(GameObject* canvas, GameObject* board
 }
 
 void SettingsPanel::awake() {
-  if (auto* c = need(confirmation, "confirmation")) c->setActive(false);
-  if (auto* p = need(panel, "panel")) p->setActive(false);
+  if (auto* c = NEED(confirmation)) c->setActive(false);
+  if (auto* p = NEED(panel)) p->setActive(false);
 }
 
 void SettingsPanel::open() {
   showSwitches();
-  if (auto* c = need(confirmation, "confirmation")) c->setActive(false);
-  if (auto* p = need(panel, "panel")) {
+  if (auto* c = NEED(confirmation)) c->setActive(false);
+  if (auto* p = NEED(panel)) {
     p->setActive(true);
     p->setAsLastSibling();  // over the rest of the screen
   }
 }
 
 void SettingsPanel::close() {
-  if (auto* p = need(panel, "panel")) p->setActive(false);
+  if (auto* p = NEED(panel)) p->setActive(false);
 }
 
 void SettingsPanel::showSwitches() {
-  if (auto* t = need(soundState, "soundState")) t->setText(GameAudio::soundOn() ? "On" : "Off");
-  if (auto* t = need(musicState, "musicState")) t->setText(GameAudio::musicOn() ? "On" : "Off");
+  if (auto* t = NEED(soundState)) t->setText(GameAudio::soundOn() ? "On" : "Off");
+  if (auto* t = NEED(musicState)) t->setText(GameAudio::musicOn() ? "On" : "Off");
 }
 
 void SettingsPanel::toggleSound() {
@@ -118,15 +118,15 @@ void SettingsPanel::toggleMusic() {
 
 void SettingsPanel::openHistory() {
   close();  // the history's own close goes back to the table
-  if (auto* h = need(history, "history")) h->open();
+  if (auto* h = NEED(history)) h->open();
 }
 
 void SettingsPanel::askReset() {
-  if (auto* c = need(confirmation, "confirmation")) c->setActive(true);
+  if (auto* c = NEED(confirmation)) c->setActive(true);
 }
 
 void SettingsPanel::cancelReset() {
-  if (auto* c = need(confirmation, "confirmation")) c->setActive(false);
+  if (auto* c = NEED(confirmation)) c->setActive(false);
 }
 
 void SettingsPanel::confirmReset() {

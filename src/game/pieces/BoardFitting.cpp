@@ -40,7 +40,7 @@ namespace game {
 
 void BoardAnchor::onGUI() {
   auto* cam = engine::Camera::main();
-  auto* w = need(world, "world");
+  auto* w = NEED(world);
   auto* rt = gameObject().getComponent<engine::RectTransform>();
   if (cam && w && rt) fixWorldPointToScreenPoint(*cam, w->transform(), *rt);
 }

@@ -6,7 +6,7 @@
 namespace game {
 
 void ColumnReveal::start() {
-  engine::GameObject* c = need(cells, "cells");
+  engine::GameObject* c = NEED(cells);
   if (!c) {
     if (onEnd) onEnd();  // the turn must not wait for a reveal that cannot play
     return;

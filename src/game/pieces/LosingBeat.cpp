@@ -7,7 +7,7 @@
 namespace game {
 
 void LosingBeat::play() {
-  engine::CanvasGroup* g = need(group, "group");
+  engine::CanvasGroup* g = NEED(group);
   if (!g) return;
   engine::GameObject& line = g->gameObject();
   engine::tween::kill(g);
@@ -20,7 +20,7 @@ void LosingBeat::play() {
   out->onComplete([shown] {
     if (auto* l = shown.get()) l->setActive(false);
   });
-  if (engine::GameObject* t = need(shakeTarget, "shakeTarget")) {
+  if (engine::GameObject* t = NEED(shakeTarget)) {
     engine::tween::kill(t->transform(), true);
     engine::tween::punchRotation(t->transform(), {0, 0, 4}, 0.35, 10, 1);
   }

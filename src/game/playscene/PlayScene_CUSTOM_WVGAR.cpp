@@ -10,7 +10,7 @@ PlayScene_CUSTOM_WVGAR::PlayScene_CUSTOM_WVGAR() {
 
 void PlayScene_CUSTOM_WVGAR::HandleOnWVAGRStateChange() {
   if (wVAGR_GameStateManager->gameState() != RewardVideoGameState::ADD_BALANCE) return;
-  if (auto* b = need(playScene_Balance, "playScene_Balance")) b->addBalance(kCoinValue);
+  if (auto* b = NEED(playScene_Balance)) b->addBalance(kCoinValue);
 }
 
 }  // namespace game

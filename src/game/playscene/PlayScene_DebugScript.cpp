@@ -21,7 +21,7 @@ std::string PlayScene_DebugScript::describe() {
 }
 
 void PlayScene_DebugScript::onGUI() {
-  if (auto* t = need(debugText, "debugText")) t->setText(describe());
+  if (auto* t = NEED(debugText)) t->setText(describe());
 }
 
 }  // namespace game

@@ -74,8 +74,8 @@ void PlayScene_Manager::spinDices(int diceNumber) {
 }
 
 void PlayScene_Manager::enableHomeButton(bool what) {
-  if (auto* b = need(homeButtonMain, "homeButtonMain")) b->setInteractable(what);
-  if (auto* b = need(homeButtonSub, "homeButtonSub")) b->setInteractable(what);
+  if (auto* b = NEED(homeButtonMain)) b->setInteractable(what);
+  if (auto* b = NEED(homeButtonSub)) b->setInteractable(what);
 }
 
 void PlayScene_Manager::backButtonPressed() {

@@ -18,7 +18,7 @@ std::string joined(const Simulate_StaticVar::Six& values) {
 }  // namespace
 
 void Simulate_Debug::update() {
-  auto* label = need(gameState, "gameState");
+  auto* label = NEED(gameState);
   if (!label) return;
   std::ostringstream heights;  // the default decimal text of a float
   if (auto* m = simulate_Manager.get())

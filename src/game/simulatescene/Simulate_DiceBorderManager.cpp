@@ -8,7 +8,7 @@
 namespace game {
 
 void Simulate_DiceBorderManager::awake() {
-  auto* manager = need(simulate_Manager, "simulate_Manager");
+  auto* manager = NEED(simulate_Manager);
   for (size_t i = 0; i < 6; ++i) {
     engine::GameObject* b = engine::instantiate(diceBorderTemplate);
     b->setActive(false);  // every border starts hidden

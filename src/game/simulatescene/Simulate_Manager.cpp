@@ -28,7 +28,7 @@ void logClick(const char* button) {
 
 void Simulate_Manager::awake() {
   simulate_GameStateManager->SetGameState(Simulate_GameState::START);
-  auto* bg = need(background, "background");
+  auto* bg = NEED(background);
   if (bg && !backgroundMaterials.empty())
     bg->setSprite(backgroundMaterials[size_t(
         Simulate_StaticVar::getChoosenBackground(int(backgroundMaterials.size())))]);
@@ -36,13 +36,13 @@ void Simulate_Manager::awake() {
 
 void Simulate_Manager::start() {
   initiateDiceOnStart();
-  if (auto* t = need(pressToPlayText, "pressToPlayText")) t->setEnabled(false);
+  if (auto* t = NEED(pressToPlayText)) t->setEnabled(false);
 }
 
 void Simulate_Manager::initiateDiceOnStart() {
   if (diceTemplate.empty()) return;
   const engine::Template& tpl = diceTemplate[size_t(Simulate_StaticVar::getChoosenDice())];
-  auto* container = need(diceContainer, "diceContainer");
+  auto* container = NEED(diceContainer);
   for (size_t i = 0; i < 6; ++i) {
     // Made after every other component of the scene has subscribed: the dice are the hub's last
     // subscribers, in the order 0 to 5.
@@ -89,7 +89,7 @@ void Simulate_Manager::homeButton_OnClick() {
 
 void Simulate_Manager::settingsButton_OnClick() {
   logClick("SettingsButton");
-  auto* panel = need(simulate_SettingsPanelManager, "simulate_SettingsPanelManager");
+  auto* panel = NEED(simulate_SettingsPanelManager);
   if (!panel) return;
   panel->showSettingsPanel();
   panel->gameObject().setAsLastSibling();  // drawn over the rest of the interface
@@ -99,13 +99,13 @@ void Simulate_Manager::HandleOnSimulateStateChange() {
   switch (state()) {
     case Simulate_GameState::SPINNING: {
       interstitialTurnBegins();
-      if (auto* t = need(pressToPlayText, "pressToPlayText")) {
+      if (auto* t = NEED(pressToPlayText)) {
         t->setEnabled(true);
         t->setText("Rolling");
       }
-      if (auto* blink = need(pressToPlayTextAnim, "pressToPlayTextAnim")) blink->blinkIt = true;
+      if (auto* blink = NEED(pressToPlayTextAnim)) blink->blinkIt = true;
       Simulate_StaticVar::numberOfDiceSorted() = 0;
-      if (auto* roll = need(rollButton, "rollButton")) roll->setActive(false);
+      if (auto* roll = NEED(rollButton)) roll->setActive(false);
       setBackSettingsButton_Enabled(false);
       Simulate_StaticVar::isSleepingDice().fill(true);
       Simulate_StaticVar::diceValueArray().fill(0);
@@ -123,7 +123,7 @@ void Simulate_Manager::HandleOnSimulateStateChange() {
       break;
     }
     case Simulate_GameState::SORTED:
-      if (auto* t = need(pressToPlayText, "pressToPlayText")) t->setEnabled(false);
+      if (auto* t = NEED(pressToPlayText)) t->setEnabled(false);
       startRoutine(waitAndShowSpinButton());
       break;
     default:
@@ -180,7 +180,7 @@ void Simulate_Manager::sortDice() {
 engine::Routine Simulate_Manager::waitAndShowSpinButton() {
   co_await engine::wait(kButtonBackSeconds);
   interstitialTurnEnds("SimulateScene");
-  if (auto* roll = need(rollButton, "rollButton")) {
+  if (auto* roll = NEED(rollButton)) {
     roll->setActive(true);
     if (auto* b = roll->getComponent<engine::Button>()) b->setInteractable(true);
   }
@@ -189,17 +189,17 @@ engine::Routine Simulate_Manager::waitAndShowSpinButton() {
 
 void Simulate_Manager::setBackSettingsButton_Enabled(bool status) {
   for (auto* b :
-       {need(homeButtonParent, "homeButtonParent"), need(settingsButtonParent, "settingsButtonParent")}) {
+       {NEED(homeButtonParent), NEED(settingsButtonParent)}) {
     if (!b) continue;
     b->setInteractable(status);
     b->setEnabled(status);
   }
-  auto* home = need(homeButtonImage, "homeButtonImage");
+  auto* home = NEED(homeButtonImage);
   if (!home) return;
   engine::Color c = home->color();
   c.a = status ? 0.8f : 0.2f;
   home->setColor(c);
-  if (auto* s = need(settingsButtonImage, "settingsButtonImage")) s->setColor(c);
+  if (auto* s = NEED(settingsButtonImage)) s->setColor(c);
 }
 
 }  // namespace game

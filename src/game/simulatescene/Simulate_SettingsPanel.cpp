@@ -25,11 +25,11 @@ void tint(const engine::Ref<engine::Image>& image, engine::Color c) {
 }  // namespace
 
 void Simulate_SettingsPanelManager::awake() {
-  if (auto* main = need(settingsMainBackground, "settingsMainBackground")) main->setActive(false);
+  if (auto* main = NEED(settingsMainBackground)) main->setActive(false);
 }
 
 void Simulate_SettingsPanelManager::showSettingsPanel() {
-  if (auto* main = need(settingsMainBackground, "settingsMainBackground")) main->setActive(true);
+  if (auto* main = NEED(settingsMainBackground)) main->setActive(true);
   diceSelectButton_Clicked();  // the panel always opens on the dice page
 }
 
@@ -59,7 +59,7 @@ void Simulate_SettingsPanelManager::backgroundSelectButton_Clicked() {
 void Simulate_SettingsPanelManager::closeButton_Clicked() {
   logPanel("Closed");
   engine::SceneManager::load(engine::SceneManager::activeSceneName());  // after this frame
-  if (auto* main = need(settingsMainBackground, "settingsMainBackground")) main->setActive(false);
+  if (auto* main = NEED(settingsMainBackground)) main->setActive(false);
 }
 
 void Simulate_SettingsPanelSelectDice::onClick_choosedDiceButton(int i) {

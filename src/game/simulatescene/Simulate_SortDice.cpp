@@ -7,7 +7,7 @@
 namespace game {
 
 void Simulate_SortDice::onEnable() {
-  auto* slot = need(sortedTransformPosition, "sortedTransformPosition");
+  auto* slot = NEED(sortedTransformPosition);
   if (!slot) return;
   engine::Vec3 e = transform().eulerAngles();
   auto seq = engine::tween::sequence();

@@ -5,7 +5,7 @@
 namespace game {
 
 void Slot_CUSTOM_WVAGR::refreshLabel() {
-  if (auto* c = need(slot_CreditBalance, "slot_CreditBalance")) c->updateCreditValue_GUI();
+  if (auto* c = NEED(slot_CreditBalance)) c->updateCreditValue_GUI();
 }
 
 }  // namespace game

@@ -9,7 +9,7 @@
 namespace game {
 
 void Slot_ChooseBetSizeButton::betSizeButton_OnClick() {
-  if (auto* w = need(chooseBetSizeWindow, "chooseBetSizeWindow")) {
+  if (auto* w = NEED(chooseBetSizeWindow)) {
     w->setActive(true);
     w->setAsLastSibling();
   }
@@ -23,17 +23,17 @@ void Slot_ChooseBetSizeButton::betAmountButton_OnClick(int betSize) {
 }
 
 void Slot_ChooseBetSizeButton::closeWindow() {
-  if (auto* w = need(chooseBetSizeWindow, "chooseBetSizeWindow")) w->setActive(false);
+  if (auto* w = NEED(chooseBetSizeWindow)) w->setActive(false);
 }
 
 void Slot_ChooseBetSizeButton::setBetSizeGUI() {
   std::string shown = dollars(Slot_Manager::betSize());
-  if (auto* t = need(betSizeText, "betSizeText")) t->setText(shown);
-  if (auto* t = need(betSizeCredit_Text, "betSizeCredit_Text")) t->setText(shown);
+  if (auto* t = NEED(betSizeText)) t->setText(shown);
+  if (auto* t = NEED(betSizeCredit_Text)) t->setText(shown);
 }
 
 void Slot_ChooseBetOnDiceButton::betOnButton_OnClick() {
-  if (auto* w = need(chooseBetOnWindow, "chooseBetOnWindow")) {
+  if (auto* w = NEED(chooseBetOnWindow)) {
     w->setActive(true);
     w->setAsLastSibling();
   }
@@ -47,13 +47,13 @@ void Slot_ChooseBetOnDiceButton::setBetOnDice_OnClick(int id) {
 }
 
 void Slot_ChooseBetOnDiceButton::closeWindow() {
-  if (auto* w = need(chooseBetOnWindow, "chooseBetOnWindow")) w->setActive(false);
+  if (auto* w = NEED(chooseBetOnWindow)) w->setActive(false);
 }
 
 void Slot_ChooseBetOnDiceButton::changeSpriteBetOnDice() {
   int face = Slot_Manager::betOnDice();
   if (face < 0 || face >= int(betOnSize_Gotti.size())) return;
-  if (auto* image = need(betOnSize_ButtonSprite, "betOnSize_ButtonSprite"))
+  if (auto* image = NEED(betOnSize_ButtonSprite))
     image->setSprite(betOnSize_Gotti[size_t(face)]);
 }
 

@@ -13,7 +13,7 @@
 namespace game {
 
 void Slot_CreditBalance::updateCreditValue_GUI() {
-  if (auto* t = need(creditValue_Text, "creditValue_Text"))
+  if (auto* t = NEED(creditValue_Text))
     t->setText(dollars(StaticVar_Global::currentBalance()));
 }
 
@@ -34,7 +34,7 @@ void Slot_CreditBalance::HandleOnStateChange() {
       // The whole win, stake included: the stake left the wallet when the spin began. A spin that
       // won nothing saves the same wallet: the turn's record goes with it all the same.
       int win = std::max(0, Slot_ResultManager::totalWinAmount());
-      if (auto* r = need(slot_ResultManager, "slot_ResultManager"))
+      if (auto* r = NEED(slot_ResultManager))
         TurnHistory::endTurn(SceneNames::slot, win, r->turnRecord());
       else
         StaticVar_Global::changeBalance(win);

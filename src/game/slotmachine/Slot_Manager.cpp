@@ -66,15 +66,15 @@ void Slot_Manager::homeButton_OnClick() {
 }
 
 void Slot_Manager::informationButton_OnClick() {
-  if (auto* p = need(informationPanel, "informationPanel")) p->setActive(true);
+  if (auto* p = NEED(informationPanel)) p->setActive(true);
 }
 
 void Slot_Manager::closeInformationButton_OnClick() {
-  if (auto* p = need(informationPanel, "informationPanel")) p->setActive(false);
+  if (auto* p = NEED(informationPanel)) p->setActive(false);
 }
 
 void Slot_Manager::instantiateResultTile(int id) {
-  auto* board = need(boardObject, "boardObject");
+  auto* board = NEED(boardObject);
   if (!board || id < 0 || size_t(id) >= slotMaskTemplate.size()) return;
   engine::GameObject* copy = engine::instantiate(resultTemplate, board);
   copy->name = "Column" + std::to_string(id);
@@ -89,7 +89,7 @@ void Slot_Manager::playSpinStop() {
 }
 
 void Slot_Manager::showWatchAndGetRewardWindow() {
-  if (auto* w = need(wVAGR_AdManager, "wVAGR_AdManager")) w->openInFront("Slot");
+  if (auto* w = NEED(wVAGR_AdManager)) w->openInFront("Slot");
 }
 
 engine::Routine Slot_Manager::stopRolling() {
@@ -123,7 +123,7 @@ void Slot_Manager::HandleOnStateChange() {
       startRoutine(waitAndEnableSpinButton());
       setInteractable(betSizeButton, "betSizeButton", true);
       setInteractable(betOnButton, "betOnButton", true);
-      if (auto* t = need(gameOverText, "gameOverText")) t->setText(kGameOver);
+      if (auto* t = NEED(gameOverText)) t->setText(kGameOver);
       break;
     case Slot_GameState::SPINNING:
       setInteractable(homeButton, "homeButton", false);
@@ -131,7 +131,7 @@ void Slot_Manager::HandleOnStateChange() {
       setInteractable(spinButton, "spinButton", false);
       setInteractable(betSizeButton, "betSizeButton", false);
       setInteractable(betOnButton, "betOnButton", false);
-      if (auto* t = need(gameOverText, "gameOverText")) t->setText(kGoodLuck);
+      if (auto* t = NEED(gameOverText)) t->setText(kGoodLuck);
       interstitialLoadRequest();
       break;
   }

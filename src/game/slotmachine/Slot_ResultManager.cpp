@@ -42,11 +42,11 @@ TurnRecord Slot_ResultManager::turnRecord() const {
 void Slot_ResultManager::HandleOnStateChange() {
   switch (state()) {
     case Slot_GameState::GAMEOVER:
-      if (auto* lines = need(slot_RewardLinesManager, "slot_RewardLinesManager"))
+      if (auto* lines = NEED(slot_RewardLinesManager))
         lines->drawRewardLines(totalWinsOnCurrentBet);
       break;
     case Slot_GameState::SPINNING:
-      if (auto* lines = need(slot_RewardLinesManager, "slot_RewardLinesManager"))
+      if (auto* lines = NEED(slot_RewardLinesManager))
         lines->disableAllRewardLines();
       totalWinsOnCurrentBet.fill(0);
       break;

@@ -20,14 +20,14 @@ void Slot_ResultTile::awake() {
 
 // Each visible cell is drawn here, uniformly and independently; the reels' pictures never count.
 void Slot_ResultTile::start() {
-  auto* manager = need(slot_Manager, "slot_Manager");
+  auto* manager = NEED(slot_Manager);
   if (!manager || manager->iconsSpriteCollection.empty()) return;
   const auto& icons = manager->iconsSpriteCollection;
   for (size_t i = 0; i < resultSprites.size(); ++i) {
     const std::string& icon = icons[size_t(engine::Random::range(0, int(icons.size())))];
     if (auto* r = resultSprites[i].get()) r->setSprite(icon);
     if (i == 0) continue;
-    if (auto* results = need(slot_ResultManager, "slot_ResultManager"))
+    if (auto* results = NEED(slot_ResultManager))
       results->recordCell(int(i) - 1, resultTileId, faceIndexFromSpriteName(icon));
     TurnJournal::drew(SceneNames::slot, faceIndexFromSpriteName(icon));
   }
@@ -35,7 +35,7 @@ void Slot_ResultTile::start() {
 
 void Slot_ResultTile::doneResultAnimation() {
   if (++Slot_Manager::totalSpinCompleted() != Slot_Manager::kColumns) return;
-  if (auto* results = need(slot_ResultManager, "slot_ResultManager")) {
+  if (auto* results = NEED(slot_ResultManager)) {
     results->checkResult();
     results->calculateTotalWin();
   }

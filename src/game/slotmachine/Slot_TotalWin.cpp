@@ -12,13 +12,13 @@ void Slot_TotalWin::awake() {
 }
 
 void Slot_TotalWin::setAmountToZero() {
-  if (auto* t = need(winAmountCredit_Text, "winAmountCredit_Text")) t->setText(dollars(0));
+  if (auto* t = NEED(winAmountCredit_Text)) t->setText(dollars(0));
 }
 
 void Slot_TotalWin::increaseTotalWinTo() {
   isCountUpRunning = true;  // stays set after the count ends, until the next stop
   if (Slot_ResultManager::walletFull()) {
-    if (auto* t = need(winAmountCredit_Text, "winAmountCredit_Text"))
+    if (auto* t = NEED(winAmountCredit_Text))
       t->setText(StaticVar_Global::kWalletFull);
     return;
   }

@@ -17,7 +17,7 @@ class Hider : public engine::Component {
   engine::Ref<GameObject> target;
   int steps = 0;
   void hide() {
-    GameObject* t = need(target, "target");
+    GameObject* t = NEED(target);
     if (!t) return;
     t->setActive(false);
     ++steps;

@@ -15,7 +15,7 @@
 namespace game {
 
 void MP_AnimatedBetAmount::start() {
-  if (auto* t = need(text_betAmount, "text_betAmount")) t->setText(std::to_string(betAmount));
+  if (auto* t = NEED(text_betAmount)) t->setText(std::to_string(betAmount));
   auto* rt = gameObject().getComponent<engine::RectTransform>();
   from_ = rt ? rt->screenPosition() : engine::Vec2{};
   float z = transform().position().z;
@@ -46,7 +46,7 @@ void MP_AnimatedBetAmount::update() {
 void MP_AnimatedBetAmount::land() {
   engine::Audio::playOnce(GameSounds::chip());
   if (betOfPlayerId <= 3 && isFirstBetOfThePlayer) {
-    if (auto* m = need(mP_PlayersManager, "mP_PlayersManager")) {
+    if (auto* m = NEED(mP_PlayersManager)) {
       ++MP_PlayersManager::totalNumberOfPlayersBet();
       m->placeBet(MP_PlayersManager::totalNumberOfPlayersBet());
     }

@@ -19,24 +19,24 @@ int uniform(int lo, int hi) {
 void MP_Player::awake() {
   playersBetAmount.fill(0);
   playersBalance = uniform(MP_StaticVar::playersMinBalance, MP_StaticVar::playersMaxBalance - 1);
-  if (auto* holder = need(winAmountTextObject, "winAmountTextObject")) {
+  if (auto* holder = NEED(winAmountTextObject)) {
     holder->setActive(false);
     if (auto* label = holder->child("Value")) winAmountText = label->getComponent<engine::Text>();
   }
 }
 
 void MP_Player::start() {
-  if (auto* t = need(joinedText, "joinedText")) t->setText(mP_PlayerProfile.playerName + " Joined!");
-  if (auto* bg = need(playersBackground, "playersBackground"))
+  if (auto* t = NEED(joinedText)) t->setText(mP_PlayerProfile.playerName + " Joined!");
+  if (auto* bg = NEED(playersBackground))
     bg->setColor(MP_StaticVar::playerBackgroundColor()[size_t(playersId) % 5]);
   playersBetAmount.fill(0);
   gui_updateBalance();
-  if (auto* img = need(rawImage_Profile, "rawImage_Profile")) img->setSprite(mP_PlayerProfile.profileImage);
-  if (auto* t = need(text_Name, "text_Name")) t->setText(mP_PlayerProfile.playerName);
+  if (auto* img = NEED(rawImage_Profile)) img->setSprite(mP_PlayerProfile.profileImage);
+  if (auto* t = NEED(text_Name)) t->setText(mP_PlayerProfile.playerName);
 }
 
 void MP_Player::animateAndDestroyPlayer() {
-  if (auto* r = need(mP_RemovePlayer, "mP_RemovePlayer")) r->setEnabled(true);
+  if (auto* r = NEED(mP_RemovePlayer)) r->setEnabled(true);
 }
 
 void MP_Player::deletePlayerObject() {
@@ -93,7 +93,7 @@ engine::GameObject* MP_Player::getColoredCoinTransform() const {
 }
 
 void MP_Player::gui_updateBalance() {
-  if (auto* t = need(text_Balance, "text_Balance")) t->setText(std::to_string(playersBalance));
+  if (auto* t = NEED(text_Balance)) t->setText(std::to_string(playersBalance));
 }
 
 void MP_Player::tintLabels(engine::Color c) {

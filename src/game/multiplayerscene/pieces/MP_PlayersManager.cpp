@@ -48,7 +48,7 @@ void MP_PlayersManager::setWorldPointToScreenPlayersPosition() {
 
 void MP_PlayersManager::addPlayers(int seat) {
   if (seat < 0 || seat >= 5 || mP_PlayerProfiles.empty()) return;
-  engine::GameObject* g = engine::instantiate(playerTemplate, need(canvas, "canvas"));
+  engine::GameObject* g = engine::instantiate(playerTemplate, NEED(canvas));
   g->name = "Seat" + std::to_string(seat);
   players[size_t(seat)] = g;
   if (auto* rt = g->getComponent<engine::RectTransform>())
@@ -82,7 +82,7 @@ void MP_PlayersManager::placeBet(int seat) {
     int stake = p->playersBetAmount[f];
     if (stake < 1) continue;
     p->decreaseBalance(stake);
-    engine::GameObject* chip = engine::instantiate(betAmountTemplate, need(canvas, "canvas"));
+    engine::GameObject* chip = engine::instantiate(betAmountTemplate, NEED(canvas));
     chip->name = "Chip" + std::to_string(seat) + "_" + std::to_string(f);
     engine::GameObject* coin = p->getColoredCoinTransform();
     auto* rt = chip->getComponent<engine::RectTransform>();

@@ -13,8 +13,8 @@ namespace tw = engine::tween;
 
 void PlayScene_Balance::awake() {
   wVAGR_AdManager = WVAGR_AdManager::inScene();
-  if (auto* g = need(gainedText, "gainedText")) gainedTextInitialTransform = g->transform().localPosition();
-  if (auto* l = need(lostText, "lostText")) lostTextInitialTransform = l->transform().localPosition();
+  if (auto* g = NEED(gainedText)) gainedTextInitialTransform = g->transform().localPosition();
+  if (auto* l = NEED(lostText)) lostTextInitialTransform = l->transform().localPosition();
   animationTime = 1;
 }
 
@@ -32,7 +32,7 @@ void PlayScene_Balance::addBalance(int value) {
 }
 
 void PlayScene_Balance::justUpdateBalance() {
-  auto* label = need(balanceValue, "balanceValue");
+  auto* label = NEED(balanceValue);
   if (!label) return;
   label->setText(std::to_string(StaticVar_Global::currentBalance()));
   tw::scale(label->transform(), {1.2f, 1.2f, 1}, animationTime);
@@ -40,7 +40,7 @@ void PlayScene_Balance::justUpdateBalance() {
 }
 
 void PlayScene_Balance::resetGainTextPosition() {
-  auto* g = need(gainedText, "gainedText");
+  auto* g = NEED(gainedText);
   if (!g) return;
   g->setText("");
   g->transform().setLocalScale({0, 0, 0});
@@ -49,7 +49,7 @@ void PlayScene_Balance::resetGainTextPosition() {
 }
 
 void PlayScene_Balance::resetLostTextPosition() {
-  auto* l = need(lostText, "lostText");
+  auto* l = NEED(lostText);
   if (!l) return;
   l->transform().setLocalScale({0, 0, 0});
   l->transform().setLocalPosition(lostTextInitialTransform);
@@ -58,7 +58,7 @@ void PlayScene_Balance::resetLostTextPosition() {
 
 void PlayScene_Balance::updateBalanceText(bool resetGainPosition) {
   if (resetGainPosition) resetGainTextPosition();
-  if (auto* b = need(balanceValue, "balanceValue"))
+  if (auto* b = NEED(balanceValue))
     b->setText(std::to_string(StaticVar_Global::currentBalance()));
 }
 
@@ -66,7 +66,7 @@ void PlayScene_Balance::updateBalanceWithPopupText() {
   const int32_t last = lastBalance, now = StaticVar_Global::currentBalance();
   engine::Ref<PlayScene_Balance> self(this);
   if (now > last) {
-    if (auto* g = need(gainedText, "gainedText")) {
+    if (auto* g = NEED(gainedText)) {
       g->setText("+" + std::to_string(int64_t(now) - last));
       auto seq = tw::sequence();
       seq->link(lifeToken());
@@ -78,7 +78,7 @@ void PlayScene_Balance::updateBalanceWithPopupText() {
       });
     }
   } else if (now < last) {
-    if (auto* l = need(lostText, "lostText")) {
+    if (auto* l = NEED(lostText)) {
       l->setText("-" + std::to_string(int64_t(last) - now));
       auto seq = tw::sequence();
       seq->link(lifeToken());
@@ -100,7 +100,7 @@ void PlayScene_Balance::updateBalanceWithPopupText() {
 
 void PlayScene_Balance::HandleOnPlayStateChange() {
   auto s = state();
-  if (auto* p = need(plusButton, "plusButton")) {
+  if (auto* p = NEED(plusButton)) {
     if (s == PlaySceneGameState::GAMEOVER)
       p->setInteractable(true);
     else if (s == PlaySceneGameState::SPINNING)
@@ -112,7 +112,7 @@ void PlayScene_Balance::HandleOnPlayStateChange() {
 
 void PlayScene_Balance::onPlusButonClicked() {
   engine::Analytics::logEvent("PlayScene", "buttonClicked", "AddBalanceButton");
-  if (auto* w = need(wVAGR_AdManager, "wVAGR_AdManager")) w->openInFront("PlayScene");
+  if (auto* w = NEED(wVAGR_AdManager)) w->openInFront("PlayScene");
 }
 
 }  // namespace game

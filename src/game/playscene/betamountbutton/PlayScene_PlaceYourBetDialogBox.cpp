@@ -13,14 +13,14 @@
 namespace game {
 
 void PlayScene_PlaceYourBetDialogBox::start() {
-  if (auto* e = need(errorMessage, "errorMessage")) e->setActive(false);
+  if (auto* e = NEED(errorMessage)) e->setActive(false);
 }
 
 void PlayScene_PlaceYourBetDialogBox::onEnable() {
   engine::Analytics::logEvent("PlayScene", "betAmountPanel", "PanelOpen");
   disableLowBalanceButton();
   // The title shows the face the stake goes on.
-  if (auto* face = need(stakedFace, "stakedFace"))
+  if (auto* face = NEED(stakedFace))
     face->setSprite(std::string(kFaceNames[size_t(betButtonClickedID()) % kFaceCount]));
 }
 
@@ -41,7 +41,7 @@ void PlayScene_PlaceYourBetDialogBox::updateTheBet(int value) {
 
 void PlayScene_PlaceYourBetDialogBox::betValueButtonClicked(int i) {
   engine::Analytics::logEvent("PlayScene", "betAmountPanel", int64_t(i));
-  if (auto* e = need(errorMessage, "errorMessage")) e->setActive(false);
+  if (auto* e = NEED(errorMessage)) e->setActive(false);
   if (StaticVar_Global::currentBalance() < i) {
     disableLowBalanceButton();
     return;
@@ -65,7 +65,7 @@ std::optional<int32_t> PlayScene_PlaceYourBetDialogBox::parseAmount(std::string_
 }
 
 void PlayScene_PlaceYourBetDialogBox::showError() {
-  if (auto* e = need(errorMessage, "errorMessage")) {
+  if (auto* e = NEED(errorMessage)) {
     if (auto* t = e->getComponent<engine::Text>())
       t->setText("Please enter value between 0 and " + std::to_string(StaticVar_Global::currentBalance()));
     e->setActive(true);
@@ -73,12 +73,12 @@ void PlayScene_PlaceYourBetDialogBox::showError() {
 }
 
 void PlayScene_PlaceYourBetDialogBox::closeAsEmptyOk() {
-  if (auto* field = need(customBalanceInputField, "customBalanceInputField")) field->setText("");
+  if (auto* field = NEED(customBalanceInputField)) field->setText("");
   onClick_OkButton_customBetAmount();
 }
 
 void PlayScene_PlaceYourBetDialogBox::onClick_OkButton_customBetAmount() {
-  auto* field = need(customBalanceInputField, "customBalanceInputField");
+  auto* field = NEED(customBalanceInputField);
   std::string text = field ? field->text() : "";
   disableLowBalanceButton();
   if (!text.empty()) {
@@ -90,7 +90,7 @@ void PlayScene_PlaceYourBetDialogBox::onClick_OkButton_customBetAmount() {
     engine::Analytics::logEvent("PlayScene", "betAmountPanel", int64_t(*v));
     updateTheBet(*v);
   }
-  if (auto* e = need(errorMessage, "errorMessage")) e->setActive(false);
+  if (auto* e = NEED(errorMessage)) e->setActive(false);
   playScene_GameStateManager->SetGameState(PlaySceneGameState::BET_AMOUNT_BUTTON_CLICKED);
   hide();
 }

@@ -9,11 +9,11 @@ namespace game {
 
 void PlayScene_Bet2XButton::awake() {
   doubleXButton = gameObject().getComponent<engine::Button>();
-  if (auto* b = need(doubleXButton, "doubleXButton")) b->setInteractable(false);
+  if (auto* b = NEED(doubleXButton)) b->setInteractable(false);
 }
 
 void PlayScene_Bet2XButton::HandleOnPlayStateChange() {
-  if (auto* b = need(doubleXButton, "doubleXButton"))
+  if (auto* b = NEED(doubleXButton))
     b->setInteractable(state() == PlaySceneGameState::GAMEOVER && PlayScene_StaticVar::canPlace2XBet());
 }
 

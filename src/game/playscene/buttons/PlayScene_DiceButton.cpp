@@ -6,12 +6,12 @@
 namespace game {
 
 engine::Image* PlayScene_DiceButton::picture() const {
-  auto* b = need(button, "button");
+  auto* b = NEED(button);
   return b ? b->gameObject().getComponent<engine::Image>() : nullptr;
 }
 
 void PlayScene_DiceButton::setLabelColor(engine::Color c) {
-  auto* t = need(betAmountValue, "betAmountValue");
+  auto* t = NEED(betAmountValue);
   if (!t) return;
   t->setColor(c);
   // The pill is light enough for the dark label; the white and yellow ones get a dark edge.
@@ -25,7 +25,7 @@ void PlayScene_DiceButton::start() {
 }
 
 void PlayScene_DiceButton::updateBetAmountText() {
-  if (auto* t = need(betAmountValue, "betAmountValue"))
+  if (auto* t = NEED(betAmountValue))
     t->setText("<sprite tint=\"1\" name=\"coin\"> " +
                std::to_string(PlayScene_StaticVar::betAmount()[size_t(betAmountId)]));
 }
@@ -36,7 +36,7 @@ void PlayScene_DiceButton::HandleOnPlayStateChange() {
   if (stake == 0) setLabelColor(betAmountTextDisableColor);
   switch (state()) {
     case PlaySceneGameState::START:
-      if (auto* b = need(button, "button")) b->setInteractable(true);
+      if (auto* b = NEED(button)) b->setInteractable(true);
       updateBetAmountText();
       break;
     case PlaySceneGameState::DICE_BUTTON_CLICKED:
@@ -45,7 +45,7 @@ void PlayScene_DiceButton::HandleOnPlayStateChange() {
       updateBetAmountText();
       break;
     case PlaySceneGameState::SPINNING:
-      if (auto* b = need(button, "button")) b->setInteractable(false);
+      if (auto* b = NEED(button)) b->setInteractable(false);
       if (stake != 0) {
         setLabelColor(betAmountTextEnabledColor);
       } else if (auto* p = picture()) {
@@ -57,7 +57,7 @@ void PlayScene_DiceButton::HandleOnPlayStateChange() {
       if (PlayScene_StaticVar::totalWinInEach()[f] >= 1) setLabelColor(betAmountTextWinColor);
       break;
     case PlaySceneGameState::GAMEOVER:
-      if (auto* b = need(button, "button")) b->setInteractable(true);
+      if (auto* b = NEED(button)) b->setInteractable(true);
       if (auto* p = picture()) p->setColor(buttonImageEnabledColor);
       break;
     default:

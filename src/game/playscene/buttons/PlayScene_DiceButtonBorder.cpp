@@ -11,8 +11,8 @@ void PlayScene_DiceButtonBorder::awake() {
 }
 
 void PlayScene_DiceButtonBorder::HandleOnPlayStateChange() {
-  auto* frame = need(diceBorderImage, "diceBorderImage");
-  auto* button = need(playScene_DiceButton, "playScene_DiceButton");
+  auto* frame = NEED(diceBorderImage);
+  auto* button = NEED(playScene_DiceButton);
   if (frame && button) updatePayingFrame(state(), size_t(button->betAmountId), *frame);
 }
 

@@ -15,7 +15,7 @@ namespace game {
 void PlayScene_DiceButtonManager::awake() {
   wVAGR_AdManager = WVAGR_AdManager::inScene();
   for (int i = 0; i < 6; ++i) {
-    engine::GameObject* copy = engine::instantiate(betAmountButtonTemplate, need(canvas, "canvas"));
+    engine::GameObject* copy = engine::instantiate(betAmountButtonTemplate, NEED(canvas));
     copy->name = "FaceButton" + std::to_string(i);
     betAmountButtons[size_t(i)] = copy;
     auto* b = copy->getComponent<PlayScene_DiceButton>();
@@ -53,7 +53,7 @@ void PlayScene_DiceButtonManager::onGUI() {
 void PlayScene_DiceButtonManager::diceButton_OnClick(int betAmountId) {
   engine::Analytics::logEvent("PlayScene", "diceButtonClicked", int64_t(betAmountId));
   if (StaticVar_Global::currentBalance() <= 0) {
-    if (auto* w = need(wVAGR_AdManager, "wVAGR_AdManager")) w->openInFront("PlayScene");
+    if (auto* w = NEED(wVAGR_AdManager)) w->openInFront("PlayScene");
     return;
   }
   auto& stakes = PlayScene_StaticVar::betAmount();
@@ -62,11 +62,11 @@ void PlayScene_DiceButtonManager::diceButton_OnClick(int betAmountId) {
   StaticVar_Global::moveStakes(stakes[size_t(betAmountId)]);
   stakes[size_t(betAmountId)] = 0;
   playScene_GameStateManager->SetGameState(PlaySceneGameState::DICE_BUTTON_CLICKED);
-  if (auto* dialog = need(placeYourBet, "placeYourBet")) {
+  if (auto* dialog = NEED(placeYourBet)) {
     dialog->setActive(true);
     dialog->setAsLastSibling();
   }
-  if (auto* balance = need(playSceneBalance, "playSceneBalance")) balance->gameObject().setAsLastSibling();
+  if (auto* balance = NEED(playSceneBalance)) balance->gameObject().setAsLastSibling();
 }
 
 }  // namespace game

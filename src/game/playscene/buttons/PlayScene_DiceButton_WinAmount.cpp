@@ -9,7 +9,7 @@
 namespace game {
 
 void PlayScene_DiceButton_WinAmount::show(bool on) {
-  if (auto* t = need(winAmountValue_Text, "winAmountValue_Text")) t->gameObject().setActive(on);
+  if (auto* t = NEED(winAmountValue_Text)) t->gameObject().setActive(on);
 }
 
 void PlayScene_DiceButton_WinAmount::awake() {
@@ -18,7 +18,7 @@ void PlayScene_DiceButton_WinAmount::awake() {
 }
 
 void PlayScene_DiceButton_WinAmount::start() {
-  auto* button = need(playScene_DiceButton, "playScene_DiceButton");
+  auto* button = NEED(playScene_DiceButton);
   auto* manager = button ? button->playScene_DiceButtonManager.get() : nullptr;
   auto* piles = manager ? manager->playScene_CoinPileManager.get() : nullptr;
   if (piles && button->betAmountId >= 0 && button->betAmountId < 6)
@@ -26,7 +26,7 @@ void PlayScene_DiceButton_WinAmount::start() {
 }
 
 void PlayScene_DiceButton_WinAmount::HandleOnPlayStateChange() {
-  auto* button = need(playScene_DiceButton, "playScene_DiceButton");
+  auto* button = NEED(playScene_DiceButton);
   if (!button) return;
   switch (state()) {
     case PlaySceneGameState::START:
@@ -38,7 +38,7 @@ void PlayScene_DiceButton_WinAmount::HandleOnPlayStateChange() {
     case PlaySceneGameState::RESULT_CALCULATED:
       totalWinAmount = PlayScene_StaticVar::totalWinInEach()[size_t(button->betAmountId)];
       if (totalWinAmount >= 1) {
-        if (auto* t = need(winAmountValue_Text, "winAmountValue_Text"))
+        if (auto* t = NEED(winAmountValue_Text))
           t->setText("+" + std::to_string(totalWinAmount));
         show(true);
       }

@@ -10,7 +10,7 @@ void PlayScene_ResetButton::HandleOnPlayStateChange() {
   auto s = state();
   bool betting = s == PlaySceneGameState::START || s == PlaySceneGameState::DICE_BUTTON_CLICKED ||
                  s == PlaySceneGameState::BET_AMOUNT_BUTTON_CLICKED || s == PlaySceneGameState::GAMEOVER;
-  if (auto* b = need(resetButton, "resetButton"))
+  if (auto* b = NEED(resetButton))
     b->setInteractable(PlayScene_StaticVar::getTotalBetAmount() >= 1 && betting);
 }
 

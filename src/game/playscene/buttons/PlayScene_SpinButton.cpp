@@ -14,8 +14,8 @@ void PlayScene_SpinButton::awake() {
 }
 
 void PlayScene_SpinButton::HandleOnPlayStateChange() {
-  auto* b = need(spinButton, "spinButton");
-  auto* t = need(buttonText, "buttonText");
+  auto* b = NEED(spinButton);
+  auto* t = NEED(buttonText);
   switch (state()) {
     case PlaySceneGameState::START:
       if (b) b->setInteractable(false);
@@ -45,7 +45,7 @@ void PlayScene_SpinButton::spinButton_OnClick() {
   if (state() == PlaySceneGameState::GAMEOVER) {
     if (!PlayScene_StaticVar::canRePlay()) {
       engine::DevLog::info("Not enough balance mate");
-      if (auto* w = need(wVAGR_AdManager, "wVAGR_AdManager")) w->openInFront("PlayScene");
+      if (auto* w = NEED(wVAGR_AdManager)) w->openInFront("PlayScene");
       return;
     }
     // Saved with the throw's journal as the table starts spinning, in one write.

@@ -41,7 +41,7 @@ void PlayScene_CoinPile::setVariables() {
 void PlayScene_CoinPile::rewardPileOfCoin() {
   resetPileOfCoin();
   setVariables();
-  auto* target = need(finalPosition, "finalPosition");
+  auto* target = NEED(finalPosition);
   auto* targetRect = target ? target->getComponent<engine::RectTransform>() : nullptr;
   std::optional<engine::Vec2> to;
   if (targetRect) to = targetRect->screenPosition();
@@ -52,7 +52,7 @@ void PlayScene_CoinPile::rewardPileOfCoin() {
 }
 
 void PlayScene_CoinPile::onCoinAnimationCompleted(int landed) {
-  auto* manager = need(playScene_CoinPileManager, "playScene_CoinPileManager");
+  auto* manager = NEED(playScene_CoinPileManager);
   if (auto* total = manager ? manager->playScene_TotalWin.get() : nullptr)
     if (size_t(landed) < coinValue.size()) total->addBalanceToTotalWin(coinValue[size_t(landed)]);
   if (landed + 1 == totalCoinsToAnimate) {

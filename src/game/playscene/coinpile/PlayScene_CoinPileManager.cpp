@@ -28,8 +28,8 @@ void PlayScene_CoinPileManager::HandleOnPlayStateChange() {
     if (S::totalWinInEach()[i] < 1) {
       S::totalNumbersOfCoinAnimationCompleted() += 1;
       if (S::totalNumbersOfCoinAnimationCompleted() == 6) {
-        if (auto* a = need(playScene_AudioPlayer, "playScene_AudioPlayer")) a->playLostSound();
-        if (auto* beat = need(losingBeat, "losingBeat")) beat->play();
+        if (auto* a = NEED(playScene_AudioPlayer)) a->playLostSound();
+        if (auto* beat = NEED(losingBeat)) beat->play();
         playScene_GameStateManager->SetGameState(PlaySceneGameState::GAMEOVER);
       }
       continue;

@@ -15,7 +15,7 @@ void PlayScene_TotalWin::setAmountToZero() {
 void PlayScene_TotalWin::updateTotalWinGUI() {
   const bool shownResult =
       state() == PlaySceneGameState::RESULT_CALCULATED || state() == PlaySceneGameState::GAMEOVER;
-  if (auto* t = need(winAmountText, "winAmountText"))
+  if (auto* t = NEED(winAmountText))
     t->setText(shownResult && PlayScene_StaticVar::walletFull() ? StaticVar_Global::kWalletFull
                                                                 : "$" + std::to_string(totalWin));
 }
@@ -24,7 +24,7 @@ void PlayScene_TotalWin::addBalanceToTotalWin(int32_t amount) {
   totalWin = StaticVar_Global::saturate(int64_t(totalWin) + amount);
   engine::GameObject* sparkle = engine::instantiate(winParticleSystem);
   auto* cam = engine::Camera::main();
-  auto* label = need(winAmountText, "winAmountText");
+  auto* label = NEED(winAmountText);
   auto* rt = label ? label->rectTransform() : nullptr;
   if (cam && rt) {
     engine::Vec2 s = rt->screenPosition();

@@ -11,8 +11,8 @@ void PlayScene_DiceBorder::awake() {
 }
 
 void PlayScene_DiceBorder::HandleOnPlayStateChange() {
-  auto* frame = need(diceBorderSprite, "diceBorderSprite");
-  auto* die = need(playScene_DiceScript, "playScene_DiceScript");
+  auto* frame = NEED(diceBorderSprite);
+  auto* die = NEED(playScene_DiceScript);
   if (frame && die) updatePayingFrame(state(), size_t(die->diceValue), *frame);
 }
 

@@ -12,8 +12,8 @@
 namespace game {
 
 void PlayScene_DiceScript::enableDiceFace(bool what) {
-  if (auto* w = need(diceWhat, "diceWhat")) w->setActive(!what);
-  if (auto* f = need(diceFace, "diceFace")) f->setActive(what);
+  if (auto* w = NEED(diceWhat)) w->setActive(!what);
+  if (auto* f = NEED(diceFace)) f->setActive(what);
 }
 
 void PlayScene_DiceScript::resetDiceValue() {
@@ -22,7 +22,7 @@ void PlayScene_DiceScript::resetDiceValue() {
   PlayScene_StaticVar::totalDiceOccurances()[size_t(diceValue)] += 1;
   if (diceNumber >= 0 && size_t(diceNumber) < PlayScene_StaticVar::diceValueArray().size())
     PlayScene_StaticVar::diceValueArray()[size_t(diceNumber)] = diceValue;
-  if (auto* s = need(faceSprite, "faceSprite")) s->setSprite(diceFaces[size_t(diceValue)]);
+  if (auto* s = NEED(faceSprite)) s->setSprite(diceFaces[size_t(diceValue)]);
 }
 
 void PlayScene_DiceScript::spinDice() {
@@ -36,13 +36,13 @@ void PlayScene_DiceScript::spinDice() {
   seq->onComplete([self] {
     if (auto* d = self.get()) d->onDiceRevealCompletion();
   });
-  if (auto* a = need(playScene_AudioPlayer, "playScene_AudioPlayer")) a->playDiceThrow();
+  if (auto* a = NEED(playScene_AudioPlayer)) a->playDiceThrow();
 }
 
 void PlayScene_DiceScript::onDiceRevealCompletion() {
   enableDiceFace(true);
   if (diceNumber != 5) {
-    if (auto* m = need(playScene_Manager, "playScene_Manager")) m->spinDices(diceNumber + 1);
+    if (auto* m = NEED(playScene_Manager)) m->spinDices(diceNumber + 1);
   } else {
     playScene_GameStateManager->SetGameState(PlaySceneGameState::CALCULATE_RESULT);
   }
