@@ -86,4 +86,24 @@ class StateHub : public HubList {
   State gameState_{};
 };
 
+// A scene's hub: Self, the one process-wide hub of its State, made at its first Instance(). A
+// hub class only names itself: `class X final : public SceneHub<X, S> { public: using SceneHub::SceneHub;
+// };`. No one else can make one: its constructor takes a key only SceneHub can make.
+template <class Self, class State>
+class SceneHub : public StateHub<State> {
+ protected:
+  struct Key {
+    explicit Key() = default;
+  };
+
+ public:
+  explicit SceneHub(Key) {}
+  static Self& Instance() { return *processWide<Holder>().hub; }
+
+ private:
+  struct Holder {
+    std::unique_ptr<Self> hub{new Self(Key{})};
+  };
+};
+
 }  // namespace engine

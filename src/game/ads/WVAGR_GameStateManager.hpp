@@ -18,13 +18,9 @@ std::string_view stateName(RewardVideoGameState state);
 using OnWVAGRStateChangeHandler = engine::HubCallback;
 
 // The state hub whose subscriber list is OnWVAGRStateChange.
-class WVAGR_GameStateManager : public engine::StateHub<RewardVideoGameState> {
+class WVAGR_GameStateManager final : public engine::SceneHub<WVAGR_GameStateManager, RewardVideoGameState> {
  public:
-  static WVAGR_GameStateManager& Instance() { return single<WVAGR_GameStateManager>(); }
-
- private:
-  friend class engine::StateHub<RewardVideoGameState>;
-  WVAGR_GameStateManager() = default;
+  using SceneHub::SceneHub;
 };
 
 }  // namespace game

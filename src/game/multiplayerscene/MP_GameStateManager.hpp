@@ -21,13 +21,9 @@ std::string_view stateName(MPGameState state);
 using OnMPStateChangeHandler = engine::HubCallback;
 
 // The state hub whose subscriber list is OnMPStateChange.
-class MP_GameStateManager : public engine::StateHub<MPGameState> {
+class MP_GameStateManager final : public engine::SceneHub<MP_GameStateManager, MPGameState> {
  public:
-  static MP_GameStateManager& Instance() { return single<MP_GameStateManager>(); }
-
- private:
-  friend class engine::StateHub<MPGameState>;
-  MP_GameStateManager() = default;
+  using SceneHub::SceneHub;
 };
 
 }  // namespace game

@@ -22,13 +22,10 @@ std::string_view stateName(PlaySceneGameState state);
 using OnPlayStateChangeHandler = engine::HubCallback;
 
 // The state hub whose subscriber list is OnPlayStateChange.
-class PlayScene_GameStateManager : public engine::StateHub<PlaySceneGameState> {
+class PlayScene_GameStateManager final
+    : public engine::SceneHub<PlayScene_GameStateManager, PlaySceneGameState> {
  public:
-  static PlayScene_GameStateManager& Instance() { return single<PlayScene_GameStateManager>(); }
-
- private:
-  friend class engine::StateHub<PlaySceneGameState>;
-  PlayScene_GameStateManager() = default;
+  using SceneHub::SceneHub;
 };
 
 }  // namespace game

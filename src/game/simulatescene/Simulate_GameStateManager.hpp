@@ -21,13 +21,10 @@ std::string_view stateName(Simulate_GameState state);
 using OnSimulateStateChangeHandler = engine::HubCallback;
 
 // The state hub whose subscriber list is OnSimulateStateChange.
-class Simulate_GameStateManager : public engine::StateHub<Simulate_GameState> {
+class Simulate_GameStateManager final
+    : public engine::SceneHub<Simulate_GameStateManager, Simulate_GameState> {
  public:
-  static Simulate_GameStateManager& Instance() { return single<Simulate_GameStateManager>(); }
-
- private:
-  friend class engine::StateHub<Simulate_GameState>;
-  Simulate_GameStateManager() = default;
+  using SceneHub::SceneHub;
 };
 
 }  // namespace game

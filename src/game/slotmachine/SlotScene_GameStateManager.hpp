@@ -18,13 +18,9 @@ std::string_view stateName(Slot_GameState state);
 using OnStateChangeHandler = engine::HubCallback;
 
 // The state hub whose subscriber list is OnStateChange.
-class SlotScene_GameStateManager : public engine::StateHub<Slot_GameState> {
+class SlotScene_GameStateManager final : public engine::SceneHub<SlotScene_GameStateManager, Slot_GameState> {
  public:
-  static SlotScene_GameStateManager& Instance() { return single<SlotScene_GameStateManager>(); }
-
- private:
-  friend class engine::StateHub<Slot_GameState>;
-  SlotScene_GameStateManager() = default;
+  using SceneHub::SceneHub;
 };
 
 }  // namespace game
