@@ -1,0 +1,135 @@
+// The interface toolkit on its own, in a scene the test builds: where elements sit for a screen,
+// which button a tap reaches, and how a text field edits.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Screen.hpp"
+#include "engine/core/World.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Widgets.hpp"
+#include "support/Fixture.hpp"
+
+namespace {
+
+namespace w = engine::widgets;
+using engine::GameObject;
+
+class ToolkitTest : public testing_support::EngineTest {
+ protected:
+  // A scene of the test's own, built by build on a canvas, loaded at this screen size.
+  void open(std::function<void(GameObject* canvas)> build, int width = 1080, int height = 1920) {
+    engine::Screen::setSize(width, height);
+    engine::World::get().registerScene("toolkit", [build](engine::Scene&) { build(w::canvas("Canvas")); });
+    load("toolkit");
+  }
+  engine::Rect rect(const std::string& path) {
+    return engine::World::get().find(path)->getComponent<engine::RectTransform>()->screenRect();
+  }
+  // A finger down and up at a point, as a tap.
+  void tap(engine::Vec2 at, engine::Vec2 upAt) {
+    engine::EventSystem::pointerDown(at);
+    engine::EventSystem::pointerUp(upAt);
+    frames(1);
+  }
+  void tap(const std::string& path) { tap(rect(path).centre(), rect(path).centre()); }
+};
+
+TEST_F(ToolkitTest, ElementsSitWhereTheirAnchorsOffsetsAndTheCanvasScalePutThem) {
+  struct Case {
+    int width, height;
+    float scale;  // screen pixels per canvas unit: the reference area fits the screen
+  };
+  for (const Case& c :
+       {Case{1080, 1920, 1}, Case{540, 960, 0.5f}, Case{1080, 2340, 1}, Case{1920, 1080, 0.5625f}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    open(
+        [](GameObject* canvas) {
+          w::element(canvas, "TopRight", {{1, 1}, {-30, -30}, {200, 100}, {1, 1}});
+          GameObject* box = w::element(canvas, "Centre", {{0.5f, 0.5f}, {0, 0}, {400, 300}});
+          w::filler(box, "Inner", 20);
+        },
+        c.width, c.height);
+    EXPECT_FLOAT_EQ(engine::Canvas::scaleFactor(), c.scale);
+    engine::Rect tr = rect("Canvas/TopRight");
+    EXPECT_NEAR(tr.x + tr.w, float(c.width) - 30 * c.scale, 0.5f) << "hangs from the right edge";
+    EXPECT_NEAR(tr.y + tr.h, float(c.height) - engine::Canvas::safeTopInset() - 30 * c.scale, 0.5f)
+        << "and from the top, below its safe inset";
+    EXPECT_NEAR(tr.w, 200 * c.scale, 0.5f);
+    engine::Rect centre = rect("Canvas/Centre"), inner = rect("Canvas/Centre/Inner");
+    EXPECT_NEAR(centre.centre().x, float(c.width) / 2, 0.5f);
+    EXPECT_NEAR(centre.centre().y, float(c.height) / 2, 0.5f);
+    EXPECT_NEAR(inner.w, (400 - 40) * c.scale, 0.5f) << "a filler is its parent less the inset";
+    EXPECT_NEAR(inner.x, centre.x + 20 * c.scale, 0.5f);
+  }
+}
+
+TEST_F(ToolkitTest, ATapReachesTheTopmostButtonThatTakesIt) {
+  std::vector<std::string> heard;
+  open([&heard](GameObject* canvas) {
+    auto* back = w::button(canvas, "Back", {{0.5f, 0.5f}, {-150, 0}, {300, 200}}, "Back");
+    back->addListener([&heard] { heard.push_back("back"); });
+    auto* front = w::button(canvas, "Front", {{0.5f, 0.5f}, {100, 0}, {300, 200}}, "Front");
+    front->addListener([&heard] { heard.push_back("front"); });
+    front->addListener([&heard] { heard.push_back("front again"); });
+    auto* off = w::button(canvas, "Off", {{0.5f, 0.2f}, {}, {300, 200}}, "Off");
+    off->setInteractable(false);
+    off->addListener([&heard] { heard.push_back("off"); });
+    GameObject* ghost = w::element(canvas, "Ghost", {{0.5f, 0.8f}, {}, {300, 200}});
+    ghost->addComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+    w::button(ghost, "Button", {{0.5f, 0.5f}, {}, {300, 200}}, "Ghost")->addListener([&heard] {
+      heard.push_back("ghost");
+    });
+  });
+  engine::Vec2 overlap = rect("Canvas/Front").centre();
+  overlap.x -= 125 * engine::Canvas::scaleFactor();  // where both buttons are
+  tap(overlap, overlap);
+  EXPECT_EQ(heard, (std::vector<std::string>{"front", "front again"}))
+      << "the one drawn last, its listeners in order";
+  heard.clear();
+  tap(rect("Canvas/Back").centre(), rect("Canvas/Back").centre());
+  EXPECT_EQ(heard, (std::vector<std::string>{"back"}));
+  heard.clear();
+  tap(rect("Canvas/Back").centre(), rect("Canvas/Off").centre());
+  EXPECT_TRUE(heard.empty()) << "a finger that leaves the button before it comes up presses nothing";
+  tap("Canvas/Off");
+  tap("Canvas/Ghost/Button");
+  EXPECT_TRUE(heard.empty()) << "a disabled button, and one in a group that takes no taps";
+}
+
+TEST_F(ToolkitTest, ATextFieldEditsByWholeCharactersUpToItsLimitAndShowsTextAsTyped) {
+  int cuts = 0;
+  engine::InputField* field = nullptr;
+  open([&](GameObject* canvas) {
+    field = w::inputField(canvas, "Field", {{0.5f, 0.5f}, {}, {700, 120}}, "Type here");
+    field->characterLimit = 7;
+    field->onCut = [&cuts] { ++cuts; };
+  });
+  tap("Canvas/Field");
+  ASSERT_TRUE(field->focused());
+  EXPECT_EQ(engine::EventSystem::focused(), field);
+  engine::EventSystem::textInput("ab\u00e9");  // three characters, four bytes
+  field->moveCaret(-1);
+  engine::EventSystem::textInput("<b>");
+  EXPECT_EQ(field->text(), "ab<b>\u00e9") << "typed at the caret";
+  EXPECT_EQ(cuts, 0);
+  engine::EventSystem::textInput("xyz");
+  EXPECT_EQ(field->text(), "ab<b>x\u00e9") << "one character left under the limit";
+  EXPECT_EQ(cuts, 1) << "and the rest cut, once";
+  field->caretToEnd();
+  field->backspace();
+  EXPECT_EQ(field->text(), "ab<b>x") << "a two-byte character goes whole";
+  auto* shown = engine::World::get().find("Canvas/Field/Text")->getComponent<engine::Text>();
+  EXPECT_EQ(shown->text(), "ab<b>x");
+  EXPECT_FALSE(shown->richText) << "typed text is never read as markup";
+  EXPECT_FALSE(engine::World::get().find("Canvas/Field/Placeholder")->activeSelf());
+  tap(engine::Vec2{5, 5}, engine::Vec2{5, 5});  // elsewhere
+  EXPECT_FALSE(field->focused()) << "a tap elsewhere ends the edit";
+}
+
+}  // namespace
