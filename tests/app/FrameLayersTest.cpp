@@ -17,6 +17,7 @@
 #include "game/wallet/StaticVar_Global.hpp"
 #include "support/GameFixture.hpp"
 #include "support/Offscreen.hpp"
+#include "support/Tap.hpp"
 
 namespace {
 
@@ -27,9 +28,7 @@ class FrameLayersTest : public testing_support::GameTest {
   void tap(const std::string& path) {
     auto* g = engine::World::get().find(path);
     ASSERT_NE(g, nullptr) << path;
-    auto c = g->getComponent<engine::RectTransform>()->screenRect().centre();
-    engine::EventSystem::pointerDown(c);
-    engine::EventSystem::pointerUp(c);
+    testing_support::tapOn(*g);
   }
   // Plays frames, drawing each both ways; returns how many were put together from a kept picture.
   // own draws into pixels it keeps from frame to frame, as a window without a graphics card does.

@@ -15,6 +15,7 @@
 #include "game/wallet/StaticVar_Global.hpp"
 #include "support/GameFixture.hpp"
 #include "support/ScriptedAdClient.hpp"
+#include "support/Tap.hpp"
 
 namespace testing_support {
 
@@ -51,9 +52,7 @@ class SceneTest : public GameTest {
     engine::GameObject& g = at(path);
     std::string reason = engine::EventSystem::whyNotPressable(g);
     ASSERT_EQ(reason, "") << path;
-    auto c = g.getComponent<engine::RectTransform>()->screenRect().centre();
-    engine::EventSystem::pointerDown(c);
-    engine::EventSystem::pointerUp(c);
+    tapOn(g);
   }
   int32_t wallet() { return game::StaticVar_Global::currentBalance(); }
   int32_t stored() { return engine::SettingsStore::instance().getInt("savedBalance", -1); }

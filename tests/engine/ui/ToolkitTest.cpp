@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Widgets.hpp"
 #include "support/Fixture.hpp"
+#include "support/Tap.hpp"
 
 namespace {
 
@@ -32,6 +33,7 @@ class ToolkitTest : public testing_support::EngineTest {
     return engine::World::get().find(path)->getComponent<engine::RectTransform>()->screenRect();
   }
   // A finger down and up at a point, as a tap.
+  // A finger down at one point and up at another (the same one for a tap).
   void tap(engine::Vec2 at, engine::Vec2 upAt) {
     engine::EventSystem::pointerDown(at);
     engine::EventSystem::pointerUp(upAt);

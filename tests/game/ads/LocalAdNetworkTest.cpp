@@ -11,6 +11,7 @@
 #include "game/ads/LocalAdNetwork.hpp"
 #include "support/GameFixture.hpp"
 #include "support/Png.hpp"
+#include "support/Tap.hpp"
 
 using engine::World;
 using game::LocalAdNetwork;
@@ -30,11 +31,7 @@ class LocalAdNetworkTest : public testing_support::GameTest {
     GameTest::TearDown();
   }
   engine::GameObject* closeButton() { return World::get().find("AdOverlay/Card/CloseButton"); }
-  void tap(engine::GameObject* g) {
-    auto c = g->getComponent<engine::RectTransform>()->screenRect().centre();
-    engine::EventSystem::pointerDown(c);
-    engine::EventSystem::pointerUp(c);
-  }
+  void tap(engine::GameObject* g) { testing_support::tapOn(*g); }
   // Saved into the test's folder, and kept in $SIXDICE_TEST_SHOTS when that is set.
   void shot(const std::string& name) {
     const char* keep = std::getenv("SIXDICE_TEST_SHOTS");

@@ -13,6 +13,7 @@
 #include "game/wallet/StaticVar_Global.hpp"
 #include "support/GameFixture.hpp"
 #include "support/ScriptedAdClient.hpp"
+#include "support/Tap.hpp"
 
 using engine::GameObject;
 using engine::World;
@@ -90,9 +91,7 @@ class RewardWindowTest : public testing_support::GameTest {
     GameObject* g = part(p);
     ASSERT_NE(g, nullptr) << p;
     ASSERT_EQ(engine::EventSystem::whyNotPressable(*g), "");
-    auto c = g->getComponent<engine::RectTransform>()->screenRect().centre();
-    engine::EventSystem::pointerDown(c);
-    engine::EventSystem::pointerUp(c);
+    testing_support::tapOn(*g);
   }
   // Opens the window, lets the video load, watches it to the end; returns when it has closed.
   double watch(bool earned = true) {

@@ -16,6 +16,7 @@
 #include "game/sound/GameSounds.hpp"
 #include "support/GameFixture.hpp"
 #include "support/Png.hpp"
+#include "support/Tap.hpp"
 
 using engine::EventSystem;
 using engine::GameObject;
@@ -38,10 +39,7 @@ class GalleryTest : public testing_support::GameTest {
   engine::Vec2 centre(const std::string& path) {
     return at(path).getComponent<engine::RectTransform>()->screenRect().centre();
   }
-  void tap(engine::Vec2 p) {
-    EventSystem::pointerDown(p);
-    EventSystem::pointerUp(p);
-  }
+  void tap(engine::Vec2 p) { testing_support::tapAt(p); }
   std::string shot(const std::string& name) {
     std::string file = (dataDir / name).string();
     EXPECT_EQ(app::saveScreenshot(file), "");

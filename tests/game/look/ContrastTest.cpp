@@ -19,6 +19,7 @@
 #include "support/GameFixture.hpp"
 #include "support/Png.hpp"
 #include "support/ScriptedAdClient.hpp"
+#include "support/Tap.hpp"
 
 namespace {
 
@@ -42,11 +43,7 @@ class ContrastTest : public testing_support::GameTest {
     GameTest::TearDown();
   }
 
-  static void tap(const std::string& path) {
-    auto c = engine::World::get().find(path)->getComponent<engine::RectTransform>()->screenRect().centre();
-    engine::EventSystem::pointerDown(c);
-    engine::EventSystem::pointerUp(c);
-  }
+  static void tap(const std::string& path) { testing_support::tapOn(*engine::World::get().find(path)); }
 
   // Whether a panel lies over the label's middle.
   static bool covered(engine::GameObject& label, const engine::Rect& r) {

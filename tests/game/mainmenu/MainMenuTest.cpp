@@ -17,6 +17,7 @@
 #include "game/wallet/StaticVar_Global.hpp"
 #include "support/GameFixture.hpp"
 #include "support/ScriptedAdClient.hpp"
+#include "support/Tap.hpp"
 
 using engine::GameObject;
 using engine::World;
@@ -53,9 +54,7 @@ class MainMenuTest : public testing_support::GameTest {
   std::string why(const std::string& p) { return engine::EventSystem::whyNotPressable(at(p)); }
   void press(const std::string& p) {
     ASSERT_EQ(why(p), "") << p;
-    auto c = at(p).getComponent<engine::RectTransform>()->screenRect().centre();
-    engine::EventSystem::pointerDown(c);
-    engine::EventSystem::pointerUp(c);
+    testing_support::tapOn(at(p));
   }
   std::string text(const std::string& p) { return at(p).getComponent<engine::Text>()->text(); }
   std::string sprite(const std::string& p) { return at(p).getComponent<engine::Image>()->sprite(); }
