@@ -9,30 +9,15 @@
 #include "game/wallet/TurnHistory.hpp"
 #include "support/Fixture.hpp"
 #include "support/GameProcess.hpp"
+#include "support/StoredTurns.hpp"
 
 namespace {
 
 using testing_support::runGame;
 using testing_support::runUntilThenSignal;
 
-// The stored wallet and history, as a new start reads them.
-struct Stored {
-  int64_t wallet = -1;
-  std::vector<game::TurnRecord> turns;
-};
-Stored readBack(const std::string& data, const std::string& table) {
-  std::string key = "turnHistory." + table;
-  std::string out = runGame(data, "print wallet\nstore get " + key + "\n");
-  Stored s;
-  size_t at = out.find(key + ' ');
-  if (out.rfind("wallet ", 0) != 0 || at == std::string::npos) {
-    ADD_FAILURE() << out;
-    return s;
-  }
-  s.wallet = std::stoll(out.substr(7));
-  s.turns = game::TurnHistory::decode(out.substr(at + key.size() + 1));
-  return s;
-}
+using Stored = testing_support::StoredTurns;
+using testing_support::startAndRead;
 
 TEST(HistoryKillTest, AKillRightAfterATurnLeavesTheHistoryAndTheWalletInAgreement) {
   const std::string classicTurn =
@@ -60,7 +45,7 @@ TEST(HistoryKillTest, AKillRightAfterATurnLeavesTheHistoryAndTheWalletInAgreemen
     testing_support::TempDir data;
     std::string killedAt =
         runUntilThenSignal(data.path.string(), c.script + "print wallet\n", "wallet", SIGKILL);
-    Stored s = readBack(data.path.string(), c.table);
+    Stored s = startAndRead(data.path.string(), c.table);
     ASSERT_EQ(s.turns.size(), c.turns) << "every finished turn kept";
     int64_t won = std::accumulate(s.turns.begin(), s.turns.end(), int64_t(0),
                                   [](int64_t sum, const game::TurnRecord& t) { return sum + t.coins; });
@@ -96,7 +81,7 @@ TEST(HistoryKillTest, ATurnKilledAtAnyMomentIsCompletedAtTheNextStartOnce) {
       std::string script = "seed " + std::to_string(tenths) + "\n" + t.spin + "wait " +
                            std::to_string(tenths / 10.0) + "\nprint wallet\n";
       std::string killedAt = runUntilThenSignal(data.path.string(), script, "wallet", SIGKILL);
-      Stored s = readBack(data.path.string(), t.name);
+      Stored s = startAndRead(data.path.string(), t.name);
       ASSERT_EQ(s.turns.size(), 1u) << "the turn, finished before the kill or at the start";
       if (t.staked >= 0) {
         EXPECT_EQ(std::accumulate(s.turns[0].stakes.begin(), s.turns[0].stakes.end(), int64_t(0)), t.staked);
@@ -104,7 +89,7 @@ TEST(HistoryKillTest, ATurnKilledAtAnyMomentIsCompletedAtTheNextStartOnce) {
       EXPECT_EQ(s.turns[0].faces.size(), t.outcomes);
       EXPECT_EQ(s.wallet, 1000 + s.turns[0].coins)
           << "the wallet and the turn agree (killed at " << killedAt << ")";
-      Stored again = readBack(data.path.string(), t.name);
+      Stored again = startAndRead(data.path.string(), t.name);
       EXPECT_EQ(again.turns.size(), 1u) << "completed once";
       EXPECT_EQ(again.wallet, s.wallet) << "paid once";
       EXPECT_EQ(runGame(data.path.string(), "store get turnJournal." + t.name + "\n"),

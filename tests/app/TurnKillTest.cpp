@@ -15,18 +15,15 @@
 #include "game/wallet/TurnHistory.hpp"
 #include "support/Fixture.hpp"
 #include "support/GameProcess.hpp"
+#include "support/StoredTurns.hpp"
 
 namespace {
 
 using game::TurnRecord;
-using testing_support::runGame;
 using testing_support::runUntilThenSignal;
 
-struct Stored {
-  int64_t wallet = -1;
-  std::vector<TurnRecord> turns;
-  bool operator==(const Stored&) const = default;
-};
+using Stored = testing_support::StoredTurns;
+using testing_support::startAndRead;
 
 // Whether the killed game left its turn open, as its second copy of the journals says.
 bool leftOpen(const std::filesystem::path& data, const std::string& table) {
@@ -37,21 +34,6 @@ bool leftOpen(const std::filesystem::path& data, const std::string& table) {
   auto it = copy->values.find("turnJournal." + table);
   auto* journal = it == copy->values.end() ? nullptr : std::get_if<std::string>(&it->second);
   return journal && !journal->empty();
-}
-
-// A new start, as the player would make it: an open turn is completed there.
-Stored restart(const std::string& data, const std::string& table) {
-  std::string key = "turnHistory." + table;
-  std::string out = runGame(data, "print wallet\nstore get " + key + "\n");
-  Stored s;
-  size_t at = out.find(key + ' ');
-  if (out.rfind("wallet ", 0) != 0 || at == std::string::npos) {
-    ADD_FAILURE() << out;
-    return s;
-  }
-  s.wallet = std::stoll(out.substr(7));
-  s.turns = game::TurnHistory::decode(out.substr(at + key.size() + 1));
-  return s;
 }
 
 // What the table's rule makes of a record's own dice and stakes.
@@ -118,7 +100,7 @@ TEST_P(TurnKillTest, EveryRestartFindsTheWalletOfTheTurnsPlayedToTheirEnd) {
   std::mt19937 pick(unsigned(GetParam()) * 7919u + 17u);
   auto below = [&](int n) { return int(pick() % unsigned(n)); };
   testing_support::TempDir data;
-  Stored last = restart(data.path.string(), table.name);
+  Stored last = startAndRead(data.path.string(), table.name);
   ASSERT_EQ(last.wallet, 1000);
   size_t turnsPlayed = 0;
   int completedAtStart = 0;
@@ -146,7 +128,7 @@ TEST_P(TurnKillTest, EveryRestartFindsTheWalletOfTheTurnsPlayedToTheirEnd) {
     ASSERT_FALSE(killedAt.empty());
     completedAtStart += leftOpen(data.path, table.name);
 
-    Stored now = restart(data.path.string(), table.name);
+    Stored now = startAndRead(data.path.string(), table.name);
     size_t played = size_t(whole) + 1;  // the killed turn too: finished, or completed at the start
     turnsPlayed += played;
     ASSERT_EQ(now.turns.size(), std::min(turnsPlayed, game::TurnHistory::kKept)) << "every turn recorded";
@@ -158,7 +140,7 @@ TEST_P(TurnKillTest, EveryRestartFindsTheWalletOfTheTurnsPlayedToTheirEnd) {
     }
     ASSERT_EQ(now.wallet, expected) << "the wallet of the turns played to their end (killed at " << killedAt
                                     << ")";
-    ASSERT_EQ(restart(data.path.string(), table.name), now) << "nothing paid twice";
+    ASSERT_EQ(startAndRead(data.path.string(), table.name), now) << "nothing paid twice";
     last = now;
   }
   RecordProperty("kills", kKills);

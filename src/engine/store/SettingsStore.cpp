@@ -48,7 +48,7 @@ std::optional<std::string> readSmallFile(const fs::path& file) {
   char chunk[4096];
   while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
     text.append(chunk, size_t(in.gcount()));
-    if (std::streamoff(text.size()) > kMost) return std::string("too large");
+    if (std::streamoff(text.size()) > kMost) return std::string();  // no copy reads from nothing
   }
   return text;
 }
