@@ -39,8 +39,13 @@ void GameAudio::addTo(engine::Scene& scene) {
   scene.create("SceneMusic")->addComponent<SceneMusic>();
 }
 
-void SceneMusic::start() {
+void SceneMusic::awake() {
   engine::Audio::setSoundOn(GameAudio::soundOn());
+  // Music switched on waits for start, so the last scene's piece never restarts for a moment.
+  if (!GameAudio::musicOn()) engine::Audio::setMusicOn(false);
+}
+
+void SceneMusic::start() {
   engine::Audio::setMusicOn(GameAudio::musicOn());
   const std::string& scene = engine::SceneManager::activeSceneName();
   if (scene == SceneNames::mainMenu)

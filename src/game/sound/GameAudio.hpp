@@ -21,6 +21,10 @@ struct GameAudio {
 // playing (from one table to another) runs on.
 class SceneMusic : public engine::Component {
  protected:
+  // The stored switches apply on waking, before any component's start can play a sound: the
+  // mixer runs on its own thread and would let a sound's first samples out before a later
+  // switch stopped it.
+  void awake() override;
   void start() override;
 };
 

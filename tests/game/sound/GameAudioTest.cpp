@@ -68,4 +68,17 @@ TEST_F(GameAudioTest, TheSwitchesAreKeptAndHeardFromTheNextStartOn) {
   EXPECT_TRUE(Audio::musicOn());
 }
 
+// The mixer plays on its own thread: a sound a scene starts at once must already meet the stored
+// switch, or its first samples are heard before the switch is applied.
+TEST_F(GameAudioTest, ASoundPlayedAsASceneStartsMeetsTheStoredSwitch) {
+  engine::SettingsStore::instance().setInt("soundOn", 0);
+  Audio::setSoundOn(true);  // as the mixer starts
+  Audio::clearPlayed();
+  load("gallery");
+  frames(1);
+  ASSERT_FALSE(Audio::played().empty()) << "the gallery opens with a sound";
+  for (const Audio::Played& p : Audio::played())
+    EXPECT_TRUE(p.silenced) << p.clip;
+}
+
 }  // namespace
