@@ -306,34 +306,23 @@ TEST_F(MPTableTest, ABankThatPaysMoreThanItHasGoesBelowZeroAndIsOfferedTheReward
   EXPECT_EQ(text("Canvas/Balance/Value"), "$-150") << "refreshed as the window opens";
 }
 
-TEST_F(MPTableTest, LeavingAndComingBackSeatsFiveNewPlayersAndClearsTheCounts) {
+// Leaving and coming back as every table does is in EveryTableTest; the reels' counts are the bank's own.
+TEST_F(MPTableTest, ComingBackKeepsTheLastReelCountsUntilTheNextTurnMaySpin) {
   open(720);
   playTurn({on(0, 10), on(0, 10), on(0, 10), on(0, 10), on(0, 10)}, {1, 1, 3, 4, 5, 1});
   press("Canvas/HomeButton");
   frames(2);
-  EXPECT_EQ(engine::SceneManager::activeSceneName(), "mainmenuscene");
   load("multiplayerscene");
   EXPECT_EQ(MP_Manager::finalResult()[1], 3) << "kept until the next turn may spin";
   scriptBets({on(0, 10), on(0, 10), on(0, 10), on(0, 10), on(0, 10)});
   until(MPGameState::ALLOW_SPIN);
   EXPECT_EQ(MP_Manager::finalResult(), (std::array<int, 6>{}));
-  EXPECT_EQ(text("Canvas/Balance/Value"), "$" + std::to_string(wallet()));
 }
 
-TEST_F(MPTableTest, TheBuilderSubscribesTheManagerBeforeThePlayers) {
+// The manager is subscribed before the players (EveryTableTest), so a turn with nobody to replace
+// still clears the bank's labels before the betting.
+TEST_F(MPTableTest, ATurnWithNobodyToReplaceStillClearsTheBanksLabels) {
   open(720);
-  const auto& subs = game::MP_GameStateManager::Instance().subscribers();
-  auto index = [&](const engine::Component* c) {
-    for (size_t i = 0; i < subs.size(); ++i)
-      if (subs[i].object() == static_cast<const void*>(c)) return int(i);
-    return -1;
-  };
-  int manager = index(at("MP_Manager").getComponent<MP_Manager>());
-  int players = index(at("MP_PlayersManager").getComponent<game::MP_PlayersManager>());
-  ASSERT_GE(manager, 0);
-  ASSERT_GE(players, 0);
-  EXPECT_LT(manager, players);
-  // So a turn with nobody to replace still clears the bank's labels before the betting.
   playTurn({on(0, 10), on(0, 10), on(0, 10), on(0, 10), on(0, 10)}, {2, 2, 3, 4, 5, 1});
   ASSERT_NE(text("Canvas/TotalWin/Value"), "$0");
   scriptBets({on(0, 10), on(0, 10), on(0, 10), on(0, 10), on(0, 10)});
@@ -343,28 +332,12 @@ TEST_F(MPTableTest, TheBuilderSubscribesTheManagerBeforeThePlayers) {
   EXPECT_EQ(text("Canvas/NetWin/Value"), "$0");
 }
 
-TEST_F(MPTableTest, InterstitialsAreAskedForWhenSpinningIsAllowedAndShownAtTheEnd) {
-  withAdManager();
-  open(720);
-  scriptBets({on(0, 10), on(0, 10), on(0, 10), on(0, 10), on(0, 10)});
-  until(MPGameState::ALLOW_SPIN);
-  EXPECT_EQ(ads.loadRequests, 1);
-  scriptReels({0, 1, 2, 3, 4, 5});
-  press(kSpin);
-  until(MPGameState::GAMEOVER);
-  ASSERT_EQ(ads.interstitials.size(), 1u);
-  EXPECT_EQ(ads.interstitials[0]->shows, 1);
-}
-
-TEST_F(MPTableTest, EveryRewardStateRefreshesTheBalanceAndACoinPaysAHundred) {
+// A coin's payment is in EveryTableTest; here, a state that pays nothing still refreshes the label.
+TEST_F(MPTableTest, EveryRewardStateRefreshesTheBalance) {
   open(720);
   game::StaticVar_Global::setCurrentBalance(50);
   game::WVAGR_GameStateManager::Instance().SetGameState(game::RewardVideoGameState::IDLE);
   EXPECT_EQ(text("Canvas/Balance/Value"), "$50");
-  game::WVAGR_GameStateManager::Instance().SetGameState(game::RewardVideoGameState::ADD_BALANCE);
-  EXPECT_EQ(wallet(), 150);
-  EXPECT_EQ(stored(), 150);
-  EXPECT_EQ(text("Canvas/Balance/Value"), "$150");
 }
 
 // A storm of resizes while the seats place their stakes: the betting takes the time it takes on a

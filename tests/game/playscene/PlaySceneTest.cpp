@@ -7,13 +7,9 @@
 #include "game/ads/WVAGR_GameStateManager.hpp"
 #include "game/look/FaceIndex.hpp"
 #include "game/playscene/PlaySceneFixture.hpp"
-#include "game/playscene/PlayScene_AudioPlayer.hpp"
-#include "game/playscene/PlayScene_CalculateResult.hpp"
 #include "game/playscene/PlayScene_Manager.hpp"
 #include "game/playscene/betamountbutton/PlayScene_PlaceYourBetDialogBox.hpp"
 #include "game/playscene/coinpile/PlayScene_CoinPile.hpp"
-#include "game/playscene/coinpile/PlayScene_CoinPileManager.hpp"
-#include "game/playscene/coinpile/PlayScene_ConfettiCelebrationManager.hpp"
 #include "game/playscene/dice/PlayScene_DiceScript.hpp"
 #include "game/wallet/TurnHistory.hpp"
 
@@ -290,7 +286,8 @@ TEST_F(PlaySceneTest, ThePlusButtonRestsFromSpinToGameOverAndAnEmptyWalletOpensT
             "WatchVideoAndGetReward/showAd=PlayScene");
 }
 
-TEST_F(PlaySceneTest, RewardCoinsArePaidThroughTheAdapterAndCountedInTheNextPopup) {
+// The adapter's payment itself is in EveryTableTest.
+TEST_F(PlaySceneTest, RewardCoinsAreCountedInTheNextPopup) {
   open(1000);
   stake(0, 100);
   throwDice({1, 2, 3, 4, 5, 1});
@@ -301,64 +298,20 @@ TEST_F(PlaySceneTest, RewardCoinsArePaidThroughTheAdapterAndCountedInTheNextPopu
   frames(1);
   ads.videos.back()->finish();
   waitSeconds(2.5);
-  EXPECT_EQ(wallet(), 1900);
-  EXPECT_EQ(stored(), 1900);
-  EXPECT_EQ(text("Canvas/Balance/Value"), "1900");
+  ASSERT_EQ(wallet(), 1900);
   press(face(1));  // a new stake's popup counts the reward too
   EXPECT_EQ(text("Canvas/Balance/Gained"), "+1000");
 }
 
-TEST_F(PlaySceneTest, TheBuilderSubscribesCoinsSoundAndConfettiBeforeTheCalculator) {
+// The coins, the sound and the confetti are subscribed before the calculator (EveryTableTest), so
+// each hears RESULT_CALCULATED once a turn: one pile flight and one win sound.
+TEST_F(PlaySceneTest, TheWinSoundIsHeardOnceATurn) {
   open(1000);
-  const auto& subs = game::PlayScene_GameStateManager::Instance().subscribers();
-  auto index = [&](const engine::Component* c) {
-    for (size_t i = 0; i < subs.size(); ++i)
-      if (subs[i].object() == static_cast<const void*>(c)) return int(i);
-    return -1;
-  };
-  auto* calc = at("CalculateResult").getComponent<game::PlayScene_CalculateResult>();
-  auto* piles = at("CoinPileManager").getComponent<game::PlayScene_CoinPileManager>();
-  auto* audio = at("AudioPlayer").getComponent<game::PlayScene_AudioPlayer>();
-  auto* confetti = at("Confetti").getComponent<game::PlayScene_ConfettiCelebrationManager>();
-  ASSERT_GE(index(calc), 0);
-  for (const engine::Component* c :
-       {static_cast<const engine::Component*>(piles), static_cast<const engine::Component*>(audio),
-        static_cast<const engine::Component*>(confetti)}) {
-    ASSERT_GE(index(c), 0);
-    EXPECT_LT(index(c), index(calc));
-  }
-  // Each hears RESULT_CALCULATED once a turn: one pile flight and one win sound.
   stake(0, 10);
   engine::Audio::clearPlayed();
   throwDice({0, 0, 1, 2, 3, 4});
   auto played = engine::Audio::played();
   EXPECT_EQ(std::count_if(played.begin(), played.end(), [](auto& p) { return p.clip == "win"; }), 1);
-}
-
-TEST_F(PlaySceneTest, InterstitialHooksAskAtTheThrowAndShowAtTheResult) {
-  withAdManager();
-  open(1000);
-  stake(0, 10);
-  EXPECT_EQ(ads.loadRequests, 0);
-  engine::Random::script({1, 2, 3, 4, 5, 1});
-  press("Canvas/SpinButton");
-  EXPECT_EQ(ads.loadRequests, 1);
-  finishTurn();
-  ASSERT_EQ(ads.interstitials.size(), 1u);
-  EXPECT_EQ(ads.interstitials[0]->shows, 1);
-  bool logged = false;
-  for (auto& e : engine::Analytics::events())
-    logged |= engine::Analytics::describe(e) == "MyInterstitialAd/showAd=PlayScene";
-  EXPECT_TRUE(logged);
-}
-
-TEST_F(PlaySceneTest, WithoutAnInterstitialControllerTheHooksDoNothing) {
-  open(1000);  // straight to the table: the menu that holds the controller never ran
-  stake(0, 10);
-  throwDice({1, 2, 3, 4, 5, 1});
-  EXPECT_EQ(ads.loadRequests, 0);
-  for (auto& e : engine::Analytics::events())
-    EXPECT_NE(engine::Analytics::describe(e), "MyInterstitialAd/showAd=PlayScene") << "no event for no ad";
 }
 
 TEST_F(PlaySceneTest, StakesWaitingForTheThrowAreKeptThroughASaveInBetween) {
@@ -382,15 +335,6 @@ TEST_F(PlaySceneTest, StakesPlacedInTheFrameOfAHomePressGoBackToTheWallet) {
   EXPECT_EQ(engine::SceneManager::activeSceneName(), "mainmenuscene");
   EXPECT_EQ(wallet(), 1000);
   EXPECT_EQ(stored(), 1000);
-}
-
-TEST_F(PlaySceneTest, ComingBackShowsNoStakes) {
-  open(1000);
-  stake(0, 10);
-  throwDice({1, 2, 3, 4, 5, 1});
-  open(990);
-  EXPECT_EQ(PlayScene_StaticVar::getTotalBetAmount(), 0);
-  EXPECT_EQ(text(face(0) + "/Stake/Value"), "<sprite tint=\"1\" name=\"coin\"> 0");
 }
 
 TEST_F(PlaySceneTest, StakesAndPayoutsNeverOverflow) {

@@ -116,16 +116,10 @@ TEST_F(SimulateTest, AThrowRunsThroughEveryStateOnTime) {
   }
 }
 
-TEST_F(SimulateTest, TheDiceAreTheHubsLastSubscribersInTheirOrder) {
+// The dice are the hub's last subscribers, in their order (EveryTableTest), so the sixth reading's
+// RESULTCALCULATED is the last thing the ALLDICESLEPT notification does.
+TEST_F(SimulateTest, TheLastReadingsResultIsHeardAsItsOwnCallAndTheOuterOne) {
   open();
-  const auto& subs = game::Simulate_GameStateManager::Instance().subscribers();
-  ASSERT_GE(subs.size(), 6u);
-  for (int i = 0; i < 6; ++i)
-    EXPECT_EQ(subs[subs.size() - 6 + size_t(i)].object(),
-              static_cast<const void*>(die(i).getComponent<game::Simulate_DiceScript>()))
-        << "die " << i;
-  // So the sixth reading's RESULTCALCULATED is the last thing the ALLDICESLEPT notification does,
-  // and nobody hears RESULTCALCULATED twice.
   StateTrace trace;  // subscribed last, after the dice
   throwWith({0, 1, 2, 3, 4, 5});
   int results = 0;
@@ -361,41 +355,6 @@ TEST_F(SimulateTest, ClosingThePanelWithoutAChoiceStillReloadsTheRoller) {
   for (int i = 0; i < 6; ++i)
     EXPECT_FALSE(at("DiceBorder" + std::to_string(i)).activeSelf());
   EXPECT_EQ(why("Canvas/RollButton"), "");
-}
-
-TEST_F(SimulateTest, HomeLeavesForTheMenuBetweenThrows) {
-  open();
-  press("Canvas/HomeButton");
-  EXPECT_EQ(lastEvent(), "SimulateScene/buttonClicked=HomeButton");
-  frames(2);
-  EXPECT_EQ(engine::SceneManager::activeSceneName(), "mainmenuscene");
-}
-
-// In production an interstitial is asked for at the press and tried 1.8 s after sorting; the roll
-// button comes back then whatever the interstitial does.
-TEST_F(SimulateTest, InterstitialsAreAskedForAndTriedOnlyInProduction) {
-  for (bool production : {true, false}) {
-    SCOPED_TRACE(production ? "production" : "not production");
-    freshGame();
-    auto& client = testing_support::installScriptedAds();
-    withAdManager();
-    game::StaticVar_Global::IS_PRODUCTION_MODE() = production;
-    open();
-    int loads = client.loadRequests;
-    press("Canvas/RollButton");
-    EXPECT_EQ(client.loadRequests, loads + (production ? 1 : 0));
-    ASSERT_TRUE(until(State::SORTED, 20));
-    waitSeconds(1.85);
-    EXPECT_EQ(why("Canvas/RollButton"), "");
-    int shows = 0;
-    for (auto& i : client.interstitials)
-      shows += i->shows;
-    EXPECT_EQ(shows, production ? 1 : 0);
-    bool logged = false;
-    for (auto& e : engine::Analytics::events())
-      logged = logged || engine::Analytics::describe(e) == "MyInterstitialAd/showAd=SimulateScene";
-    EXPECT_EQ(logged, production);
-  }
 }
 
 }  // namespace

@@ -6,13 +6,10 @@
 #include "engine/services/Analytics.hpp"
 #include "engine/services/DevLog.hpp"
 #include "engine/ui/Image.hpp"
-#include "game/ads/WVAGR_GameStateManager.hpp"
 #include "game/look/FaceIndex.hpp"
 #include "game/slotmachine/SlotMachineFixture.hpp"
-#include "game/slotmachine/Slot_CreditBalance.hpp"
 #include "game/slotmachine/Slot_ResultManager.hpp"
 #include "game/slotmachine/Slot_RollingStrip.hpp"
-#include "game/slotmachine/Slot_TotalWin.hpp"
 
 using game::Slot_GameState;
 using game::Slot_Manager;
@@ -343,83 +340,9 @@ TEST_F(SlotMachineTest, AChoiceIsStoredAtOnceAndClosesItsWindow) {
   EXPECT_EQ(text("Canvas/BetText/Value"), "$50") << "kept when the machine is left";
 }
 
-TEST_F(SlotMachineTest, TenRewardCoinsPayAThousandInTenSavedStepsWithTheCreditFollowing) {
-  open(0);
-  press("Canvas/SpinButton");
-  ASSERT_TRUE(at("Canvas/WatchAndGetRewardWindow/Panel").activeSelf());
-  frames(1);  // the video loads
-  press("Canvas/WatchAndGetRewardWindow/Panel/Card/CollectRewardButton");
-  frames(1);
-  ads.videos.back()->finish();
-  struct Step {
-    int32_t wallet, stored;
-    std::string shown;
-  };
-  std::vector<Step> steps;
-  struct Watch {
-    std::function<void()> record;
-    void on() {
-      if (game::WVAGR_GameStateManager::Instance().gameState() == game::RewardVideoGameState::ADD_BALANCE)
-        record();
-    }
-  } watch{[&] {
-    steps.push_back({wallet(), stored(), text("Canvas/CreditText/Value")});
-  }};  // after the adapter
-  auto& hub = game::WVAGR_GameStateManager::Instance();
-  hub.subscribe({&watch, &Watch::on});
-  waitSeconds(3);
-  hub.unsubscribe({&watch, &Watch::on});
-  ASSERT_EQ(steps.size(), 10u);
-  for (size_t i = 0; i < steps.size(); ++i) {
-    int32_t expected = 100 * int32_t(i + 1);
-    EXPECT_EQ(steps[i].wallet, expected);
-    EXPECT_EQ(steps[i].stored, expected);
-    EXPECT_EQ(steps[i].shown, "$" + std::to_string(expected));
-  }
-  EXPECT_EQ(text("Canvas/CreditText/Value"), "$1000");
-}
-
-// The machine's hooks ask in every mode; the controller itself shows nothing outside production.
-TEST_F(SlotMachineTest, InterstitialsAreAskedForAtEverySpinAndShownWhenTheTurnEnds) {
-  for (bool production : {true, false}) {
-    SCOPED_TRACE(production ? "production" : "not production");
-    freshGame();
-    auto& client = testing_support::installScriptedAds();
-    withAdManager();
-    game::StaticVar_Global::IS_PRODUCTION_MODE() = production;
-    open(1000);
-    EXPECT_EQ(client.loadRequests, 0);
-    script(only(0, {}));
-    press("Canvas/SpinButton");
-    EXPECT_EQ(client.loadRequests, 1);
-    toGameOver();
-    ASSERT_EQ(client.interstitials.size(), 1u);
-    EXPECT_EQ(client.interstitials[0]->shows, production ? 1 : 0);
-    for (auto& e : engine::Analytics::events())
-      EXPECT_EQ(engine::Analytics::describe(e).find("MyInterstitialAd"), std::string::npos)
-          << "the machine logs none";
-  }
-}
-
-TEST_F(SlotMachineTest, TheBuilderSubscribesTheCreditBeforeTheConductor) {
-  open(1000);
-  const auto& subs = game::SlotScene_GameStateManager::Instance().subscribers();
-  auto index = [&](const engine::Component* c) {
-    for (size_t i = 0; i < subs.size(); ++i)
-      if (subs[i].object() == static_cast<const void*>(c)) return int(i);
-    return -1;
-  };
-  int credit = index(at("Canvas/CreditText").getComponent<game::Slot_CreditBalance>());
-  int win = index(at("Canvas/TotalWinText").getComponent<game::Slot_TotalWin>());
-  int manager = index(at("Slot_Manager").getComponent<Slot_Manager>());
-  int results = index(at("Slot_Manager").getComponent<Slot_ResultManager>());
-  ASSERT_GE(credit, 0);
-  ASSERT_GE(win, 0);
-  // A win is paid and saved before the conductor tries an interstitial at the end of the turn.
-  EXPECT_LT(credit, manager);
-  EXPECT_LT(win, manager);
-  EXPECT_LT(manager, results);
-  // So the stake is saved before the interstitial is asked for.
+// The credit is subscribed before the conductor (EveryTableTest), so the stake is saved before the
+// interstitial is asked for.
+TEST_F(SlotMachineTest, TheStakeIsSavedBeforeTheInterstitialIsAskedFor) {
   withAdManager();
   open(1000);
   int32_t storedAtLoad = -1;

@@ -1,0 +1,379 @@
+// What the four tables share, played on each as a player would: the order the builder subscribes
+// the table's pieces in, the interstitial hooks at a turn's start and end, the reward video's coins,
+// leaving for the menu and coming back, and the settings panel with its history. Each table's own
+// rules stay in its own test file.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/Audio.hpp"
+#include "engine/services/Analytics.hpp"
+#include "engine/services/Random.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "game/ads/WVAGR_GameStateManager.hpp"
+#include "game/multiplayerscene/MP_GameStateManager.hpp"
+#include "game/multiplayerscene/MP_Manager.hpp"
+#include "game/multiplayerscene/pieces/MP_PlayersManager.hpp"
+#include "game/playscene/PlayScene_AudioPlayer.hpp"
+#include "game/playscene/PlayScene_CalculateResult.hpp"
+#include "game/playscene/PlayScene_GameStateManager.hpp"
+#include "game/playscene/PlayScene_StaticVar.hpp"
+#include "game/playscene/coinpile/PlayScene_CoinPileManager.hpp"
+#include "game/playscene/coinpile/PlayScene_ConfettiCelebrationManager.hpp"
+#include "game/simulatescene/Simulate_DiceScript.hpp"
+#include "game/simulatescene/Simulate_GameStateManager.hpp"
+#include "game/slotmachine/SlotScene_GameStateManager.hpp"
+#include "game/slotmachine/Slot_CreditBalance.hpp"
+#include "game/slotmachine/Slot_Manager.hpp"
+#include "game/slotmachine/Slot_ResultManager.hpp"
+#include "game/slotmachine/Slot_TotalWin.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
+#include "support/SceneFixture.hpp"
+
+namespace {
+
+class EveryTableTest;
+
+// Pieces the table's hub must call in this order: every piece of a group before any of the next.
+struct Order {
+  const engine::HubList* hub = nullptr;
+  std::vector<std::vector<const engine::Component*>> groups;
+  bool endsTheList = false;  // the last group is the hub's last subscribers
+};
+
+struct Table {
+  const char* scene;
+  const char* balanceLabel;  // nullptr: the roller keeps no wallet
+  std::string (*shows)(int32_t wallet);
+  const char* nextTurn;  // the control a player presses to start the next turn
+  const char* settingsButton;
+  const char* settingsPanel;
+  bool pacedInEveryMode;                // asks for interstitials outside production too
+  const char* showLog;                  // the scene named in the "MyInterstitialAd" event; nullptr: logs none
+  const char* homeLog;                  // the analytics event of the Home press; nullptr: logs none
+  void (EveryTableTest::*beginTurn)();  // up to where the turn asks for an interstitial
+  void (EveryTableTest::*endTurn)();    // on to where the next turn can start
+  void (EveryTableTest::*askForCoins)();  // opens the reward window from an empty wallet
+  Order (EveryTableTest::*order)();
+  void (EveryTableTest::*expectFresh)();  // a table come back to starts over
+};
+
+void PrintTo(const Table& t, std::ostream* os) {
+  *os << t.scene;
+}
+
+std::string plain(int32_t w) {
+  return std::to_string(w);
+}
+std::string dollars(int32_t w) {
+  return "$" + std::to_string(w);
+}
+
+std::vector<std::string> described() {
+  std::vector<std::string> all;
+  for (auto& e : engine::Analytics::events())
+    all.push_back(engine::Analytics::describe(e));
+  return all;
+}
+bool logged(const std::string& event) {
+  auto all = described();
+  return std::find(all.begin(), all.end(), event) != all.end();
+}
+
+class EveryTableTest : public testing_support::SceneTest, public testing::WithParamInterface<Table> {
+ public:
+  static constexpr const char* kMPSpin = "Canvas/SlotHandle/SpinButton";
+
+  void TearDown() override {
+    engine::Audio::setSoundOn(true);
+    SceneTest::TearDown();
+  }
+
+  const Table& table() { return GetParam(); }
+  void open(int32_t wallet) { openScene(table().scene, wallet, 1080, 1920); }
+  void beginTurn() { (this->*table().beginTurn)(); }
+  void endTurn() { (this->*table().endTurn)(); }
+  // Frames until the condition holds or the seconds run out.
+  void until(const std::function<bool()>& reached, double seconds, const char* what) {
+    for (int i = 0; i < int(seconds * 60) && !reached(); ++i)
+      frames(1);
+    ASSERT_TRUE(reached()) << what << " within " << seconds << " s";
+  }
+
+  // The classic table: ten coins on the first face, then the throw.
+  void beginClassic() {
+    press("Canvas/FaceButtons/FaceButton0");
+    press("Canvas/PlaceYourBet/Card/Bet10");
+    press("Canvas/SpinButton");
+  }
+  void endClassic() {
+    until([] { return classic() == game::PlaySceneGameState::GAMEOVER; }, 8, "GAMEOVER");
+    waitSeconds(1.2);  // the popup runs its course
+  }
+  void coinsClassic() { press("Canvas/Balance/PlusButton"); }
+  Order orderClassic() {
+    return {&game::PlayScene_GameStateManager::Instance(),
+            {{component<game::PlayScene_CoinPileManager>("CoinPileManager"),
+              component<game::PlayScene_AudioPlayer>("AudioPlayer"),
+              component<game::PlayScene_ConfettiCelebrationManager>("Confetti")},
+             {component<game::PlayScene_CalculateResult>("CalculateResult")}}};
+  }
+  void freshClassic() {
+    EXPECT_EQ(classic(), game::PlaySceneGameState::START);
+    EXPECT_EQ(game::PlayScene_StaticVar::getTotalBetAmount(), 0);
+    EXPECT_EQ(text("Canvas/FaceButtons/FaceButton0/Stake/Value"), "<sprite tint=\"1\" name=\"coin\"> 0");
+  }
+
+  // The slot machine: a first visit's stake of one coin on the first face.
+  void beginSlot() { press("Canvas/SpinButton"); }
+  void endSlot() {
+    until([] { return slot() == game::Slot_GameState::GAMEOVER; }, 6, "GAMEOVER");
+    until([this] { return why("Canvas/SpinButton").empty(); }, 3, "the spin button back");
+  }
+  void coinsSlot() { press("Canvas/SpinButton"); }
+  Order orderSlot() {
+    // A win is paid and saved before the conductor tries an interstitial at the turn's end.
+    return {&game::SlotScene_GameStateManager::Instance(),
+            {{component<game::Slot_CreditBalance>("Canvas/CreditText"),
+              component<game::Slot_TotalWin>("Canvas/TotalWinText")},
+             {component<game::Slot_Manager>("Slot_Manager")},
+             {component<game::Slot_ResultManager>("Slot_Manager")}}};
+  }
+  void freshSlot() { EXPECT_EQ(slot(), game::Slot_GameState::START); }
+
+  // The computer-player table: the seats bet, and the bank spins.
+  void beginMP() {
+    until([] { return mp() == game::MPGameState::ALLOW_SPIN; }, 20, "ALLOW_SPIN");
+  }
+  void endMP() {
+    press(kMPSpin);
+    until([] { return mp() == game::MPGameState::GAMEOVER; }, 10, "GAMEOVER");
+  }
+  void coinsMP() {
+    beginMP();
+    press(kMPSpin);
+  }
+  Order orderMP() {
+    // So a turn with nobody to replace still clears the bank's labels before the betting.
+    return {&game::MP_GameStateManager::Instance(),
+            {{component<game::MP_Manager>("MP_Manager")},
+             {component<game::MP_PlayersManager>("MP_PlayersManager")}}};
+  }
+  void freshMP() {
+    EXPECT_LE(int(mp()), int(game::MPGameState::BETTING)) << "the seats are still being filled";
+    for (int i = 0; i < 5; ++i)
+      EXPECT_TRUE(at("Canvas/Seat" + std::to_string(i)).activeSelf()) << "seat " << i;
+  }
+
+  // The roller: a throw through the physics, until the roll button is back.
+  void beginRoller() { press("Canvas/RollButton"); }
+  void endRoller() {
+    until([] { return roller() == game::Simulate_GameState::SORTED; }, 25, "SORTED");
+    waitSeconds(1.85);  // the interstitial is tried 1.8 s after sorting
+  }
+  Order orderRoller() {
+    // So the sixth reading's RESULTCALCULATED is the last thing ALLDICESLEPT does.
+    Order o{&game::Simulate_GameStateManager::Instance(), {}, true};
+    for (int i = 0; i < 6; ++i)
+      o.groups.push_back({component<game::Simulate_DiceScript>("Board/Dice/Die" + std::to_string(i))});
+    return o;
+  }
+  void freshRoller() {
+    EXPECT_EQ(roller(), game::Simulate_GameState::START);
+    for (int i = 0; i < 6; ++i)
+      EXPECT_FALSE(at("DiceBorder" + std::to_string(i)).activeSelf()) << "border " << i;
+  }
+
+ private:
+  template <typename C>
+  const engine::Component* component(const std::string& path) {
+    const engine::Component* c = at(path).getComponent<C>();
+    EXPECT_NE(c, nullptr) << path;
+    return c;
+  }
+  static game::PlaySceneGameState classic() {
+    return game::PlayScene_GameStateManager::Instance().gameState();
+  }
+  static game::Slot_GameState slot() { return game::SlotScene_GameStateManager::Instance().gameState(); }
+  static game::MPGameState mp() { return game::MP_GameStateManager::Instance().gameState(); }
+  static game::Simulate_GameState roller() { return game::Simulate_GameStateManager::Instance().gameState(); }
+};
+
+using T = EveryTableTest;
+const Table kTables[] = {
+    {"playscene", "Canvas/Balance/Value", plain, "Canvas/FaceButtons/FaceButton0", "Canvas/SettingsButton",
+     "Canvas/SettingsPanel", false, "PlayScene", "PlayScene/buttonClicked=HomeButton", &T::beginClassic,
+     &T::endClassic, &T::coinsClassic, &T::orderClassic, &T::freshClassic},
+    {"slotmachinescene", "Canvas/CreditText/Value", dollars, "Canvas/SpinButton", "Canvas/SettingsButton",
+     "Canvas/SettingsPanel", true, nullptr, nullptr, &T::beginSlot, &T::endSlot, &T::coinsSlot, &T::orderSlot,
+     &T::freshSlot},
+    {"multiplayerscene", "Canvas/Balance/Value", dollars, T::kMPSpin, "Canvas/SettingsButton",
+     "Canvas/SettingsPanel", true, nullptr, nullptr, &T::beginMP, &T::endMP, &T::coinsMP, &T::orderMP,
+     &T::freshMP},
+    {"simulatescene", nullptr, nullptr, "Canvas/RollButton", "Canvas/SoundButton", "Canvas/GameSettingsPanel",
+     false, "SimulateScene", "SimulateScene/buttonClicked=HomeButton", &T::beginRoller, &T::endRoller,
+     nullptr, &T::orderRoller, &T::freshRoller},
+};
+
+TEST_P(EveryTableTest, TheBuilderSubscribesThePiecesInTheOrderTheTurnNeeds) {
+  open(1000);
+  Order o = (this->*table().order)();
+  const auto& subs = o.hub->subscribers();
+  auto index = [&](const engine::Component* c) {
+    for (size_t i = 0; i < subs.size(); ++i)
+      if (subs[i].object() == static_cast<const void*>(c)) return int(i);
+    return -1;
+  };
+  int before = -1;
+  for (size_t g = 0; g < o.groups.size(); ++g) {
+    int first = INT32_MAX, last = -1;
+    for (const engine::Component* c : o.groups[g]) {
+      int i = index(c);
+      ASSERT_GE(i, 0) << "group " << g << " is subscribed";
+      first = std::min(first, i);
+      last = std::max(last, i);
+    }
+    EXPECT_GT(first, before) << "group " << g << " comes after the one before it";
+    before = last;
+  }
+  if (o.endsTheList) {
+    EXPECT_EQ(before, int(subs.size()) - 1) << "nobody hears the hub after them";
+  }
+}
+
+// Where the turn becomes irrevocable an interstitial is asked for, and where it ends one is tried;
+// the controller shows it only in production, and the table can be played on either way.
+TEST_P(EveryTableTest, InterstitialsAreAskedForAtATurnsStartAndTriedAtItsEnd) {
+  for (bool production : {true, false}) {
+    SCOPED_TRACE(production ? "production" : "not production");
+    freshGame();
+    auto& client = testing_support::installScriptedAds();
+    withAdManager();
+    game::StaticVar_Global::IS_PRODUCTION_MODE() = production;
+    open(1000);
+    int loads = client.loadRequests;
+    beginTurn();
+    bool asks = production || table().pacedInEveryMode;
+    EXPECT_EQ(client.loadRequests, loads + (asks ? 1 : 0));
+    endTurn();
+    int shows = 0;
+    for (auto& i : client.interstitials)
+      shows += i->shows;
+    EXPECT_EQ(shows, production ? 1 : 0);
+    std::string event = table().showLog ? std::string("MyInterstitialAd/showAd=") + table().showLog : "";
+    for (const std::string& e : described())
+      if (e.rfind("MyInterstitialAd", 0) == 0) {
+        EXPECT_EQ(e, event) << "the only interstitial event";
+      }
+    EXPECT_EQ(logged(event), production && table().showLog);
+    EXPECT_EQ(why(table().nextTurn), "") << "the next turn can start";
+  }
+}
+
+TEST_P(EveryTableTest, WithoutAnInterstitialControllerTheHooksDoNothing) {
+  open(1000);  // straight to the table: the menu that holds the controller never ran
+  beginTurn();
+  endTurn();
+  EXPECT_EQ(ads.loadRequests, 0);
+  for (const std::string& e : described())
+    EXPECT_EQ(e.rfind("MyInterstitialAd", 0), std::string::npos) << "no event for no ad: " << e;
+  EXPECT_EQ(why(table().nextTurn), "");
+}
+
+TEST_P(EveryTableTest, LeavingAfterATurnKeepsTheWalletAndComingBackStartsTheTableOver) {
+  open(1000);
+  beginTurn();
+  endTurn();
+  int32_t after = wallet();
+  EXPECT_EQ(stored(), after) << "the turn's end is saved";
+  press("Canvas/HomeButton");
+  if (table().homeLog) {
+    EXPECT_TRUE(logged(table().homeLog));
+  }
+  frames(2);
+  EXPECT_EQ(engine::SceneManager::activeSceneName(), "mainmenuscene");
+  EXPECT_EQ(wallet(), after) << "a finished turn moves no coins on leaving";
+  EXPECT_EQ(stored(), after);
+
+  load(table().scene);
+  (this->*table().expectFresh)();
+  if (table().balanceLabel) {
+    EXPECT_EQ(text(table().balanceLabel), table().shows(after));
+  }
+}
+
+TEST_P(EveryTableTest, TheSettingsPanelOpensAtAnyMomentAndEscapeClosesItWithoutLeaving) {
+  openScene(table().scene, 1000, 1080, 2340);
+  waitSeconds(0.5);
+  const std::string panel = table().settingsPanel, card = panel + "/Card/";
+  EXPECT_FALSE(at(panel).activeSelf());
+  press(table().settingsButton);
+  ASSERT_TRUE(at(panel).activeSelf());
+  press(card + "SoundSwitch");
+  EXPECT_FALSE(engine::Audio::soundOn());
+  EXPECT_EQ(text(card + "SoundSwitch/Label"), "Off");
+  press(card + "SoundSwitch");
+  EXPECT_TRUE(engine::Audio::soundOn());
+  press(card + "HistoryButton");
+  EXPECT_FALSE(at(panel).activeSelf());
+  ASSERT_TRUE(at("Canvas/HistoryPanel").activeSelf());
+  EXPECT_TRUE(at("Canvas/HistoryPanel/Card/Empty").activeSelf()) << "no turns yet";
+  engine::EventSystem::key(engine::EventSystem::Key::Escape);
+  EXPECT_FALSE(at("Canvas/HistoryPanel").activeSelf());
+  press(table().settingsButton);
+  engine::EventSystem::key(engine::EventSystem::Key::Escape);
+  EXPECT_FALSE(at(panel).activeSelf()) << "Escape closes the panel first";
+  EXPECT_EQ(engine::SceneManager::activeSceneName(), table().scene);
+}
+
+std::string sceneName(const testing::TestParamInfo<Table>& info) {
+  return info.param.scene;
+}
+INSTANTIATE_TEST_SUITE_P(Tables, EveryTableTest, testing::ValuesIn(kTables), sceneName);
+
+// The betting tables pay a watched video's coins through their adapter.
+class EveryBettingTableTest : public EveryTableTest {};
+
+// Ten landed coins pay a thousand in ten steps, each saved and shown on the table's own label.
+TEST_P(EveryBettingTableTest, AWatchedVideoPaysAThousandInTenSavedStepsEachOnTheTablesLabel) {
+  open(0);
+  (this->*table().askForCoins)();
+  ASSERT_TRUE(at("Canvas/WatchAndGetRewardWindow/Panel").activeSelf());
+  frames(1);  // the video loads
+  press("Canvas/WatchAndGetRewardWindow/Panel/Card/CollectRewardButton");
+  frames(1);
+  ads.videos.back()->finish();
+  struct Step {
+    int32_t wallet, stored;
+    std::string shown;
+  };
+  std::vector<Step> steps;
+  struct Watch {
+    std::function<void()> record;
+    void on() {
+      if (game::WVAGR_GameStateManager::Instance().gameState() == game::RewardVideoGameState::ADD_BALANCE)
+        record();
+    }
+  } watch{[&] {
+    steps.push_back({wallet(), stored(), text(table().balanceLabel)});
+  }};  // subscribed after the adapter, so each step is seen once it is paid
+  auto& hub = game::WVAGR_GameStateManager::Instance();
+  hub.subscribe({&watch, &Watch::on});
+  waitSeconds(3);
+  hub.unsubscribe({&watch, &Watch::on});
+  ASSERT_EQ(steps.size(), 10u);
+  for (size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE(i);
+    int32_t expected = 100 * int32_t(i + 1);
+    EXPECT_EQ(steps[i].wallet, expected);
+    EXPECT_EQ(steps[i].stored, expected);
+    EXPECT_EQ(steps[i].shown, table().shows(expected));
+  }
+  EXPECT_EQ(text(table().balanceLabel), table().shows(1000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, EveryBettingTableTest, testing::ValuesIn(kTables, kTables + 3), sceneName);
+
+}  // namespace
