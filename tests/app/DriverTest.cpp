@@ -195,7 +195,7 @@ TEST_F(DriverTest, TheDiceOfAThrowReadAsTheFacesTheyShow) {
                      "press Canvas/SpinButton\nwait 6\nprint Board/Die0/Face\nprint Board/Die0/Covered\n");
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("Board/Die0/Face active=false"), std::string::npos) << "covered before the throw";
-  EXPECT_NE(r.out.find("Board/Die0/Face active=true sprite=itta pos=61,352 rot=0,0,0\n"), std::string::npos)
+  EXPECT_NE(r.out.find("Board/Die0/Face active=true sprite=itta pos=76,352 rot=0,0,0\n"), std::string::npos)
       << r.out;
   EXPECT_NE(r.out.find("Board/Die0/Covered active=false sprite=dice_back"), std::string::npos);
 }

@@ -57,7 +57,7 @@ namespace {
 
 // Dimmed look of an element that does not take taps.
 // Opaque, so what lies behind a disabled button never shows through it.
-constexpr Color kDim{0.58f, 0.58f, 0.58f, 1};
+constexpr Color kDim{0.7f, 0.7f, 0.7f, 1};
 // A button under a finger that is down: a shade darker until the finger comes up.
 constexpr Color kHeld{0.8f, 0.8f, 0.8f, 1};
 
@@ -67,7 +67,8 @@ Color times(Color a, Color b) {
 
 // What an element and everything in it draw, front-most last. Capturing a hidden element (its
 // last look, for an afterimage) counts components that are enabled, running or not.
-void collect(GameObject& g, Color tint, bool blocks, std::vector<UiItem>& out, bool capture = false) {
+void collect(GameObject& g, Color tint, bool blocks, bool grey, std::vector<UiItem>& out,
+             bool capture = false) {
   if (!g.activeSelf() && !capture) return;
   auto on = [capture](const Component* c) { return capture ? c->enabled() : c->isActiveAndEnabled(); };
   if (auto* group = g.getComponent<CanvasGroup>(); group && on(group)) {
@@ -75,9 +76,11 @@ void collect(GameObject& g, Color tint, bool blocks, std::vector<UiItem>& out, b
     blocks = blocks && group->blocksRaycasts;
   }
   if (auto* b = g.getComponent<Button>(); b && on(b)) {
-    if (b->dimWhenDisabled && !b->acceptsTaps())
+    if (b->dimWhenDisabled && !b->acceptsTaps()) {
+      // Grey as well as dim: a coloured button only dimmed reads as another shade of itself.
       tint = times(tint, kDim);
-    else if (EventSystem::held() == &g && b->acceptsTaps())
+      grey = true;
+    } else if (EventSystem::held() == &g && b->acceptsTaps())
       tint = times(tint, kHeld);
   }
   for (auto& c : g.components()) {
@@ -88,10 +91,11 @@ void collect(GameObject& g, Color tint, bool blocks, std::vector<UiItem>& out, b
     Rect r = rt->screenRect();
     Rect base = rt->rect();
     float scale = base.w != 0 ? r.w / base.w : rt->canvasScale();
-    out.push_back({graphic, r, rt->screenAngle(), tint, std::abs(scale), blocks && graphic->raycastTarget});
+    out.push_back(
+        {graphic, r, rt->screenAngle(), tint, std::abs(scale), blocks && graphic->raycastTarget, grey});
   }
   for (auto& child : g.children())
-    if (child->activeSelf()) collect(*child, tint, blocks, out, capture);
+    if (child->activeSelf()) collect(*child, tint, blocks, grey, out, capture);
 }
 
 // Elements just hidden that keep being drawn for a moment, fading and shrinking a little.
@@ -118,14 +122,14 @@ std::vector<UiItem> collectInterface() {
                    [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   std::vector<UiItem> items;
   for (Canvas* cv : canvases)
-    collect(cv->gameObject(), Color::white(), true, items);
+    collect(cv->gameObject(), Color::white(), true, false, items);
   return items;
 }
 
 void drawCanvases(Renderer& r) {
   for (const UiItem& it : collectInterface()) {
     if (it.tint.a <= 0) continue;
-    it.graphic->draw(r, {it.rect, it.angle, it.tint, it.scale});
+    it.graphic->draw(r, {it.rect, it.angle, it.tint, it.scale, it.grey});
     it.graphic->drawnFrame = Time::frameCount();
   }
   auto& images = afterimages();
@@ -140,7 +144,7 @@ void drawCanvases(Renderer& r) {
               it.rect.w * k, it.rect.h * k};
       Color tint = it.tint;
       tint.a *= 1 - t;
-      it.graphic->draw(r, {rc, it.angle, tint, it.scale * k});
+      it.graphic->draw(r, {rc, it.angle, tint, it.scale * k, it.grey});
     }
   }
   if (!images.empty()) Screen::requestRedraw();  // until they have faded
@@ -148,7 +152,7 @@ void drawCanvases(Renderer& r) {
 
 void showAfterimage(GameObject& element, double seconds) {
   Afterimage a;
-  collect(element, Color::white(), false, a.items, true);
+  collect(element, Color::white(), false, false, a.items, true);
   // Only what was on the screen a moment ago: a panel a scene closes as it opens was never seen.
   std::erase_if(a.items, [](const UiItem& it) { return it.graphic->drawnFrame < Time::frameCount() - 1; });
   if (a.items.empty()) return;

@@ -47,6 +47,7 @@ struct UiItem {
   Color tint;   // multiplied into the graphic's colour: group alpha, dimmed buttons
   float scale;  // screen pixels per canvas unit
   bool blocks;  // takes taps
+  bool grey;    // inside a button that takes no taps: drawn without its colour
 };
 std::vector<UiItem> collectInterface();
 void drawCanvases(Renderer& r);

@@ -6,6 +6,11 @@
 
 namespace engine {
 
+Color Graphic::greyed(Color c) {
+  float l = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+  return {l, l, l, c.a};
+}
+
 void Graphic::setColor(Color c) {
   color_ = c;
   Screen::requestRedraw();

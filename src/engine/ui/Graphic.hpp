@@ -19,11 +19,14 @@ class Graphic : public Component {
   bool raycastTarget = true;
 
   struct Placement {
-    Rect rect;    // screen pixels
-    float angle;  // degrees, anticlockwise
-    Color tint;   // group alpha and dimming, multiplied into the colour
-    float scale;  // screen pixels per canvas unit, element scale included
+    Rect rect;          // screen pixels
+    float angle;        // degrees, anticlockwise
+    Color tint;         // group alpha and dimming, multiplied into the colour
+    float scale;        // screen pixels per canvas unit, element scale included
+    bool grey = false;  // in a button that takes no taps: its colour drawn as a grey of its lightness
   };
+  // The grey of the same lightness, as a disabled button draws its colours.
+  static Color greyed(Color c);
   virtual void draw(Renderer& r, const Placement& at) = 0;
   RectTransform* rectTransform() const;
   // The last frame it was drawn in (-1 before the first): only what was seen leaves an afterimage.

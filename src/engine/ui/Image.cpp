@@ -28,7 +28,7 @@ void Image::setNativeSize() {
 }
 
 void Image::draw(Renderer& r, const Placement& at) {
-  Color c = times(color_, at.tint);
+  Color c = times(at.grey ? greyed(color_) : color_, at.tint);
   if (c.a <= 0) return;
   Rect box = at.rect;
   if (sprite_.empty()) {

@@ -19,7 +19,8 @@ void Text::setFontSize(float s) {
 
 void Text::draw(Renderer& r, const Placement& at) {
   if (text_.empty()) return;
-  Color c{color_.r * at.tint.r, color_.g * at.tint.g, color_.b * at.tint.b, color_.a * at.tint.a};
+  Color own = at.grey ? greyed(color_) : color_;
+  Color c{own.r * at.tint.r, own.g * at.tint.g, own.b * at.tint.b, own.a * at.tint.a};
   if (c.a <= 0) return;
   TextRenderer::Style style{fontSize_ * at.scale, bold, hAlign, vAlign, wrap, lineSpacing, fit};
   style.outline = {outline.r, outline.g, outline.b, outline.a * at.tint.a};

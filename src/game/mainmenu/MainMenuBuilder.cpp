@@ -17,6 +17,7 @@
 #include "game/mainmenu/MainMenu_DailyReward.hpp"
 #include "game/mainmenu/MainMenu_GameStartFadeAnimation.hpp"
 #include "game/mainmenu/MainMenu_Manager.hpp"
+#include "game/panels/ClassicRules.hpp"
 #include "game/panels/SettingsPanel.hpp"
 #include "game/pieces/SceneParts.hpp"
 #include "game/sound/GameSounds.hpp"
@@ -32,15 +33,7 @@ using engine::GameObject;
 
 namespace {
 
-// The help panel's sections: a heading and what to know, the classic table with its faces and
-// its payout table.
-constexpr const char* kHelpClassic =
-    "Stake coins on any of the six faces, then throw six dice. A staked face that shows on two or "
-    "more dice pays its stake times the number of dice showing it, and the stake comes back. On one "
-    "die or none the stake is lost.";
-constexpr const char* kHelpClassicOdds =
-    "A face shows on two or more dice about one throw in four (26.3%); on average a stake returns "
-    "86% of itself.";
+// The help panel's sections after the classic table's card: a heading and what to know.
 constexpr const char* kHelpFivePlayers =
     "You are the bank. Five players stake on one or two faces each and six reels show a face each. "
     "Stakes on faces seen on fewer than two reels are yours; a face on two or more reels pays each "
@@ -236,41 +229,17 @@ float helpSection(GameObject* card, const std::string& name, const char* heading
                      engine::HAlign::Left);
   t->vAlign = engine::VAlign::Top;
   t->lineSpacing = 1.2f;
-  return y - 30 - bodyHeight - 35;
-}
-
-// The classic table's faces and what a face on n dice pays, centred on y; returns the y below.
-float helpPayouts(GameObject* card, float y) {
-  for (int i = 0; i < kFaceCount; ++i)
-    w::image(card, "HelpFace" + std::to_string(i), at(-300 + 120 * float(i), y, 90, 90),
-             std::string(kFaceNames[size_t(i)]))
-        ->raycastTarget = false;
-  float dice = y - 95, pays = dice - 44;
-  w::label(card, "PayoutDice", at(-330, dice, 200, 40), "Dice", 28, kPaper, engine::HAlign::Left);
-  w::label(card, "PayoutPays", at(-330, pays, 200, 40), "Pays", 28, kPaper, engine::HAlign::Left);
-  for (int n = 2; n <= 6; ++n) {
-    float x = -150 + 115 * float(n - 2);
-    w::label(card, "PayoutDice" + std::to_string(n), at(x, dice, 105, 40), std::to_string(n), 30, kGold)
-        ->bold = true;
-    w::label(card, "PayoutPays" + std::to_string(n), at(x, pays, 105, 40), std::to_string(n) + " to 1", 28,
-             kPaper);
-  }
-  return pays - 40;
+  return y - 30 - bodyHeight - 28;
 }
 
 void helpPanel(Menu& m) {
-  GameObject* help = modalPanel(m.canvas, "HelpPanel", 960, 1640, "How to play");
+  GameObject* help = modalPanel(m.canvas, "HelpPanel", 960, 1720, "How to play");
   GameObject* card = help->child("Card");
-  float y = helpSection(card, "Body", "Classic Table", kHelpClassic, 660, 160);
-  y = helpPayouts(card, y + 45 - 48);
-  auto* odds =
-      w::label(card, "Odds", at(0, y - 35, 860, 70), kHelpClassicOdds, 26, kPaper, engine::HAlign::Left);
-  odds->vAlign = engine::VAlign::Top;
-  y -= 70 + 50;
-  y = helpSection(card, "FivePlayers", "Five Players", kHelpFivePlayers, y, 200);
-  y = helpSection(card, "SlotMachine", "Dice Slot Machine", kHelpSlot, y, 195);
-  y = helpSection(card, "Roller", "Dice Roller", kHelpRoller, y, 80);
-  helpSection(card, "Keys", "Keys", kHelpKeys, y, 120);
+  float y = ClassicRules::placeIn(card, 700);
+  y = helpSection(card, "FivePlayers", "Five Players", kHelpFivePlayers, y, 175);
+  y = helpSection(card, "SlotMachine", "Dice Slot Machine", kHelpSlot, y, 175);
+  y = helpSection(card, "Roller", "Dice Roller", kHelpRoller, y, 72);
+  helpSection(card, "Keys", "Keys", kHelpKeys, y, 105);
   auto* close = w::button(card, "CloseButton", {{0.5f, 0}, {0, 70}, {300, 100}}, "Close", kGold, kInk);
   close->addListener(m.manager, &MainMenu_Manager::onClick_CloseButton_PanelHelp);
   close->gameObject().addComponent<engine::KeyShortcut>(std::vector{Key::Escape, Key::Return});

@@ -8,6 +8,7 @@
 #include "engine/ui/KeyShortcut.hpp"
 #include "engine/ui/Widgets.hpp"
 #include "game/global/SceneNames.hpp"
+#include "game/look/Amounts.hpp"
 #include "game/look/Palette.hpp"
 #include "game/pieces/SceneParts.hpp"
 #include "game/rules/PayLines.hpp"
@@ -21,7 +22,7 @@ using engine::GameObject;
 namespace {
 constexpr float kRowWidth = 900, kRowHeight = 96, kRowStep = 102, kFirstRowY = 472;
 constexpr float kOutcomeX = 125, kCoinsX = 360;
-constexpr Color kWon{0.45f, 1, 0.5f, 1}, kLost{1, 0.5f, 0.45f, 1}, kDim{0.92f, 0.93f, 0.9f, 0.65f};
+constexpr Color kWon = kGainColor, kLost = kLossColor, kDim{0.92f, 0.93f, 0.9f, 0.65f};
 
 // Short enough for a stake beside its face: 950, 12.3k, 4.5M.
 std::string compact(int64_t coins) {
@@ -148,10 +149,7 @@ void HistoryPanel::fillRow(GameObject* row, const TurnRecord& turn) const {
   }
 
   if (table == SceneNames::roller) return;  // the roller plays for no coins
-  // A true minus sign: the hyphen reads short beside the plus.
-  std::string coins = std::to_string(turn.coins);
-  if (turn.coins > 0) coins.insert(0, "+");
-  if (turn.coins < 0) coins.replace(0, 1, "\u2212");
+  std::string coins = signedAmount(turn.coins);
   auto* c = text("Coins", at(kCoinsX, 0, 150, 60), coins, 38,
                  turn.coins > 0   ? kWon
                  : turn.coins < 0 ? kLost

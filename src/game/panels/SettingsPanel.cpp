@@ -83,6 +83,13 @@ SettingsPanel* SettingsPanel::placeOnTable(GameObject* canvas, GameObject* board
   return s;
 }
 
+GameObject* SettingsPanel::addHistoryButton(GameObject* canvas, GameObject* board, engine::Vec3 where) {
+  auto* clock = roundButton(canvas, "HistoryButton", "history");
+  clock->gameObject().addComponent<BoardAnchor>()->world = point(board, "HistoryButtonSpot", where);
+  clock->addListener(this, &SettingsPanel::openHistory);
+  return &clock->gameObject();
+}
+
 void SettingsPanel::awake() {
   if (auto* c = NEED(confirmation)) c->setActive(false);
   if (auto* p = NEED(panel)) p->setActive(false);

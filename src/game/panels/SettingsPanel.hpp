@@ -30,6 +30,10 @@ class SettingsPanel : public engine::Component {
                                      const std::string& icon = "settings",
                                      const std::string& panelName = "SettingsPanel");
 
+  // A round clock button on a board point that opens this table's last ten turns in one tap.
+  engine::GameObject* addHistoryButton(engine::GameObject* canvas, engine::GameObject* board,
+                                       engine::Vec3 at);
+
   void open();
   void close();
   void toggleSound();

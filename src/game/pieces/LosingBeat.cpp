@@ -2,13 +2,42 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/tween/Tween.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/UiTweens.hpp"
+#include "game/look/Amounts.hpp"
+#include "game/look/Palette.hpp"
 
 namespace game {
 
-void LosingBeat::play() {
+namespace w = engine::widgets;
+
+LosingBeat* LosingBeat::placeIn(engine::GameObject* parent, const w::Place& at, float fontSize) {
+  engine::GameObject* line = w::element(parent, "NoWin", at);
+  auto* backing = line->addComponent<engine::Image>("beat_pill");  // opaque: nothing behind shows through
+  backing->raycastTarget = false;
+  float half = at.size.x / 2;
+  auto* label = w::label(line, "Label", {{0.5f, 0.5f}, {-half * 0.22f, 0}, {half * 1.2f, at.size.y}}, kText,
+                         fontSize, kPaper);
+  label->bold = true;
+  label->fit = engine::Fit::Shrink;
+  label->raycastTarget = false;
+  auto* lost = w::label(line, "Lost", {{0.5f, 0.5f}, {half * 0.62f, 0}, {half * 0.68f, at.size.y}}, "",
+                        fontSize, kLossColor);
+  lost->bold = true;
+  lost->fit = engine::Fit::Shrink;
+  lost->raycastTarget = false;
+  auto* beat = parent->addComponent<LosingBeat>();
+  beat->group = line->addComponent<engine::CanvasGroup>();
+  beat->lostText = lost;
+  beat->shakeTarget = parent;
+  line->setActive(false);
+  return beat;
+}
+
+void LosingBeat::play(int64_t lost) {
   engine::CanvasGroup* g = NEED(group);
   if (!g) return;
+  if (auto* t = NEED(lostText)) t->setText(lost > 0 ? signedAmount(-lost) : "");
   engine::GameObject& line = g->gameObject();
   engine::tween::kill(g);
   line.setActive(true);

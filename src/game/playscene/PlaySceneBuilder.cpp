@@ -19,6 +19,7 @@
 #include "game/global/SceneNames.hpp"
 #include "game/look/FaceIndex.hpp"
 #include "game/look/Palette.hpp"
+#include "game/panels/ClassicRules.hpp"
 #include "game/panels/SettingsPanel.hpp"
 #include "game/pieces/BoardFitting.hpp"
 #include "game/pieces/FillView.hpp"
@@ -43,6 +44,7 @@
 #include "game/playscene/coinpile/PlayScene_CoinPileManager.hpp"
 #include "game/playscene/coinpile/PlayScene_ConfettiCelebrationManager.hpp"
 #include "game/playscene/coinpile/PlayScene_TotalWin.hpp"
+#include "game/playscene/coinpile/PlayScene_TurnNet.hpp"
 #include "game/playscene/dice/PlayScene_DiceBorder.hpp"
 #include "game/playscene/dice/PlayScene_DiceScript.hpp"
 #include "game/sound/GameSounds.hpp"
@@ -66,30 +68,35 @@ constexpr float kBoardWidth = 7.5f;  // world units: felt.svg at 100 pixels a un
 constexpr Vec3 kHomeAt{-3.0f, 4.38f, 0}, kExitAt{3.0f, 4.38f, 0}, kBalanceAt{0.3f, 4.38f, 0};
 constexpr Vec3 kSettingsAt{-1.975f, 4.38f, 0};  // between home and the wallet
 constexpr float kFaceColumns[3] = {-2.35f, 0, 2.35f};
-constexpr float kFaceRows[2] = {2.45f, 0.2f};
+// The rows stand apart enough for a win label above each tile, clear of the stake pill above.
+constexpr float kFaceRows[2] = {2.65f, 0.2f};
 constexpr float kDiceY = -1.78f, kTotalWinY = -2.95f, kButtonsY = -4.1f;
+// Dice close enough that the outer ones' frames stay inside the felt's border.
+constexpr float kFirstDieX = -2.7f, kDiePitch = 1.08f;
+// The rules and the history on either side of the total win.
+constexpr Vec3 kRulesAt{-3.0f, kTotalWinY, 0}, kHistoryAt{3.0f, kTotalWinY, 0};
 
 // A face button: the face picture, its frame, the stake label under it and the win label over it.
 engine::Template faceButtonTemplate() {
   return {"FaceButton", [](GameObject& g) {
             auto* rt = g.addComponent<engine::RectTransform>();
-            rt->sizeDelta = {230, 230};
+            rt->sizeDelta = {200, 200};
             g.addComponent<engine::Image>("chidi");
             auto* button = g.addComponent<engine::Button>();
             button->dimWhenDisabled = false;  // the face button greys itself by its stake
-            auto* frame = w::element(&g, "Frame", {{0.5f, 0.5f}, {}, {262, 262}})
+            auto* frame = w::element(&g, "Frame", {{0.5f, 0.5f}, {}, {228, 228}})
                               ->addComponent<engine::Image>("tile_frame");
             frame->raycastTarget = false;
             frame->gameObject().setActive(false);
-            GameObject* stake = w::element(&g, "Stake", {{0.5f, 0}, {0, -42}, {250, 72}});
+            GameObject* stake = w::element(&g, "Stake", {{0.5f, 0}, {0, -42}, {230, 72}});
             stake->addComponent<engine::Image>("stake_pill")->raycastTarget = false;
             auto* stakeText = w::filler(stake, "Value", 4)->addComponent<engine::Text>("", 44);
             stakeText->raycastTarget = false;
             stakeText->bold = true;
             // The win label's holder stays active, so it hears the hub; the label shows and hides.
-            // On the face's own tile, so a lower row's win never covers the stake of the face above.
-            GameObject* winSpot = w::element(&g, "Win", {{0.5f, 1}, {0, -36}, {220, 64}});
-            auto* win = w::filler(winSpot, "Value")->addComponent<engine::Text>("", 56, kGold);
+            // Just above the face's own tile: the symbol it pays for stays in sight.
+            GameObject* winSpot = w::element(&g, "Win", {{0.5f, 1}, {0, 44}, {220, 56}});
+            auto* win = w::filler(winSpot, "Value")->addComponent<engine::Text>("", 50, kGold);
             win->bold = true;
             win->outline = kInk;
             win->raycastTarget = false;
@@ -107,7 +114,7 @@ engine::Template faceButtonTemplate() {
 }
 
 GameObject* die(GameObject* board, int i, PlayScene_Manager* manager) {
-  GameObject* d = point(board, "Die" + std::to_string(i), {-2.9f + 1.16f * float(i), kDiceY, 0});
+  GameObject* d = point(board, "Die" + std::to_string(i), {kFirstDieX + kDiePitch * float(i), kDiceY, 0});
   GameObject* border = point(d, "Border", {});
   border->transform().setLocalScale({0.5f, 0.5f, 1});
   auto* borderSprite = border->addComponent<engine::SpriteRenderer>("die_frame", 2);
@@ -230,14 +237,20 @@ void faceButtons(engine::Scene& s, Table& t) {
         point(t.board, "FaceSpot" + std::to_string(i), {kFaceColumns[i % 3], kFaceRows[i / 3], 0});
 }
 
+// The total win, with the turn's net for the wallet at its right end, and the losing beat over both.
 void totalWin(Table& t) {
-  GameObject* totalWin = w::element(t.canvas, "TotalWin", {{0.5f, 0.5f}, {}, {640, 96}});
+  GameObject* totalWin = w::element(t.canvas, "TotalWin", {{0.5f, 0.5f}, {}, {700, 110}});
   totalWin->addComponent<engine::Image>("pill");
-  w::label(totalWin, "Caption", {{0, 0.5f}, {40, 0}, {260, 70}, {0, 0.5f}}, "TOTAL WIN", 36,
+  w::label(totalWin, "Caption", {{0, 0.5f}, {34, 0}, {210, 70}, {0, 0.5f}}, "TOTAL WIN", 34,
            {0.9f, 0.85f, 0.7f, 1}, engine::HAlign::Left);
-  t.totalText = w::label(totalWin, "Value", {{1, 0.5f}, {-40, 0}, {320, 80}, {1, 0.5f}}, "$0", 56, kGold,
+  t.totalText = w::label(totalWin, "Value", {{0, 0.5f}, {440, 0}, {200, 80}, {1, 0.5f}}, "$0", 56, kGold,
                          engine::HAlign::Right);
   t.totalText->bold = true;
+  auto* net = w::label(totalWin, "Net", {{1, 0.5f}, {-30, 0}, {210, 70}, {1, 0.5f}}, "", 40, kPaper,
+                       engine::HAlign::Right);
+  net->bold = true;
+  net->raycastTarget = false;
+  totalWin->addComponent<PlayScene_TurnNet>()->netText = net;
   auto* total = totalWin->addComponent<PlayScene_TotalWin>();
   total->winAmountText = t.totalText;
   total->winParticleSystem = engine::effects::sparkle();
@@ -245,17 +258,7 @@ void totalWin(Table& t) {
   t.piles->finalCoinTransform = &t.totalText->gameObject();
   t.fixer->world_NetWinText = point(t.board, "TotalWinSpot", {0, kTotalWinY, 0});
   t.fixer->GO_NetWinText = totalWin;
-  // A losing turn's line, just above the total win.
-  GameObject* noWin = w::element(totalWin, "NoWin", {{0.5f, 1}, {0, 28}, {640, 52}});
-  auto* noWinText = noWin->addComponent<engine::Text>(LosingBeat::kText, 44, Color{1, 0.55f, 0.5f, 1});
-  noWinText->bold = true;
-  noWinText->outline = kInk;
-  noWinText->raycastTarget = false;
-  auto* beat = totalWin->addComponent<LosingBeat>();
-  beat->group = noWin->addComponent<engine::CanvasGroup>();
-  beat->shakeTarget = totalWin;
-  noWin->setActive(false);
-  t.piles->losingBeat = beat;
+  t.piles->losingBeat = LosingBeat::placeIn(totalWin, {{0.5f, 0.5f}, {}, {700, 130}}, 60);
 }
 
 // Three piles of five coins that fly to the total win.
@@ -279,8 +282,7 @@ void coinPiles(Table& t) {
 
 // Reset, spin and 2X along the bottom of the board.
 void turnButtons(Table& t) {
-  auto* reset = w::button(t.canvas, "ResetButton", {{0.5f, 0.5f}, {}, {290, 120}}, "Reset",
-                          {0.85f, 0.85f, 0.88f, 1}, kInk);
+  auto* reset = w::button(t.canvas, "ResetButton", {{0.5f, 0.5f}, {}, {290, 120}}, "Reset", kResetBlue, kInk);
   auto* resetScript = reset->gameObject().addComponent<PlayScene_ResetButton>();
   resetScript->resetButton = reset;
   resetScript->buttonText = reset->gameObject().child("Label")->getComponent<engine::Text>();
@@ -378,7 +380,9 @@ void build(engine::Scene& s) {
   turnButtons(t);
   homeButtons(t);
   walletDisplay(t);
-  SettingsPanel::placeOnTable(t.canvas, t.board, SceneNames::classic, kSettingsAt);
+  SettingsPanel::placeOnTable(t.canvas, t.board, SceneNames::classic, kSettingsAt)
+      ->addHistoryButton(t.canvas, t.board, kHistoryAt);
+  ClassicRules::placeOnTable(t.canvas, t.board, kRulesAt);
   t.buttons->placeYourBet = &stakeDialog(t.canvas)->gameObject();
   debugOverlay(t);
   rewardWindow(s, t);

@@ -29,7 +29,9 @@ void PlayScene_CalculateResult::HandleOnPlayStateChange() {
   turn.stakes = stakes;
   turn.coins = payout.net();
   const int64_t due = payout.win + payout.back;
-  S::walletFull() = TurnHistory::endTurn(SceneNames::classic, due, turn) < due;
+  const int64_t paid = TurnHistory::endTurn(SceneNames::classic, due, turn);
+  S::walletFull() = paid < due;
+  S::turnNet() = StaticVar_Global::saturate(paid - payout.staked);
   playScene_GameStateManager->SetGameState(PlaySceneGameState::RESULT_CALCULATED);
 }
 

@@ -18,6 +18,7 @@ void PlayScene_StaticVar::resetVariableAtBeginning() {
   betAmount().fill(0);
   totalWinInEach().fill(0);
   netWin() = 0;
+  turnNet() = 0;
   totalReturningBetAmount() = 0;
   totalNumbersOfCoinAnimationCompleted() = 0;
 }

@@ -20,6 +20,8 @@ class PlayScene_StaticVar {
   // The wallet could not take the whole of the turn's win: it is at its top.
   static bool& walletFull() { return data().walletFull; }
   static Faces& totalWinInEach() { return data().totalWinInEach; }
+  // What the turn did to the wallet: what it paid in, less the stakes.
+  static int32_t& turnNet() { return data().turnNet; }
   static int32_t& totalReturningBetAmount() { return data().totalReturningBetAmount; }
   static int32_t& totalNumbersOfCoinAnimationCompleted() {
     return data().totalNumbersOfCoinAnimationCompleted;
@@ -42,6 +44,7 @@ class PlayScene_StaticVar {
     int32_t netWin = 0;
     bool walletFull = false;
     Faces totalWinInEach{};
+    int32_t turnNet = 0;
     int32_t totalReturningBetAmount = 0;
     int32_t totalNumbersOfCoinAnimationCompleted = 0;
   };

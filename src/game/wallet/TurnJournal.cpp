@@ -6,6 +6,7 @@
 #include "engine/services/DevLog.hpp"
 #include "engine/services/Random.hpp"
 #include "game/global/SceneNames.hpp"
+#include "game/look/Amounts.hpp"
 #include "game/panels/SaveTroubleNotice.hpp"
 #include "game/rules/BankSettlement.hpp"
 #include "game/rules/FacePays.hpp"
@@ -28,7 +29,7 @@ engine::SettingsStore& store() {
 // "+90", "−60" (a real minus sign) or "no win", as the player is told.
 std::string told(int64_t win, int64_t net) {
   if (win == 0) return "no win";
-  return net >= 0 ? "+" + std::to_string(net) : "\u2212" + std::to_string(-net);
+  return net == 0 ? "+0" : signedAmount(net);
 }
 
 // A value drawn before the stop, or drawn now as the table draws it.

@@ -1,8 +1,10 @@
-// A turn's outcome reads: a win label stays on its own face, a loss has a beat of its own.
+// A turn's outcome reads: a win label leaves its face in sight, a loss has a beat of its own.
 #include <algorithm>
 
 #include "app/Screenshot.hpp"
 #include "engine/audio/Audio.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Sprites.hpp"
 #include "game/playscene/PlaySceneFixture.hpp"
 #include "support/Png.hpp"
 
@@ -22,25 +24,47 @@ class PayoutLegibilityTest : public testing_support::PlaySceneTest {
   }
 };
 
-TEST_F(PayoutLegibilityTest, ALowerRowWinNeverCoversTheStakeOfTheFaceAbove) {
-  for (auto [w, h] : {std::pair{1080, 1920}, {1080, 2340}, {1920, 1080}, {720, 1280}}) {
+// The felt's dashed border on the screen (felt.svg: 44 to 706 of 750 across, 44 to 956 of 1000 down).
+engine::Rect feltBorder() {
+  auto* cam = engine::Camera::main();
+  engine::Vec3 a = cam->worldToScreenPoint({-3.31f, 4.56f, 0}),
+               b = cam->worldToScreenPoint({3.31f, -4.56f, 0});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+bool inside(const engine::Rect& r, const engine::Rect& in) {
+  return r.x >= in.x - 1 && r.y >= in.y - 1 && r.x + r.w <= in.x + in.w + 1 && r.y + r.h <= in.y + in.h + 1;
+}
+
+// Three faces pay, two of them on the outer columns and all six dice framed: each "+N" stands
+// clear of its own symbol and of every stake, and every frame stays inside the felt's border.
+TEST_F(PayoutLegibilityTest, WinLabelsLeaveTheirSymbolsInSightAndFramesStayOnTheFelt) {
+  for (auto [w, h] : {std::pair{1080, 1920}, {1080, 2340}, {1536, 2048}, {1920, 1080}, {720, 1280}}) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
     open(1000, w, h);
-    stake(3, 10);  // itta, on the lower row under chidi
-    throwDice({3, 3, 0, 1, 2, 4});
-    ASSERT_EQ(text(face(3) + "/Win/Value"), "+20");
-    engine::Rect win = rect(face(3) + "/Win/Value"), above = rect(face(0) + "/Stake");
-    EXPECT_FALSE(overlap(win, above));
-    engine::Rect tile = rect(face(3));
-    EXPECT_GE(win.y, tile.y);
-    EXPECT_LE(win.y + win.h, tile.y + tile.h + 1) << "on its own tile";
-    std::string file = (dataDir / "win.png").string();
-    ASSERT_EQ(app::saveScreenshot(file), "");
-    testing_support::Png png(file);
-    // The upper stake pill's middle keeps its own light amber, with no gold "+20" on it.
-    auto c = png.atScreen(above.x + above.w * 0.75f, above.y + above.h / 2);
-    EXPECT_GT(c.r, 180);
-    EXPECT_GT(c.r, c.b + 60);
+    for (int f : {0, 2, 3})
+      stake(f, 10);
+    throwDice({0, 0, 2, 2, 3, 3});
+    engine::Rect border = feltBorder();
+    for (int f : {0, 2, 3}) {
+      SCOPED_TRACE("face " + std::to_string(f));
+      ASSERT_EQ(text(face(f) + "/Win/Value"), "+20");
+      engine::Rect win = rect(face(f) + "/Win/Value");
+      EXPECT_FALSE(overlap(win, rect(face(f)))) << "the symbol it pays for";
+      for (int g = 0; g < 6; ++g)
+        EXPECT_FALSE(overlap(win, rect(face(g) + "/Stake"))) << "the stake of face " << g;
+      EXPECT_TRUE(inside(win, border));
+      EXPECT_TRUE(inside(rect(face(f) + "/Frame"), border));
+    }
+    engine::Vec2 half = engine::Sprites::naturalSize("die_frame") * (0.5f / 100.0f);
+    for (int d : {0, 5}) {
+      engine::GameObject& frame = at("Board/Die" + std::to_string(d) + "/Border");
+      ASSERT_TRUE(frame.activeInHierarchy());
+      engine::Vec3 c = frame.transform().position(), k = frame.transform().lossyScale();
+      auto* cam = engine::Camera::main();
+      engine::Vec3 a = cam->worldToScreenPoint({c.x - half.x * k.x, c.y + half.y * k.y, 0});
+      engine::Vec3 b = cam->worldToScreenPoint({c.x + half.x * k.x, c.y - half.y * k.y, 0});
+      EXPECT_TRUE(inside({a.x, a.y, b.x - a.x, b.y - a.y}, border)) << "die " << d;
+    }
   }
 }
 
@@ -54,11 +78,17 @@ TEST_F(PayoutLegibilityTest, ALosingTurnShowsItsOwnShortBeat) {
     frames(1);
   ASSERT_EQ(state(), game::PlaySceneGameState::GAMEOVER);
   EXPECT_TRUE(at("Canvas/TotalWin/NoWin").activeInHierarchy());
-  EXPECT_EQ(text("Canvas/TotalWin/NoWin"), "No win");
+  EXPECT_EQ(text("Canvas/TotalWin/NoWin/Label"), "No win");
+  EXPECT_EQ(text("Canvas/TotalWin/NoWin/Lost"), "\u221210") << "the coins lost";
+  EXPECT_GE(at("Canvas/TotalWin/NoWin/Label").getComponent<engine::Text>()->fontSize(),
+            at("Canvas/TotalWin/Value").getComponent<engine::Text>()->fontSize())
+      << "as large as the total win's digits";
   auto& played = engine::Audio::played();
   EXPECT_TRUE(std::any_of(played.begin(), played.end(), [](auto& p) { return p.clip == "lost"; }))
       << "alongside the lost sound";
-  waitSeconds(2);
+  waitSeconds(1.4);
+  EXPECT_TRUE(at("Canvas/TotalWin/NoWin").activeInHierarchy()) << "long enough to read";
+  waitSeconds(0.6);
   EXPECT_FALSE(at("Canvas/TotalWin/NoWin").activeInHierarchy()) << "a short beat";
 }
 

@@ -5,7 +5,9 @@
 #include "engine/services/DevLog.hpp"
 #include "game/ads/WVAGR_AdManager.hpp"
 #include "game/ads/WVAGR_GameStateManager.hpp"
+#include "game/look/Amounts.hpp"
 #include "game/look/FaceIndex.hpp"
+#include "game/look/Palette.hpp"
 #include "game/playscene/PlaySceneFixture.hpp"
 #include "game/playscene/PlayScene_Manager.hpp"
 #include "game/playscene/betamountbutton/PlayScene_PlaceYourBetDialogBox.hpp"
@@ -46,6 +48,44 @@ TEST_F(PlaySceneTest, TheWorkedExample) {
     EXPECT_TRUE(at("Board/Die" + std::to_string(i) + "/Face").activeSelf());
   }
   EXPECT_EQ(text("Canvas/Balance/Value"), "1025");
+}
+
+// Beside the total win (the winnings paid), what the turn did to the wallet: a win on one face
+// that lost more on the others reads as the loss it is.
+TEST_F(PlaySceneTest, TheNetBesideTheTotalWinIsWhatTheTurnDidToTheWallet) {
+  struct Case {
+    const char* name;
+    std::vector<int> faces;  // ten coins on each
+    std::initializer_list<int> dice;
+    const char *total, *net;
+    engine::Color color;
+  };
+  for (const Case& c : {
+           Case{"one of four faces pays",
+                {0, 1, 2, 3},
+                {0, 0, 4, 5, 4, 5},
+                "$20",
+                "Net \u221210",
+                game::kLossColor},
+           Case{"the win covers the stakes", {0, 1, 2}, {0, 0, 4, 5, 4, 5}, "$20", "Net 0", game::kPaper},
+           Case{"a pure win", {0}, {0, 0, 0, 3, 5, 1}, "$30", "Net +30", game::kGainColor},
+           Case{"nothing pays", {0, 1}, {2, 3, 4, 5, 2, 3}, "$0", "Net \u221220", game::kLossColor},
+       }) {
+    SCOPED_TRACE(c.name);
+    open(1000);
+    for (int f : c.faces)
+      stake(f, 10);
+    EXPECT_FALSE(at("Canvas/TotalWin/Net").activeSelf()) << "nothing before the result";
+    throwDice(c.dice);
+    EXPECT_EQ(text("Canvas/TotalWin/Value"), c.total);
+    ASSERT_TRUE(at("Canvas/TotalWin/Net").activeSelf());
+    EXPECT_EQ(text("Canvas/TotalWin/Net"), c.net);
+    engine::Color shown = at("Canvas/TotalWin/Net").getComponent<engine::Text>()->color();
+    EXPECT_EQ(shown.g, c.color.g);
+    EXPECT_EQ(shown.r, c.color.r);
+    press(face(5));  // the next turn starts
+    EXPECT_FALSE(at("Canvas/TotalWin/Net").activeSelf());
+  }
 }
 
 TEST_F(PlaySceneTest, AFacePaysOnTwoDiceOrMoreOnly) {

@@ -29,7 +29,7 @@ void PlayScene_CoinPileManager::HandleOnPlayStateChange() {
       S::totalNumbersOfCoinAnimationCompleted() += 1;
       if (S::totalNumbersOfCoinAnimationCompleted() == 6) {
         if (auto* a = NEED(playScene_AudioPlayer)) a->playLostSound();
-        if (auto* beat = NEED(losingBeat)) beat->play();
+        if (auto* beat = NEED(losingBeat)) beat->play(-int64_t(S::turnNet()));
         playScene_GameStateManager->SetGameState(PlaySceneGameState::GAMEOVER);
       }
       continue;

@@ -1,0 +1,42 @@
+#include "game/playscene/coinpile/PlayScene_TurnNet.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "game/look/Amounts.hpp"
+#include "game/look/Palette.hpp"
+#include "game/playscene/PlayScene_StaticVar.hpp"
+
+namespace game {
+
+std::string PlayScene_TurnNet::told(int64_t net) {
+  return "Net " + signedAmount(net);
+}
+
+void PlayScene_TurnNet::start() {
+  if (auto* t = NEED(netText)) t->gameObject().setActive(false);
+}
+
+void PlayScene_TurnNet::HandleOnPlayStateChange() {
+  auto* t = NEED(netText);
+  if (!t) return;
+  switch (state()) {
+    // A turn that paid nothing reaches GAMEOVER inside the result's own notification, so this
+    // may first hear the result as GAMEOVER.
+    case PlaySceneGameState::RESULT_CALCULATED:
+    case PlaySceneGameState::GAMEOVER: {
+      int32_t net = PlayScene_StaticVar::turnNet();
+      t->setText(told(net));
+      t->setColor(net > 0 ? kGainColor : net < 0 ? kLossColor : kPaper);
+      t->gameObject().setActive(true);
+      break;
+    }
+    case PlaySceneGameState::START:
+    case PlaySceneGameState::DICE_BUTTON_CLICKED:
+    case PlaySceneGameState::SPINNING:
+      t->gameObject().setActive(false);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace game
