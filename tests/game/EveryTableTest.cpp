@@ -12,10 +12,12 @@
 #include "engine/services/Analytics.hpp"
 #include "engine/services/Random.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "engine/ui/Image.hpp"
 #include "game/ads/WVAGR_GameStateManager.hpp"
 #include "game/multiplayerscene/MP_GameStateManager.hpp"
 #include "game/multiplayerscene/MP_Manager.hpp"
 #include "game/multiplayerscene/pieces/MP_PlayersManager.hpp"
+#include "game/panels/SettingsPanel.hpp"
 #include "game/playscene/PlayScene_AudioPlayer.hpp"
 #include "game/playscene/PlayScene_CalculateResult.hpp"
 #include "game/playscene/PlayScene_GameStateManager.hpp"
@@ -143,16 +145,17 @@ class EveryTableTest : public testing_support::SceneTest, public testing::WithPa
   }
   void freshSlot() { EXPECT_EQ(slot(), game::Slot_GameState::START); }
 
-  // The computer-player table: the seats bet, and the bank spins.
+  // The computer-player table: the seats bet (an interstitial is asked for once they have), and
+  // the bank spins.
   void beginMP() {
     until([] { return mp() == game::MPGameState::ALLOW_SPIN; }, 20, "ALLOW_SPIN");
+    press(kMPSpin);
   }
   void endMP() {
-    press(kMPSpin);
     until([] { return mp() == game::MPGameState::GAMEOVER; }, 10, "GAMEOVER");
   }
   void coinsMP() {
-    beginMP();
+    until([] { return mp() == game::MPGameState::ALLOW_SPIN; }, 20, "ALLOW_SPIN");
     press(kMPSpin);
   }
   Order orderMP() {
@@ -212,9 +215,9 @@ const Table kTables[] = {
     {"multiplayerscene", "Canvas/Balance/Value", dollars, T::kMPSpin, "Canvas/SettingsButton",
      "Canvas/SettingsPanel", true, nullptr, nullptr, &T::beginMP, &T::endMP, &T::coinsMP, &T::orderMP,
      &T::freshMP},
-    {"simulatescene", nullptr, nullptr, "Canvas/RollButton", "Canvas/SoundButton", "Canvas/GameSettingsPanel",
-     false, "SimulateScene", "SimulateScene/buttonClicked=HomeButton", &T::beginRoller, &T::endRoller,
-     nullptr, &T::orderRoller, &T::freshRoller},
+    {"simulatescene", nullptr, nullptr, "Canvas/RollButton", "Canvas/GameSettingsButton",
+     "Canvas/GameSettingsPanel", false, "SimulateScene", "SimulateScene/buttonClicked=HomeButton",
+     &T::beginRoller, &T::endRoller, nullptr, &T::orderRoller, &T::freshRoller},
 };
 
 TEST_P(EveryTableTest, TheBuilderSubscribesThePiecesInTheOrderTheTurnNeeds) {
@@ -311,9 +314,12 @@ TEST_P(EveryTableTest, TheSettingsPanelOpensAtAnyMomentAndEscapeClosesItWithoutL
   EXPECT_FALSE(at(panel).activeSelf());
   press(table().settingsButton);
   ASSERT_TRUE(at(panel).activeSelf());
+  EXPECT_EQ(at(card + "SoundSwitch").getComponent<engine::Image>()->sprite(), "switch_on");
   press(card + "SoundSwitch");
   EXPECT_FALSE(engine::Audio::soundOn());
   EXPECT_EQ(text(card + "SoundSwitch/Label"), "Off");
+  EXPECT_EQ(at(card + "SoundSwitch").getComponent<engine::Image>()->sprite(), "switch_off")
+      << "off reads as a switch turned off, not as another lit button";
   press(card + "SoundSwitch");
   EXPECT_TRUE(engine::Audio::soundOn());
   press(card + "HistoryButton");
@@ -326,6 +332,23 @@ TEST_P(EveryTableTest, TheSettingsPanelOpensAtAnyMomentAndEscapeClosesItWithoutL
   engine::EventSystem::key(engine::EventSystem::Key::Escape);
   EXPECT_FALSE(at(panel).activeSelf()) << "Escape closes the panel first";
   EXPECT_EQ(engine::SceneManager::activeSceneName(), table().scene);
+}
+
+// A reset reloads the table: while a throw or a spin is under way it takes no taps, from the
+// panel or its confirmation, and the turn plays to its end.
+TEST_P(EveryTableTest, ResetProgressWaitsForTheTurnsEnd) {
+  open(1000);
+  beginTurn();
+  const std::string card = std::string(table().settingsPanel) + "/Card/";
+  press(table().settingsButton);
+  EXPECT_EQ(why(card + "ResetButton"), "not interactable") << "mid-turn";
+  game::SettingsPanel* settings = at(table().settingsPanel).getComponent<game::SettingsPanel>();
+  settings->confirmReset();  // as a confirmation left open would
+  EXPECT_EQ(engine::SceneManager::activeSceneName(), table().scene);
+  engine::EventSystem::key(engine::EventSystem::Key::Escape);
+  endTurn();
+  press(table().settingsButton);
+  EXPECT_EQ(why(card + "ResetButton"), "") << "once the turn has ended";
 }
 
 std::string sceneName(const testing::TestParamInfo<Table>& info) {

@@ -20,6 +20,7 @@
 #include "game/look/Palette.hpp"
 #include "game/multiplayerscene/MP_CameraFixer.hpp"
 #include "game/multiplayerscene/MP_Debug.hpp"
+#include "game/multiplayerscene/MP_GameStateManager.hpp"
 #include "game/multiplayerscene/MP_Manager.hpp"
 #include "game/multiplayerscene/MP_ResultTile.hpp"
 #include "game/multiplayerscene/MP_RollingStrip.hpp"
@@ -61,6 +62,7 @@ constexpr float kSymbolScale = 0.8f;
 constexpr engine::Vec2 kWindowHalf{1.0f, 1.1f};
 constexpr Vec3 kHomeAt{-6.2f, 10.8f, 0}, kBalanceAt{0.4f, 10.8f, 0}, kGameOverAt{0, -4.15f, 0};
 constexpr Vec3 kSettingsAt{6.2f, 10.8f, 0};  // across from home
+constexpr Vec3 kHistoryAt{4.75f, 10.8f, 0};  // beside the settings
 constexpr float kBankY = -8.75f;
 constexpr Vec3 kSpinAt{-0.8f, -10.75f, 0};
 
@@ -337,7 +339,11 @@ void build(engine::Scene& s) {
   bankLabels(t);
   buttons(t);
   debugOverlay(t);
-  SettingsPanel::placeOnTable(t.canvas, t.board, SceneNames::bank, kSettingsAt);
+  auto* settings = SettingsPanel::placeOnTable(t.canvas, t.board, SceneNames::bank, kSettingsAt);
+  settings->turnUnderWay = [] {
+    return MP_GameStateManager::Instance().gameState() == MPGameState::SPINNING;
+  };
+  settings->addHistoryButton(t.canvas, t.board, kHistoryAt);
   rewardWindow(s, t);
 }
 

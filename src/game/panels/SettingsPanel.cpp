@@ -1,6 +1,7 @@
 #include "game/panels/SettingsPanel.hpp"
 
 #include "engine/core/World.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/KeyShortcut.hpp"
 #include "engine/ui/Widgets.hpp"
 #include "game/look/Palette.hpp"
@@ -22,9 +23,23 @@ engine::Button* switchRow(GameObject* card, const char* name, const char* captio
                           engine::Text*& state) {
   w::label(card, std::string(name) + "Caption", at(-170, y, 460, 90), caption, 46, kPaper,
            engine::HAlign::Left);
-  auto* b = w::button(card, name, at(260, y, 220, 100), "On", kGold, kInk);
+  auto* b = w::button(card, name, at(260, y, 220, 100), "On", Color::white(), kInk, "switch_on");
   state = b->gameObject().child("Label")->getComponent<engine::Text>();
   return b;
+}
+
+// A switch as switches look: on, lit gold with its knob to the right and "On" beside it; off, a
+// grey track with the knob to the left and "Off" dimmed.
+void showSwitch(engine::Text* state, bool on) {
+  if (!state) return;
+  state->setText(on ? "On" : "Off");
+  state->setColor(on ? kInk : Color{0.85f, 0.86f, 0.88f, 1});
+  if (auto* rt = state->rectTransform()) {
+    rt->setAnchoredPosition({on ? -40.0f : 40.0f, 0});
+    rt->setSize({-80, 0});
+  }
+  if (GameObject* track = state->gameObject().parent())
+    if (auto* image = track->getComponent<engine::Image>()) image->setSprite(on ? "switch_on" : "switch_off");
 }
 }  // namespace
 
@@ -48,9 +63,9 @@ SettingsPanel* SettingsPanel::placeIn(GameObject* canvas, std::string_view table
     w::button(card, "HistoryButton", at(0, top - 140, 560, 110), "Last ten turns", kGold, kInk)
         ->addListener(s, &SettingsPanel::openHistory);
   }
-  w::button(card, "ResetButton", at(0, top - 140 - grow, 560, 110), "Reset progress",
-            Color{0.85f, 0.35f, 0.3f, 1}, kInk)
-      ->addListener(s, &SettingsPanel::askReset);
+  s->resetButton = w::button(card, "ResetButton", at(0, top - 140 - grow, 560, 110), "Reset progress",
+                             Color{0.85f, 0.35f, 0.3f, 1}, kInk);
+  s->resetButton->addListener(s, &SettingsPanel::askReset);
   auto* close = w::button(card, "CloseButton", {{0.5f, 0}, {0, 80}, {300, 100}}, "Close", kGold, kInk);
   close->addListener(s, &SettingsPanel::close);
   close->gameObject().addComponent<engine::KeyShortcut>(std::vector{Key::Escape});
@@ -95,8 +110,17 @@ void SettingsPanel::awake() {
   if (auto* p = NEED(panel)) p->setActive(false);
 }
 
+void SettingsPanel::update() {
+  GameObject* p = panel.get();
+  if (!p || !p->activeSelf()) return;
+  const bool busy = turnUnderWay && turnUnderWay();
+  if (auto* b = resetButton.get()) b->setInteractable(!busy);
+  if (busy) cancelReset();
+}
+
 void SettingsPanel::open() {
   showSwitches();
+  if (auto* b = resetButton.get()) b->setInteractable(!(turnUnderWay && turnUnderWay()));
   if (auto* c = NEED(confirmation)) c->setActive(false);
   if (auto* p = NEED(panel)) {
     p->setActive(true);
@@ -109,8 +133,8 @@ void SettingsPanel::close() {
 }
 
 void SettingsPanel::showSwitches() {
-  if (auto* t = NEED(soundState)) t->setText(GameAudio::soundOn() ? "On" : "Off");
-  if (auto* t = NEED(musicState)) t->setText(GameAudio::musicOn() ? "On" : "Off");
+  showSwitch(NEED(soundState), GameAudio::soundOn());
+  showSwitch(NEED(musicState), GameAudio::musicOn());
 }
 
 void SettingsPanel::toggleSound() {
@@ -137,6 +161,7 @@ void SettingsPanel::cancelReset() {
 }
 
 void SettingsPanel::confirmReset() {
+  if (turnUnderWay && turnUnderWay()) return cancelReset();
   StaticVar_Global::resetProgress();
   engine::SceneManager::load(engine::SceneManager::activeSceneName());  // every label afresh
 }

@@ -1,10 +1,12 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "engine/base/Ref.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/panels/HistoryPanel.hpp"
 
@@ -18,6 +20,10 @@ class SettingsPanel : public engine::Component {
   engine::Ref<engine::GameObject> panel, confirmation;
   engine::Ref<engine::Text> soundState, musicState;
   engine::Ref<HistoryPanel> history;  // none on the menu
+  engine::Ref<engine::Button> resetButton;
+  // Whether the table's turn is under way: a reset then waits for its end, so a spin or a throw
+  // is never reloaded away half shown. None on the menu.
+  std::function<bool()> turnUnderWay;
 
   // Builds the closed panel on the canvas; the screen places its gear button. A table names
   // itself, and the panel then also opens that table's history.
@@ -45,6 +51,7 @@ class SettingsPanel : public engine::Component {
 
  protected:
   void awake() override;
+  void update() override;
 
  private:
   void showSwitches();

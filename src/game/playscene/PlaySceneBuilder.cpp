@@ -380,8 +380,12 @@ void build(engine::Scene& s) {
   turnButtons(t);
   homeButtons(t);
   walletDisplay(t);
-  SettingsPanel::placeOnTable(t.canvas, t.board, SceneNames::classic, kSettingsAt)
-      ->addHistoryButton(t.canvas, t.board, kHistoryAt);
+  auto* settings = SettingsPanel::placeOnTable(t.canvas, t.board, SceneNames::classic, kSettingsAt);
+  settings->turnUnderWay = [] {
+    auto s = PlayScene_GameStateManager::Instance().gameState();
+    return s >= PlaySceneGameState::SPINNING && s < PlaySceneGameState::GAMEOVER;
+  };
+  settings->addHistoryButton(t.canvas, t.board, kHistoryAt);
   ClassicRules::placeOnTable(t.canvas, t.board, kRulesAt);
   t.buttons->placeYourBet = &stakeDialog(t.canvas)->gameObject();
   debugOverlay(t);

@@ -26,6 +26,7 @@
 #include "game/simulatescene/Simulate_Debug.hpp"
 #include "game/simulatescene/Simulate_DiceBorderManager.hpp"
 #include "game/simulatescene/Simulate_DiceScript.hpp"
+#include "game/simulatescene/Simulate_GameStateManager.hpp"
 #include "game/simulatescene/Simulate_LabelBlink.hpp"
 #include "game/simulatescene/Simulate_Manager.hpp"
 #include "game/simulatescene/Simulate_SettingsPanel.hpp"
@@ -50,7 +51,7 @@ constexpr float kViewWidth = 12.4f, kViewHeight = 20.2f;
 constexpr float kSlotStep = 1.5f;
 constexpr Vec3 kHomeAt{-5, 0, 8.9f}, kSettingsAt{5, 0, 8.9f}, kGuideAt{0, 0, 8.9f}, kRollAt{0, 0, -8.9f};
 // The game's settings (sound, music, history): below the dice settings, beside the roll button.
-constexpr Vec3 kSoundAt{5, 0, -8.9f};
+constexpr Vec3 kGameSettingsAt{5, 0, -8.9f}, kHistoryAt{-5, 0, -8.9f};
 
 struct DiceSet {
   const char* name;    // shown in the settings panel
@@ -184,8 +185,9 @@ void controls(Roller& r) {
   m->homeButtonImage = home->gameObject().getComponent<engine::Image>();
   anchor(r, &home->gameObject(), "HomeButton", kHomeAt, f->world_HomeButton, f->GO_HomeButton);
 
-  auto* settings = w::button(r.canvas, "SettingsButton", at(0, 0, 120, 120), "", Color{1, 1, 1, 0.8f}, kInk,
-                             "round_settings");
+  // The dice and background choice, under a dice of its own; the gear is the game's settings.
+  auto* settings =
+      w::button(r.canvas, "SettingsButton", at(0, 0, 120, 120), "", Color{1, 1, 1, 0.8f}, kInk, "round_dice");
   settings->dimWhenDisabled = false;
   settings->addListener(m, &Simulate_Manager::settingsButton_OnClick);
   m->settingsButtonParent = settings;
@@ -292,8 +294,13 @@ void build(engine::Scene& s) {
   controls(r);
   debugOverlay(r);
   settingsPanel(r);
-  SettingsPanel::placeOnTable(r.canvas, r.board, SceneNames::roller, kSoundAt, "SoundButton", "sound",
-                              "GameSettingsPanel");
+  auto* settings = SettingsPanel::placeOnTable(r.canvas, r.board, SceneNames::roller, kGameSettingsAt,
+                                               "GameSettingsButton", "settings", "GameSettingsPanel");
+  settings->turnUnderWay = [] {
+    auto s = Simulate_GameStateManager::Instance().gameState();
+    return s != Simulate_GameState::START && s != Simulate_GameState::SORTED;
+  };
+  settings->addHistoryButton(r.canvas, r.board, kHistoryAt);
 }
 
 }  // namespace

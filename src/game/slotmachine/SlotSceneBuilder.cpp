@@ -26,6 +26,7 @@
 #include "game/pieces/ReelWindowClip.hpp"
 #include "game/pieces/SceneParts.hpp"
 #include "game/rules/SlotLines.hpp"
+#include "game/slotmachine/SlotScene_GameStateManager.hpp"
 #include "game/slotmachine/Slot_CUSTOM_WVAGR.hpp"
 #include "game/slotmachine/Slot_CameraFixer.hpp"
 #include "game/slotmachine/Slot_ChooseBetButtons.hpp"
@@ -63,7 +64,7 @@ constexpr int kDrumOrder = -10, kSymbolOrder = 1, kFaceOrder = 5, kLineOrder = 6
 // Board points (world units) where the interface sits.
 constexpr Vec3 kHomeAt{-6.0f, 9.6f, 0}, kInfoAt{6.0f, 9.6f, 0}, kStatusAt{0, 7.08f, 0};
 constexpr float kReadoutY = -3.2f, kChoiceY = -6.1f, kSpinY = -8.9f;
-constexpr Vec3 kSettingsAt{-5.65f, kSpinY, 0};  // left of the spin button
+constexpr Vec3 kSettingsAt{-5.65f, kSpinY, 0}, kHistoryAt{5.65f, kSpinY, 0};  // either side of spin
 
 constexpr Color kLcd{1, 0.36f, 0.25f, 1};         // the readouts' amounts
 constexpr Color kCaption{0.95f, 0.8f, 0.55f, 1};  // small captions on the dark panels
@@ -497,7 +498,11 @@ void build(engine::Scene& s) {
   betOn(m);
   spinAndRoundButtons(m);
   informationPanel(m);
-  SettingsPanel::placeOnTable(m.canvas, m.board, SceneNames::slot, kSettingsAt);
+  auto* settings = SettingsPanel::placeOnTable(m.canvas, m.board, SceneNames::slot, kSettingsAt);
+  settings->turnUnderWay = [] {
+    return SlotScene_GameStateManager::Instance().gameState() == Slot_GameState::SPINNING;
+  };
+  settings->addHistoryButton(m.canvas, m.board, kHistoryAt);
   rewardWindow(s, m);
 }
 

@@ -147,7 +147,7 @@ TEST_F(RollerHistory, ElevenThrowsLeaveTheLastTenWithTheirDice) {
     played.push_back(want);
   }
   expectLastTen("simulatescene", played);
-  press("Canvas/SoundButton");
+  press("Canvas/GameSettingsButton");
   press("Canvas/GameSettingsPanel/Card/HistoryButton");
   frames(1);
   EXPECT_EQ(find("Canvas/HistoryPanel/Card/Rows/Turn0/Coins"), nullptr) << "the roller plays for no coins";
