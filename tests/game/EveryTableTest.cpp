@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "engine/audio/Audio.hpp"
+#include "engine/core/World.hpp"
 #include "engine/services/Analytics.hpp"
 #include "engine/services/Random.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/ads/WVAGR_GameStateManager.hpp"
@@ -59,7 +61,8 @@ struct Table {
   void (EveryTableTest::*endTurn)();    // on to where the next turn can start
   void (EveryTableTest::*askForCoins)();  // opens the reward window from an empty wallet
   Order (EveryTableTest::*order)();
-  void (EveryTableTest::*expectFresh)();  // a table come back to starts over
+  std::vector<std::pair<const char*, const char*>> panels;  // a button and the panel it opens
+  void (EveryTableTest::*expectFresh)();                    // a table come back to starts over
 };
 
 void PrintTo(const Table& t, std::ostream* os) {
@@ -206,18 +209,72 @@ class EveryTableTest : public testing_support::SceneTest, public testing::WithPa
 
 using T = EveryTableTest;
 const Table kTables[] = {
-    {"playscene", "Canvas/Balance/Value", plain, "Canvas/FaceButtons/FaceButton0", "Canvas/SettingsButton",
-     "Canvas/SettingsPanel", false, "PlayScene", "PlayScene/buttonClicked=HomeButton", &T::beginClassic,
-     &T::endClassic, &T::coinsClassic, &T::orderClassic, &T::freshClassic},
-    {"slotmachinescene", "Canvas/CreditText/Value", dollars, "Canvas/SpinButton", "Canvas/SettingsButton",
-     "Canvas/SettingsPanel", true, nullptr, nullptr, &T::beginSlot, &T::endSlot, &T::coinsSlot, &T::orderSlot,
+    {"playscene",
+     "Canvas/Balance/Value",
+     plain,
+     "Canvas/FaceButtons/FaceButton0",
+     "Canvas/SettingsButton",
+     "Canvas/SettingsPanel",
+     false,
+     "PlayScene",
+     "PlayScene/buttonClicked=HomeButton",
+     &T::beginClassic,
+     &T::endClassic,
+     &T::coinsClassic,
+     &T::orderClassic,
+     {{"Canvas/SettingsButton", "Canvas/SettingsPanel"},
+      {"Canvas/HistoryButton", "Canvas/HistoryPanel"},
+      {"Canvas/RulesButton", "Canvas/RulesPanel"}},
+     &T::freshClassic},
+    {"slotmachinescene",
+     "Canvas/CreditText/Value",
+     dollars,
+     "Canvas/SpinButton",
+     "Canvas/SettingsButton",
+     "Canvas/SettingsPanel",
+     true,
+     nullptr,
+     nullptr,
+     &T::beginSlot,
+     &T::endSlot,
+     &T::coinsSlot,
+     &T::orderSlot,
+     {{"Canvas/SettingsButton", "Canvas/SettingsPanel"},
+      {"Canvas/HistoryButton", "Canvas/HistoryPanel"},
+      {"Canvas/InformationButton", "Canvas/InformationPanel"}},
      &T::freshSlot},
-    {"multiplayerscene", "Canvas/Balance/Value", dollars, T::kMPSpin, "Canvas/SettingsButton",
-     "Canvas/SettingsPanel", true, nullptr, nullptr, &T::beginMP, &T::endMP, &T::coinsMP, &T::orderMP,
+    {"multiplayerscene",
+     "Canvas/Balance/Value",
+     dollars,
+     T::kMPSpin,
+     "Canvas/SettingsButton",
+     "Canvas/SettingsPanel",
+     true,
+     nullptr,
+     nullptr,
+     &T::beginMP,
+     &T::endMP,
+     &T::coinsMP,
+     &T::orderMP,
+     {{"Canvas/SettingsButton", "Canvas/SettingsPanel"}, {"Canvas/HistoryButton", "Canvas/HistoryPanel"}},
      &T::freshMP},
-    {"simulatescene", nullptr, nullptr, "Canvas/RollButton", "Canvas/GameSettingsButton",
-     "Canvas/GameSettingsPanel", false, "SimulateScene", "SimulateScene/buttonClicked=HomeButton",
-     &T::beginRoller, &T::endRoller, nullptr, &T::orderRoller, &T::freshRoller},
+    {"simulatescene",
+     nullptr,
+     nullptr,
+     "Canvas/RollButton",
+     "Canvas/GameSettingsButton",
+     "Canvas/GameSettingsPanel",
+     false,
+     "SimulateScene",
+     "SimulateScene/buttonClicked=HomeButton",
+     &T::beginRoller,
+     &T::endRoller,
+     nullptr,
+     &T::orderRoller,
+     {{"Canvas/GameSettingsButton", "Canvas/GameSettingsPanel"},
+      {"Canvas/HistoryButton", "Canvas/HistoryPanel"},
+      {"Canvas/SettingsButton", "Canvas/SettingsPanel"}},
+     &T::freshRoller},
 };
 
 TEST_P(EveryTableTest, TheBuilderSubscribesThePiecesInTheOrderTheTurnNeeds) {
@@ -349,6 +406,30 @@ TEST_P(EveryTableTest, ResetProgressWaitsForTheTurnsEnd) {
   endTurn();
   press(table().settingsButton);
   EXPECT_EQ(why(card + "ResetButton"), "") << "once the turn has ended";
+}
+
+// An open panel covers every button behind it: none of them takes a tap, the ones made after
+// the panel included, until the panel closes.
+TEST_P(EveryTableTest, AnOpenPanelCoversEveryButtonBehindIt) {
+  for (auto [button, panel] : table().panels) {
+    SCOPED_TRACE(panel);
+    open(1000);
+    waitSeconds(0.5);
+    press(button);
+    waitSeconds(0.5);
+    engine::GameObject& shown = at(panel);
+    ASSERT_TRUE(shown.activeInHierarchy());
+    for (engine::Component* c : engine::World::get().allComponents()) {
+      auto* b = dynamic_cast<engine::Button*>(c);
+      if (!b || !b->isActiveAndEnabled()) continue;
+      bool inPanel = false;
+      for (engine::GameObject* g = &b->gameObject(); g; g = g->parent())
+        inPanel = inPanel || g == &shown;
+      if (inPanel) continue;
+      std::string reason = why(b->gameObject().path());
+      EXPECT_NE(reason, "") << b->gameObject().path() << " takes taps over the open panel";
+    }
+  }
 }
 
 std::string sceneName(const testing::TestParamInfo<Table>& info) {

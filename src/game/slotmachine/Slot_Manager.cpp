@@ -66,7 +66,10 @@ void Slot_Manager::homeButton_OnClick() {
 }
 
 void Slot_Manager::informationButton_OnClick() {
-  if (auto* p = NEED(informationPanel)) p->setActive(true);
+  if (auto* p = NEED(informationPanel)) {
+    p->setActive(true);
+    p->setAsLastSibling();  // over every button, the gear made after it too
+  }
 }
 
 void Slot_Manager::closeInformationButton_OnClick() {
