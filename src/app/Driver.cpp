@@ -144,6 +144,12 @@ std::string degrees(float v) {
 // picture it shows, where it is on the screen, and for world objects how it is turned.
 void describe(std::ostream& out, engine::GameObject& g) {
   out << g.path() << " active=" << (g.activeInHierarchy() ? "true" : "false");
+  // A component switched off on an object that stays active shows nothing of itself.
+  for (auto& c : g.components())
+    if (!c->enabled()) {
+      out << " enabled=false";
+      break;
+    }
   if (auto* f = g.getComponent<engine::InputField>())
     out << " text=\"" << f->text() << '"';
   else if (auto* t = g.getComponent<engine::Text>())
@@ -154,7 +160,7 @@ void describe(std::ostream& out, engine::GameObject& g) {
   if (auto* im = g.getComponent<engine::Image>(); im && !im->sprite().empty())
     out << " sprite=" << im->sprite();
   else if (auto* sr = g.getComponent<engine::SpriteRenderer>(); sr && !sr->sprite().empty())
-    out << " sprite=" << sr->sprite();
+    out << " color=" << colour(sr->color()) << " sprite=" << sr->sprite();
   if (auto* rt = g.getComponent<engine::RectTransform>()) {
     engine::Vec2 p = rt->screenPosition();
     out << " pos=" << pixels(p.x) << ',' << pixels(p.y);

@@ -182,10 +182,19 @@ TEST_F(DriverTest, PrintSaysWhichPictureWhereAndHowTurned) {
                      "load gallery\nprint Board/chidi\nprint Board/Cube\nprint Canvas/Title\n");
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out,
-            "Board/chidi active=true sprite=chidi pos=144,1586 rot=0,0,0\n"
+            "Board/chidi active=true color=1,1,1,1 sprite=chidi pos=144,1586 rot=0,0,0\n"
             "Board/Cube active=true pos=209,384 rot=332,36,0\n"
             "Canvas/Title active=true text=\"Toolkit gallery\" color=1,0.84,0.25,1 pos=40,1880\n")
       << "an interface element's position is its pivot: here its top left corner";
+}
+
+// What a player sees of a world sprite is its colour too, and a switched-off label shows nothing
+// though its object stays active.
+TEST_F(DriverTest, PrintSaysAWorldSpritesColourAndAComponentSwitchedOff) {
+  Result r = sixdice(headless(), "load simulatescene\nwait 0.5\nprint Canvas/GuidingText\nprint DiceBorder0\n");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("Canvas/GuidingText active=true enabled=false text="), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("DiceBorder0 active=false color="), std::string::npos) << r.out;
 }
 
 TEST_F(DriverTest, TheDiceOfAThrowReadAsTheFacesTheyShow) {
@@ -195,9 +204,9 @@ TEST_F(DriverTest, TheDiceOfAThrowReadAsTheFacesTheyShow) {
                      "press Canvas/SpinButton\nwait 6\nprint Board/Die0/Face\nprint Board/Die0/Covered\n");
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("Board/Die0/Face active=false"), std::string::npos) << "covered before the throw";
-  EXPECT_NE(r.out.find("Board/Die0/Face active=true sprite=itta pos=76,352 rot=0,0,0\n"), std::string::npos)
+  EXPECT_NE(r.out.find("Board/Die0/Face active=true color=1,1,1,1 sprite=itta pos=76,352 rot=0,0,0\n"), std::string::npos)
       << r.out;
-  EXPECT_NE(r.out.find("Board/Die0/Covered active=false sprite=dice_back"), std::string::npos);
+  EXPECT_NE(r.out.find("Board/Die0/Covered active=false color=1,1,1,1 sprite=dice_back"), std::string::npos);
 }
 
 TEST_F(DriverTest, PrintSoundsListsTheClipsPlayedSinceItLastPrinted) {
