@@ -23,6 +23,7 @@
 #include "game/pieces/BoardFitting.hpp"
 #include "game/pieces/ColumnReveal.hpp"
 #include "game/pieces/FillView.hpp"
+#include "game/pieces/LosingBeat.hpp"
 #include "game/pieces/ReelWindowClip.hpp"
 #include "game/pieces/SceneParts.hpp"
 #include "game/rules/SlotLines.hpp"
@@ -116,8 +117,8 @@ engine::Template effect(const char* name, Vec3 at, std::vector<engine::ParticleS
           }};
 }
 
-// Small: a burst of gold sparks over the reels. Medium: a fountain of coins as well. Large:
-// coins raining over the whole machine with confetti.
+// Small: a burst of gold sparks. Medium: a fountain of coins as well. Large: coins raining with
+// confetti. All of them below the reels (see readouts).
 engine::ParticleSystem::Settings sparks() {
   engine::ParticleSystem::Settings s;
   s.sprites = {"spark", "star"};
@@ -163,6 +164,15 @@ engine::ParticleSystem::Settings coinRain() {
   s.spawnWidth = 14;
   return s;
 }
+// Sparks and confetti that fly downwards, from below the reels.
+engine::ParticleSystem::Settings fallingSparks() {
+  engine::ParticleSystem::Settings s = sparks();
+  s.directionDegrees = -90;
+  s.spreadDegrees = 140;
+  s.speedMax = 6;
+  s.spawnWidth = 3;
+  return s;
+}
 engine::ParticleSystem::Settings confetti() {
   engine::ParticleSystem::Settings s;
   s.sprites = {"confetti"};
@@ -179,6 +189,16 @@ engine::ParticleSystem::Settings confetti() {
   s.sizeMax = 0.48f;
   s.spinMax = 400;
   s.spawnWidth = 12;
+  return s;
+}
+engine::ParticleSystem::Settings fallingConfetti() {
+  engine::ParticleSystem::Settings s = confetti();
+  s.directionDegrees = -90;
+  s.spreadDegrees = 60;
+  s.speedMin = 2;
+  s.speedMax = 6;
+  s.gravity = 4;
+  s.spawnWidth = 14;
   return s;
 }
 
@@ -255,6 +275,16 @@ void payLines(Machine& m) {
     line->setActive(false);
     lines->rewardLines[size_t(l)] = line;
   }
+  // What the line shown pays, on a dark band across the foot of the reel window.
+  GameObject* band = w::element(m.canvas, "LineText", at(0, 0, 860, 76));
+  band->addComponent<engine::Image>("beat_pill_dark")->raycastTarget = false;
+  auto* told = band->addComponent<engine::Text>("", 42, kGold);
+  told->bold = true;
+  told->raycastTarget = false;
+  band->addComponent<BoardAnchor>()->world =
+      point(m.board, "LineTextSpot", {0, kReelY - kWindowHalf.y - 0.25f, 0});
+  band->setActive(false);
+  lines->lineText = told;
   m.results->slot_RewardLinesManager = lines;
 }
 
@@ -285,16 +315,22 @@ void readouts(Machine& m) {
   auto* total = win->addComponent<engine::AudioSource>()->gameObject().addComponent<Slot_TotalWin>();
   total->winAmountCredit_Text = value;
   total->winSoundCollection = {GameSounds::winSmall(), GameSounds::winMedium(), GameSounds::winLarge()};
-  Vec3 reels{0, kReelY, -1};
-  total->vfxMultiplyingFactor0to3 = effect("SmallWin", reels, {sparks()});
-  total->vfxMultiplyingFactor4to6 = effect("MediumWin", {0, -1.6f, -1}, {sparks(), coinFountain()});
-  total->vfxMultiplyingFactor7plus = effect("LargeWin", {0, 10.4f, -1}, {coinRain(), confetti()});
+  // Every celebration plays below the reels, so the grid that won stays in sight.
+  total->vfxMultiplyingFactor0to3 = effect("SmallWin", {4.46f, kReadoutY, -1}, {fallingSparks()});
+  total->vfxMultiplyingFactor4to6 =
+      effect("MediumWin", {0, kSpinY - 1.2f, -1}, {fallingSparks(), coinFountain()});
+  total->vfxMultiplyingFactor7plus =
+      effect("LargeWin", {0, kReelY - kWindowHalf.y - 0.3f, -1}, {coinRain(), fallingConfetti()});
   m.fixer->world_TotalWinText = m.board->child("TotalWinTextSpot");
   m.fixer->GO_TotalWinText = win;
   GameObject* bet = readout(m, "BetText", "BET", 0, 280, &value);
   m.fixer->world_BetText = m.board->child("BetTextSpot");
   m.fixer->GO_BetText = bet;
   m.betValue = value;
+  // A spin that paid nothing: the losing beat over all three readouts.
+  GameObject* beatHolder = w::element(m.canvas, "LosingBeat", at(0, 0, 900, 120));
+  beatHolder->addComponent<BoardAnchor>()->world = point(m.board, "LosingBeatSpot", {0, kReadoutY, 0});
+  total->losingBeat = LosingBeat::placeIn(beatHolder, {{0.5f, 0.5f}, {}, {900, 120}}, 56);
 }
 
 // The status line on the marquee, under the machine's name.
@@ -311,6 +347,14 @@ void statusLine(Machine& m) {
   m.manager->gameOverText = t;
   m.fixer->world_GameOverText = point(m.board, "GameOverSpot", kStatusAt);
   m.fixer->GO_GameOverText = holder;
+}
+
+// The frame round the current choice in a window of choices, shown as the window opens.
+GameObject* chosenMark(GameObject* option, engine::Vec2 size) {
+  auto* frame = w::image(option, "Chosen", {{0.5f, 0.5f}, {}, size}, "choice_frame");
+  frame->raycastTarget = false;
+  frame->gameObject().setActive(false);
+  return &frame->gameObject();
 }
 
 // A window of choices: a shade that closes it, a card with a title and a close button.
@@ -359,6 +403,7 @@ void betSize(Machine& m) {
     auto* b = w::button(card, "Bet" + std::to_string(size), at(x, y, 180, 130), "$" + std::to_string(size),
                         kGold, kInk);
     b->addListener(chooser, &Slot_ChooseBetSizeButton::betAmountButton_OnClick, size);
+    chooser->sizeMarks.push_back(chosenMark(&b->gameObject(), {204, 154}));
   }
   chooser->chooseBetSizeWindow = window;
 }
@@ -389,6 +434,7 @@ void betOn(Machine& m) {
     auto* b = w::button(card, "Face" + std::to_string(i), at(x, y, 190, 190), "", Color::white(), kInk,
                         std::string(kFaceNames[size_t(i)]));
     b->addListener(chooser, &Slot_ChooseBetOnDiceButton::setBetOnDice_OnClick, i);
+    chooser->faceMarks[size_t(i)] = chosenMark(&b->gameObject(), {214, 214});
     b->gameObject().addComponent<engine::KeyShortcut>(std::vector{Key(int(Key::Digit1) + i)});
   }
   chooser->chooseBetOnWindow = window;

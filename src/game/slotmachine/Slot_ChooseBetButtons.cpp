@@ -9,6 +9,9 @@
 namespace game {
 
 void Slot_ChooseBetSizeButton::betSizeButton_OnClick() {
+  const auto& sizes = Slot_Manager::kBetSizes;
+  for (size_t i = 0; i < sizeMarks.size() && i < sizes.size(); ++i)
+    if (auto* mark = sizeMarks[i].get()) mark->setActive(sizes[i] == Slot_Manager::betSize());
   if (auto* w = NEED(chooseBetSizeWindow)) {
     w->setActive(true);
     w->setAsLastSibling();
@@ -33,6 +36,8 @@ void Slot_ChooseBetSizeButton::setBetSizeGUI() {
 }
 
 void Slot_ChooseBetOnDiceButton::betOnButton_OnClick() {
+  for (size_t i = 0; i < faceMarks.size(); ++i)
+    if (auto* mark = faceMarks[i].get()) mark->setActive(int(i) == Slot_Manager::betOnDice());
   if (auto* w = NEED(chooseBetOnWindow)) {
     w->setActive(true);
     w->setAsLastSibling();
@@ -53,8 +58,7 @@ void Slot_ChooseBetOnDiceButton::closeWindow() {
 void Slot_ChooseBetOnDiceButton::changeSpriteBetOnDice() {
   int face = Slot_Manager::betOnDice();
   if (face < 0 || face >= int(betOnSize_Gotti.size())) return;
-  if (auto* image = NEED(betOnSize_ButtonSprite))
-    image->setSprite(betOnSize_Gotti[size_t(face)]);
+  if (auto* image = NEED(betOnSize_ButtonSprite)) image->setSprite(betOnSize_Gotti[size_t(face)]);
 }
 
 }  // namespace game

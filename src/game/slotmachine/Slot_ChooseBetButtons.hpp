@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/base/Ref.hpp"
 #include "engine/core/Component.hpp"
@@ -16,6 +17,8 @@ class Slot_ChooseBetSizeButton : public engine::Component {
   engine::Ref<engine::Text> betSizeText;
   engine::Ref<engine::GameObject> chooseBetSizeWindow;
   engine::Ref<engine::Text> betSizeCredit_Text;
+  // A frame on each size's button, in the order of the sizes: the current one is marked.
+  std::vector<engine::Ref<engine::GameObject>> sizeMarks;
 
   void betSizeButton_OnClick();
   void betAmountButton_OnClick(int betSize);
@@ -32,7 +35,8 @@ class Slot_ChooseBetOnDiceButton : public engine::Component {
  public:
   engine::Ref<engine::GameObject> chooseBetOnWindow;
   engine::Ref<engine::Image> betOnSize_ButtonSprite;
-  std::array<std::string, 6> betOnSize_Gotti;  // element i shows face index i
+  std::array<std::string, 6> betOnSize_Gotti;                // element i shows face index i
+  std::array<engine::Ref<engine::GameObject>, 6> faceMarks;  // the current face's is shown
 
   void betOnButton_OnClick();
   void setBetOnDice_OnClick(int id);

@@ -13,8 +13,7 @@
 namespace game {
 
 void Slot_CreditBalance::updateCreditValue_GUI() {
-  if (auto* t = NEED(creditValue_Text))
-    t->setText(dollars(StaticVar_Global::currentBalance()));
+  if (auto* t = NEED(creditValue_Text)) t->setText(dollars(StaticVar_Global::currentBalance()));
 }
 
 void Slot_CreditBalance::updateBalanceAfterSpinButtonClicked() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/slotmachine/Slot_Manager.hpp"
+#include "game/slotmachine/Slot_ResultTile.hpp"
 #include "game/slotmachine/Slot_RewardLinesManager.hpp"
 #include "game/wallet/StaticVar_Global.hpp"
 
@@ -39,15 +40,25 @@ TurnRecord Slot_ResultManager::turnRecord() const {
   return t;
 }
 
+void Slot_ResultManager::lightBetFace() {
+  const int face = Slot_Manager::betOnDice();
+  for (size_t c = 0; c < columns.size(); ++c) {
+    Slot_ResultTile* tile = columns[c].get();
+    if (!tile) continue;
+    for (size_t r = 0; r < size_t(kRows); ++r)
+      if (auto* cell = tile->resultSprites[r + 1].get())
+        cell->setColor(finalResultArray[r][c] == face ? engine::Color::white() : kDimmedCell);
+  }
+}
+
 void Slot_ResultManager::HandleOnStateChange() {
   switch (state()) {
     case Slot_GameState::GAMEOVER:
-      if (auto* lines = NEED(slot_RewardLinesManager))
-        lines->drawRewardLines(totalWinsOnCurrentBet);
+      lightBetFace();
+      if (auto* lines = NEED(slot_RewardLinesManager)) lines->drawRewardLines(totalWinsOnCurrentBet);
       break;
     case Slot_GameState::SPINNING:
-      if (auto* lines = NEED(slot_RewardLinesManager))
-        lines->disableAllRewardLines();
+      if (auto* lines = NEED(slot_RewardLinesManager)) lines->disableAllRewardLines();
       totalWinsOnCurrentBet.fill(0);
       break;
     case Slot_GameState::START:

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "engine/base/Math.hpp"
 #include "engine/base/ProcessState.hpp"
 #include "engine/base/Ref.hpp"
 #include "game/rules/SlotLines.hpp"
@@ -10,6 +11,7 @@
 namespace game {
 
 class Slot_RewardLinesManager;
+class Slot_ResultTile;
 
 // Counts the stopped grid along the five pay lines for the face bet on and works out the win.
 class Slot_ResultManager : public Slot_Subscriber {
@@ -28,6 +30,10 @@ class Slot_ResultManager : public Slot_Subscriber {
   Grid finalResultArray{};
   LineCells lineRewardPositionCoordinates = PayLines::kCells;
   std::array<int, kLines> totalWinsOnCurrentBet{};
+  // The stopped columns, by column, so the cells of the face bet on can be lit.
+  std::array<engine::Ref<Slot_ResultTile>, kColumns> columns;
+  // How the cells of other faces are drawn once the reels stop: what counts stands out.
+  static constexpr engine::Color kDimmedCell{0.38f, 0.38f, 0.4f, 1};
 
   // The grid hook: a column's visible cell, face index or -1 for a picture that is no face.
   void recordCell(int row, int column, int face);
@@ -39,6 +45,8 @@ class Slot_ResultManager : public Slot_Subscriber {
   void HandleOnStateChange() override;
 
  private:
+  void lightBetFace();
+
   struct Data {
     int totalWinAmount = 0;
     int multiplyingFactor = 0;

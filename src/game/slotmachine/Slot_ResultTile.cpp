@@ -23,6 +23,9 @@ void Slot_ResultTile::start() {
   auto* manager = NEED(slot_Manager);
   if (!manager || manager->iconsSpriteCollection.empty()) return;
   const auto& icons = manager->iconsSpriteCollection;
+  if (auto* results = NEED(slot_ResultManager);
+      results && resultTileId >= 0 && resultTileId < Slot_Manager::kColumns)
+    results->columns[size_t(resultTileId)] = this;
   for (size_t i = 0; i < resultSprites.size(); ++i) {
     const std::string& icon = icons[size_t(engine::Random::range(0, int(icons.size())))];
     if (auto* r = resultSprites[i].get()) r->setSprite(icon);

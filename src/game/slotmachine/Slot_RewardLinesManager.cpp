@@ -1,7 +1,11 @@
 #include "game/slotmachine/Slot_RewardLinesManager.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "game/look/FaceIndex.hpp"
 #include "game/rules/FacePays.hpp"
+#include "game/rules/SlotLines.hpp"
+#include "game/slotmachine/Slot_Manager.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
 
 namespace game {
 
@@ -9,6 +13,13 @@ namespace {
 constexpr int kPasses = 10;
 constexpr double kSecondsPerLine = 1.0;
 }  // namespace
+
+std::string Slot_RewardLinesManager::told(int line, int count, int face, int32_t stake) {
+  std::string name = face >= 0 && face < kFaceCount ? std::string(kFaceWords[size_t(face)]) : "face";
+  int64_t pays = int64_t(rules::lineValue(line, count)) * stake;
+  return "Line " + std::to_string(line + 1) + ": " + std::to_string(count) + " \u00d7 " + name + ", $" +
+         std::to_string(StaticVar_Global::saturate(pays));
+}
 
 void Slot_RewardLinesManager::drawRewardLines(const std::array<int, 5>& result) {
   resultByLine = result;
@@ -21,10 +32,15 @@ engine::Routine Slot_RewardLinesManager::drawHideRewardLines() {
     for (size_t line = 0; line < resultByLine.size(); ++line) {
       if (!rules::showsEnough(resultByLine[line])) continue;
       if (auto* g = rewardLines[line].get()) g->setActive(true);
+      if (auto* t = lineText.get()) {
+        t->setText(told(int(line), resultByLine[line], Slot_Manager::betOnDice(), Slot_Manager::betSize()));
+        t->gameObject().setActive(true);
+      }
       co_await engine::wait(kSecondsPerLine);
       if (auto* g = rewardLines[line].get()) g->setActive(false);
     }
   }
+  if (auto* t = lineText.get()) t->gameObject().setActive(false);
   isLineDisplayRunning = false;
   co_await engine::nextFrame();
 }
@@ -36,6 +52,7 @@ void Slot_RewardLinesManager::disableAllRewardLines() {
   }
   for (size_t line = 0; line < rewardLines.size(); ++line)
     if (auto* g = need(rewardLines[line], "rewardLines")) g->setActive(false);
+  if (auto* t = lineText.get()) t->gameObject().setActive(false);
 }
 
 }  // namespace game

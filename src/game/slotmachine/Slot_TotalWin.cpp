@@ -2,6 +2,7 @@
 
 #include "engine/core/World.hpp"
 #include "game/pieces/CountUp.hpp"
+#include "game/slotmachine/Slot_Manager.hpp"
 #include "game/slotmachine/Slot_ResultManager.hpp"
 #include "game/wallet/StaticVar_Global.hpp"
 
@@ -18,8 +19,7 @@ void Slot_TotalWin::setAmountToZero() {
 void Slot_TotalWin::increaseTotalWinTo() {
   isCountUpRunning = true;  // stays set after the count ends, until the next stop
   if (Slot_ResultManager::walletFull()) {
-    if (auto* t = NEED(winAmountCredit_Text))
-      t->setText(StaticVar_Global::kWalletFull);
+    if (auto* t = NEED(winAmountCredit_Text)) t->setText(StaticVar_Global::kWalletFull);
     return;
   }
   b = startRoutine(countUpDollars(
@@ -42,7 +42,10 @@ void Slot_TotalWin::HandleOnStateChange() {
       break;
     case Slot_GameState::GAMEOVER: {
       int factor = Slot_ResultManager::multiplyingFactor();
-      if (factor < 1) break;
+      if (factor < 1) {
+        if (auto* beat = losingBeat.get()) beat->play(Slot_Manager::betSize());
+        break;
+      }
       size_t size = factor <= 3 ? 0 : factor <= 6 ? 1 : 2;
       const engine::Template& vfx = size == 0   ? vfxMultiplyingFactor0to3
                                     : size == 1 ? vfxMultiplyingFactor4to6

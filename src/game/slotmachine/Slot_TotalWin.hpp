@@ -5,6 +5,7 @@
 #include "engine/base/Ref.hpp"
 #include "engine/base/Template.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/pieces/LosingBeat.hpp"
 #include "game/slotmachine/Slot_Subscriber.hpp"
 
 namespace game {
@@ -18,6 +19,7 @@ class Slot_TotalWin : public Slot_Subscriber {
   engine::Template vfxMultiplyingFactor4to6;
   engine::Template vfxMultiplyingFactor7plus;
   engine::Ref<engine::GameObject> instantiatedVFX;
+  engine::Ref<LosingBeat> losingBeat;  // a spin that paid nothing
 
   void setAmountToZero();
   void increaseTotalWinTo();

@@ -122,4 +122,43 @@ TEST_F(ContrastTest, EveryLabelOfEachSceneReads) {
   EXPECT_EQ(lowContrast("reward.png"), std::vector<std::string>{});
 }
 
+// What a turn's outcome says: the net beside the total win, the losing beat with the coins
+// lost, the slot machine's pay-line label.
+TEST_F(ContrastTest, EveryOutcomeLabelReads) {
+  engine::Screen::setSize(1080, 1920);
+  load("playscene");
+  waitSeconds(0.5);
+  for (int f : {0, 1, 2, 3}) {
+    tap("Canvas/FaceButtons/FaceButton" + std::to_string(f));
+    tap("Canvas/PlaceYourBet/Card/Bet10");
+  }
+  engine::Random::script({0, 0, 4, 5, 4, 5});  // one face of four pays: a net loss
+  tap("Canvas/SpinButton");
+  waitSeconds(5);
+  EXPECT_EQ(lowContrast("net.png"), std::vector<std::string>{});
+  tap("Canvas/FaceButtons/FaceButton0");
+  tap("Canvas/PlaceYourBet/Card/Bet10");
+  engine::Random::script({1, 2, 3, 4, 5, 1});  // nothing pays
+  tap("Canvas/SpinButton");
+  waitSeconds(3.7);
+  ASSERT_TRUE(engine::World::get().find("Canvas/TotalWin/NoWin")->activeSelf());
+  EXPECT_EQ(lowContrast("beat.png"), std::vector<std::string>{});
+
+  load("slotmachinescene");
+  waitSeconds(0.5);
+  for (int c = 0; c < 5; ++c)  // the first face on the middle line
+    engine::Random::script({1, 1, 0, 1});
+  tap("Canvas/SpinButton");
+  waitSeconds(4.5);
+  ASSERT_TRUE(engine::World::get().find("Canvas/LineText")->activeSelf());
+  EXPECT_EQ(lowContrast("line.png"), std::vector<std::string>{});
+  waitSeconds(3);
+  for (int c = 0; c < 5; ++c)
+    engine::Random::script({1, 1, 2, 1});
+  tap("Canvas/SpinButton");
+  waitSeconds(3.9);
+  ASSERT_TRUE(engine::World::get().find("Canvas/LosingBeat/NoWin")->activeSelf());
+  EXPECT_EQ(lowContrast("slotbeat.png"), std::vector<std::string>{});
+}
+
 }  // namespace

@@ -129,6 +129,49 @@ TEST_F(SlotMachineTest, ATurnWithoutALineGivesEverythingBackAtOnceAndAddsNothing
     EXPECT_EQ(countPlayed(clip), 0) << clip;
 }
 
+// Once the reels stop the player sees what counts: the cells of the face bet on lit, the others
+// dimmed; each paying line is told with its count and value while it shows; a spin that pays
+// nothing has the losing beat with the stake lost.
+TEST_F(SlotMachineTest, TheStoppedGridShowsWhatCountsAndEachLineSaysWhatItPays) {
+  open(1000);
+  choose(10, 3);                                    // itta, the diamond
+  spin(only(3, {{1, 0}, {1, 1}, {1, 2}, {0, 4}}));  // the middle line three, the first bent line two
+  for (int c = 0; c < 5; ++c)
+    for (int r = 0; r < 3; ++r) {
+      SCOPED_TRACE("row " + std::to_string(r) + " column " + std::to_string(c));
+      auto* cell = at("Board/Column" + std::to_string(c) + "/Cells/Row" + std::to_string(r))
+                       .getComponent<engine::SpriteRenderer>();
+      bool bet = cell->sprite() == "itta";
+      EXPECT_EQ(cell->color().r, bet ? 1.0f : Slot_ResultManager::kDimmedCell.r);
+    }
+  ASSERT_TRUE(at("Canvas/LineText").activeSelf());
+  EXPECT_EQ(text("Canvas/LineText"), "Line 2: 3 \u00d7 diamond, $50") << "the first paying line, in order";
+  EXPECT_FALSE(at("Canvas/LosingBeat/NoWin").activeSelf());
+  waitSeconds(3.1);  // the win counted up, the lines still showing
+  ASSERT_TRUE(at("Canvas/LineText").activeSelf());
+  script(only(3, {{0, 0}}));
+  press("Canvas/SpinButton");
+  EXPECT_FALSE(at("Canvas/LineText").activeSelf()) << "a new spin ends the display";
+  toGameOver();
+  EXPECT_TRUE(at("Canvas/LosingBeat/NoWin").activeSelf());
+  EXPECT_EQ(text("Canvas/LosingBeat/NoWin/Lost"), "\u221210");
+  EXPECT_FALSE(at("Canvas/LineText").activeSelf());
+}
+
+// The stake and face windows open with the current choice framed.
+TEST_F(SlotMachineTest, TheChoiceWindowsMarkTheCurrentChoice) {
+  open(1000);
+  choose(25, 4);
+  press("Canvas/BetSizeButton");
+  for (int size : {1, 5, 10, 25, 50, 100, 500})
+    EXPECT_EQ(at("Canvas/BetSizeWindow/Card/Bet" + std::to_string(size) + "/Chosen").activeSelf(), size == 25)
+        << size;
+  press("Canvas/BetSizeWindow/Card/CloseButton");
+  press("Canvas/BetOnButton");
+  for (int f = 0; f < 6; ++f)
+    EXPECT_EQ(at("Canvas/BetOnWindow/Card/Face" + std::to_string(f) + "/Chosen").activeSelf(), f == 4) << f;
+}
+
 TEST_F(SlotMachineTest, AWinIsSavedAtTheEndCountedUpWithinASecondAndTheSpinButtonWaits) {
   open(1000);
   choose(10, 1);
