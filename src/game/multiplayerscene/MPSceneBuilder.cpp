@@ -17,6 +17,7 @@
 #include "game/ads/WVAGR_AdManager.hpp"
 #include "game/global/GameOptions.hpp"
 #include "game/global/SceneNames.hpp"
+#include "game/look/Amounts.hpp"
 #include "game/look/Palette.hpp"
 #include "game/multiplayerscene/MP_CameraFixer.hpp"
 #include "game/multiplayerscene/MP_Debug.hpp"
@@ -32,6 +33,7 @@
 #include "game/multiplayerscene/pieces/MP_Player.hpp"
 #include "game/multiplayerscene/pieces/MP_PlayersManager.hpp"
 #include "game/multiplayerscene/pieces/MP_RemovePlayer.hpp"
+#include "game/multiplayerscene/pieces/MP_ResultShow.hpp"
 #include "game/multiplayerscene/pieces/MP_WalkIn.hpp"
 #include "game/panels/SettingsPanel.hpp"
 #include "game/pieces/BoardFitting.hpp"
@@ -53,18 +55,20 @@ namespace {
 
 // The table (mp_table.svg): 15 by 24 world units, so the reels' speeds read as a real reel's.
 constexpr float kBoardWidth = 15;
-constexpr float kSeatX[5] = {-6, -3, 0, 3, 6};
+// Five seats inside the felt (which runs 7.1 units either side of the middle).
+constexpr float kSeatX[5] = {-5.6f, -2.8f, 0, 2.8f, 5.6f};
 constexpr float kSeatY = 7.7f, kExitY = 14;
 constexpr float kAreaX[3] = {-4.7f, 0, 4.7f}, kAreaY[2] = {3.4f, -1.4f};
 constexpr float kChipSpin = -40;  // degrees a chip leaves its seat turned by: it turns to its area's angle
 constexpr float kReelY = -6.0f, kReelX0 = -5.5f, kReelStep = 2.2f;
 constexpr float kSymbolScale = 0.8f;
 constexpr engine::Vec2 kWindowHalf{1.0f, 1.1f};
-constexpr Vec3 kHomeAt{-6.2f, 10.8f, 0}, kBalanceAt{0.4f, 10.8f, 0}, kGameOverAt{0, -4.15f, 0};
+constexpr Vec3 kHomeAt{-6.2f, 10.8f, 0}, kBalanceAt{0, 10.8f, 0}, kGameOverAt{0, -4.15f, 0};
 constexpr Vec3 kSettingsAt{6.2f, 10.8f, 0};  // across from home
-constexpr Vec3 kHistoryAt{4.75f, 10.8f, 0};  // beside the settings
+constexpr Vec3 kHistoryAt{4.22f, 10.8f, 0};  // between the bank and the settings
 constexpr float kBankY = -8.75f;
-constexpr Vec3 kSpinAt{-0.8f, -10.75f, 0};
+// The spin button and its lever between the rail and the felt's foot.
+constexpr Vec3 kSpinAt{-0.8f, -10.6f, 0};
 
 const std::vector<MP_PlayerProfile>& roster() {
   static const std::vector<MP_PlayerProfile> people = [] {
@@ -84,58 +88,59 @@ const std::vector<MP_PlayerProfile>& roster() {
 // A seat: the player's panel in the seat's colour, picture, name, balance with the seat's coin,
 // the joining line under it and the win label over it. It walks in when seated.
 engine::Template seatTemplate() {
-  return {
-      "Seat", [](GameObject& g) {
-        auto* rt = g.addComponent<engine::RectTransform>();
-        rt->sizeDelta = {206, 300};
-        g.addComponent<engine::CanvasGroup>();
-        auto* bg = g.addComponent<engine::Image>("seat_panel");
-        bg->raycastTarget = false;
-        auto* picture = w::image(&g, "Picture", {{0.5f, 1}, {0, -72}, {118, 118}}, "player_asha");
-        picture->raycastTarget = false;
-        auto* name = w::label(&g, "Name", {{0.5f, 1}, {0, -152}, {196, 40}}, "", 30, Color::white());
-        name->bold = true;
-        name->raycastTarget = false;
-        auto* coin = w::image(&g, "Coin", {{0, 0}, {40, 58}, {50, 50}}, "chip_seat0");
-        coin->raycastTarget = false;
-        auto* balance = w::label(&g, "Balance", {{1, 0}, {-12, 58}, {140, 46}, {1, 0.5f}}, "0", 34, kGold,
-                                 engine::HAlign::Right);
-        balance->bold = true;
-        balance->raycastTarget = false;
-        auto* joined = w::label(&g, "Joined", {{0.5f, 0}, {0, 18}, {200, 30}}, "", 22, kPaper);
-        joined->raycastTarget = false;
-        GameObject* winHolder = w::element(&g, "Win", {{0.5f, 1}, {0, -112}, {200, 56}});  // over the picture
-        auto* win =
-            w::filler(winHolder, "Value")->addComponent<engine::Text>("", 46, Color{0.45f, 1, 0.5f, 1});
-        win->bold = true;
-        win->outline = kInk;
-        win->raycastTarget = false;
+  return {"Seat", [](GameObject& g) {
+            auto* rt = g.addComponent<engine::RectTransform>();
+            rt->sizeDelta = {186, 280};
+            g.addComponent<engine::CanvasGroup>();
+            auto* bg = g.addComponent<engine::Image>("seat_panel");
+            bg->raycastTarget = false;
+            auto* picture = w::image(&g, "Picture", {{0.5f, 1}, {0, -66}, {110, 110}}, "player_asha");
+            picture->raycastTarget = false;
+            auto* name = w::label(&g, "Name", {{0.5f, 1}, {0, -140}, {178, 40}}, "", 30, Color::white());
+            name->bold = true;
+            name->outline = kInk;  // the seats' tints are light: the name reads on any of them
+            name->raycastTarget = false;
+            auto* coin = w::image(&g, "Coin", {{0, 0}, {34, 56}, {46, 46}}, "chip_seat0");
+            coin->raycastTarget = false;
+            auto* balance = w::label(&g, "Balance", {{1, 0}, {-12, 56}, {128, 44}, {1, 0.5f}}, "0", 32, kGold,
+                                     engine::HAlign::Right);
+            balance->bold = true;
+            balance->outline = kInk;
+            balance->raycastTarget = false;
+            auto* joined = w::label(&g, "Joined", {{0.5f, 0}, {0, 18}, {180, 30}}, "", 22, kPaper);
+            joined->raycastTarget = false;
+            // Under the balance, in the joining line's place: the portrait and the name stay in sight.
+            GameObject* winHolder = w::element(&g, "Win", {{0.5f, 0}, {0, 20}, {180, 40}});
+            auto* win = w::filler(winHolder, "Value")->addComponent<engine::Text>("", 34, kGainColor);
+            win->bold = true;
+            win->outline = kInk;
+            win->raycastTarget = false;
 
-        auto* remove = g.addComponent<MP_RemovePlayer>();
-        remove->setEnabled(false);
-        auto* p = g.addComponent<MP_Player>();
-        p->rawImage_Profile = picture;
-        p->text_Name = name;
-        p->joinedText = joined;
-        p->winAmountTextObject = winHolder;
-        p->winAmountTransform = winHolder;
-        p->text_Balance = balance;
-        p->playersBackground = bg;
-        p->image_coloredCoin = coin;
-        p->mP_RemovePlayer = remove;
-        g.addComponent<MP_WalkIn>();
-      }};
+            auto* remove = g.addComponent<MP_RemovePlayer>();
+            remove->setEnabled(false);
+            auto* p = g.addComponent<MP_Player>();
+            p->rawImage_Profile = picture;
+            p->text_Name = name;
+            p->joinedText = joined;
+            p->winAmountTextObject = winHolder;
+            p->winAmountTransform = winHolder;
+            p->text_Balance = balance;
+            p->playersBackground = bg;
+            p->image_coloredCoin = coin;
+            p->mP_RemovePlayer = remove;
+            g.addComponent<MP_WalkIn>();
+          }};
 }
 
 // A chip: the seat's coin with the stake on it.
 engine::Template chipTemplate() {
   return {"Chip", [](GameObject& g) {
             auto* rt = g.addComponent<engine::RectTransform>();
-            rt->sizeDelta = {62, 62};
+            rt->sizeDelta = {70, 70};
             g.transform().setLocalEulerAngles({0, 0, kChipSpin});
             auto* coin = g.addComponent<engine::Image>("chip_seat0");
             coin->raycastTarget = false;
-            auto* amount = w::filler(&g, "Amount", 8)->addComponent<engine::Text>("", 26, Color::white());
+            auto* amount = w::filler(&g, "Amount", 6)->addComponent<engine::Text>("", 30, Color::white());
             amount->bold = true;
             amount->outline = kInk;
             amount->raycastTarget = false;
@@ -179,6 +184,8 @@ struct Table {
   MP_SlotManager* slots = nullptr;
   GameObject* board = nullptr;
   GameObject* canvas = nullptr;
+  std::array<engine::SpriteRenderer*, 6> facePictures{};
+  GameObject* bank = nullptr;
 };
 
 void camera(engine::Scene& s, Table& t) {
@@ -216,14 +223,18 @@ void seats(Table& t) {
 void faceAreas(Table& t) {
   for (int f = 0; f < 6; ++f) {
     GameObject* area = point(t.board, "FaceArea" + std::to_string(f), {kAreaX[f % 3], kAreaY[f / 3], 0});
-    GameObject* picture = point(area, "Face", {0, 0.55f, 0});
-    picture->transform().setLocalScale({1.15f, 1.15f, 1});
-    picture->addComponent<engine::SpriteRenderer>(std::string(kFaceNames[size_t(f)]), -5);
+    GameObject* picture = point(area, "Face", {0, 0.85f, 0});
+    picture->transform().setLocalScale({0.95f, 0.95f, 1});
+    auto* faceArt = picture->addComponent<engine::SpriteRenderer>(std::string(kFaceNames[size_t(f)]), -5);
     auto* spots = area->addComponent<MP_BetAppearingLocationManager>();
-    for (int i = 0; i < 5; ++i)
-      spots->locations.push_back(
-          point(area, "Spot" + std::to_string(i), {-1.64f + 0.82f * float(i), -1.35f, 0}));
+    // Two rows of chips under the face, large enough that their amounts read on a small phone.
+    for (int i = 0; i < 5; ++i) {
+      Vec3 at =
+          i < 3 ? Vec3{-1.0f + 1.0f * float(i), -0.62f, 0} : Vec3{-0.5f + 1.0f * float(i - 3), -1.55f, 0};
+      spots->locations.push_back(point(area, "Spot" + std::to_string(i), at));
+    }
     t.players->mP_BetAppearingLocationManager[size_t(f)] = spots;
+    t.facePictures[size_t(f)] = faceArt;
   }
 }
 
@@ -270,16 +281,17 @@ void bankLabels(Table& t) {
   m->netWinText = bankLabel(t, "NetWin", "NET WIN", 0, f->world_NetWin, f->GO_NetWin);
   m->totalLostText = bankLabel(t, "TotalLost", "TOTAL LOST", 4.7f, f->world_TotalLost, f->GO_TotalLost);
 
-  GameObject* wallet = w::element(t.canvas, "Balance", at(0, 0, 520, 104));
+  GameObject* wallet = w::element(t.canvas, "Balance", at(0, 0, 440, 104));
   wallet->addComponent<engine::Image>("pill");
   w::image(wallet, "Coin", {{0, 0.5f}, {56, 0}, {80, 80}}, "gold_coin")->raycastTarget = false;
   auto* caption = w::label(wallet, "Caption", {{0, 0.5f}, {110, 0}, {120, 40}, {0, 0.5f}}, "BANK", 30,
                            Color{0.9f, 0.85f, 0.7f, 1}, engine::HAlign::Left);
   caption->bold = true;
-  auto* value = w::label(wallet, "Value", {{1, 0.5f}, {-34, 0}, {260, 80}, {1, 0.5f}}, "$0", 56,
+  auto* value = w::label(wallet, "Value", {{1, 0.5f}, {-30, 0}, {190, 80}, {1, 0.5f}}, "$0", 56,
                          Color::white(), engine::HAlign::Right);
   value->bold = true;
   m->balance = value;
+  t.bank = wallet;
   f->world_Balance = point(t.board, "BalanceSpot", kBalanceAt);
   f->GO_Balance = wallet;
 
@@ -302,7 +314,13 @@ void buttons(Table& t) {
   spin->gameObject().addComponent<engine::KeyShortcut>(std::vector{Key::Space, Key::Return});
   t.slots->spinButton = spin;
   t.slots->spinButtonText = spin->gameObject().child("Label")->getComponent<engine::Text>();
-  w::image(handle, "Lever", {{1, 0.5f}, {-40, 6}, {84, 168}}, "lever")->raycastTarget = false;
+  auto* need = w::label(&spin->gameObject(), "Need", {{0.5f, 0}, {0, 24}, {440, 36}},
+                        MP_SlotManager::kNeedText, 28, kInk);
+  need->bold = true;
+  need->raycastTarget = false;
+  need->gameObject().setActive(false);
+  t.slots->needText = need;
+  w::image(handle, "Lever", {{1, 0.5f}, {-40, 4}, {70, 134}}, "lever")->raycastTarget = false;
   t.fixer->world_SlotHandle = point(t.board, "SlotHandleSpot", kSpinAt);
   t.fixer->GO_SlotHandle = handle;
 
@@ -323,6 +341,32 @@ void debugOverlay(Table& t) {
   text->gameObject().setActive(GameOptions::debug());
 }
 
+// The outcome at a glance: the paying faces framed with their counts, the bank's signed popup.
+void resultShow(engine::Scene& s, Table& t) {
+  auto* show = s.create("MP_ResultShow")->addComponent<MP_ResultShow>();
+  for (size_t f = 0; f < 6; ++f) {
+    show->facePictures[f] = t.facePictures[f];
+    GameObject* frame = w::element(t.canvas, "FaceFrame" + std::to_string(f), at(0, 0, 310, 310));
+    frame->addComponent<engine::Image>("choice_frame", kGold)->raycastTarget = false;
+    GameObject* count = w::element(frame, "Count", {{1, 1}, {-12, -12}, {120, 70}, {1, 1}});
+    count->addComponent<engine::Image>("beat_pill_dark")->raycastTarget = false;
+    auto* k = count->addComponent<engine::Text>("", 46, kGold);
+    k->bold = true;
+    k->raycastTarget = false;
+    frame->addComponent<BoardAnchor>()->world = t.board->child("FaceArea" + std::to_string(f));
+    frame->setActive(false);
+    show->frames[f] = frame;
+  }
+  show->bank = t.bank;
+  auto* popup = w::label(t.bank, "Result", {{0, 0.5f}, {-14, 0}, {160, 70}, {1, 0.5f}}, "", 50, kPaper,
+                         engine::HAlign::Right);
+  popup->bold = true;
+  popup->outline = kInk;
+  popup->raycastTarget = false;
+  show->bankPopup = popup;
+  show->players = t.players;
+}
+
 void rewardWindow(engine::Scene& s, Table& t) {
   WVAGR_AdManager::placeIn(t.canvas, &t.manager->balance->gameObject());
   s.create("RewardAdapter")->addComponent<MP_WVAGR_Custom>()->mP_Manager = t.manager;
@@ -338,6 +382,7 @@ void build(engine::Scene& s) {
   reels(t);
   bankLabels(t);
   buttons(t);
+  resultShow(s, t);
   debugOverlay(t);
   auto* settings = SettingsPanel::placeOnTable(t.canvas, t.board, SceneNames::bank, kSettingsAt);
   settings->turnUnderWay = [] {

@@ -111,6 +111,7 @@ void MP_Manager::settleTheBank() {
   setLabel(totalLostText, "totalLostText", paid);
   setLabel(totalWinText, "totalWinText", collected);
   turn.coins = net;
+  MP_StaticVar::bankNet() = net;
   // May go below zero: the next press offers the reward.
   if (TurnHistory::endTurn(SceneNames::bank, net, turn) < net)
     if (auto* t = NEED(netWinText)) t->setText(StaticVar_Global::kWalletFull);

@@ -15,6 +15,16 @@ void MP_SlotManager::awake() {
   wVAGR_AdManager = WVAGR_AdManager::inScene();
 }
 
+void MP_SlotManager::update() {
+  auto* need = needText.get();
+  if (!need) return;
+  const bool tooLow = StaticVar_Global::currentBalance() <= MP_StaticVar::humanMinBalaceForShowingRewardVideo;
+  if (need->gameObject().activeSelf() == tooLow) return;
+  need->gameObject().setActive(tooLow);
+  if (auto* caption = spinButtonText.get())  // up a little, to make room for the reason
+    if (auto* rt = caption->rectTransform()) rt->setAnchoredPosition({0, tooLow ? 16.0f : 0.0f});
+}
+
 void MP_SlotManager::spinButton_OnClick() {
   if (StaticVar_Global::currentBalance() <= MP_StaticVar::humanMinBalaceForShowingRewardVideo) {
     if (auto* w = NEED(wVAGR_AdManager)) w->openInFront("MP");

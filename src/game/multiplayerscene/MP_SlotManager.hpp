@@ -25,6 +25,9 @@ class MP_SlotManager : public MP_Subscriber {
 
   engine::Ref<engine::Button> spinButton;
   engine::Ref<engine::Text> spinButtonText;
+  // Under the caption while the wallet is too low to play: why a press opens the reward window.
+  engine::Ref<engine::Text> needText;
+  static constexpr const char* kNeedText = "The bank needs more than $100";
   engine::Ref<engine::GameObject> boardObject;
   std::vector<engine::Ref<MP_RollingStrip>> mP_RollingStrips;
   engine::Template resultTemplate;
@@ -38,6 +41,7 @@ class MP_SlotManager : public MP_Subscriber {
 
  protected:
   void awake() override;
+  void update() override;
 
  private:
   struct Counter {

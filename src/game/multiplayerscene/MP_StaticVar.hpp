@@ -29,6 +29,8 @@ class MP_StaticVar {
   static int& totalPlayersBet() { return data().totalPlayersBet; }
   static int& totalAmountWonByPlayers() { return data().totalAmountWonByPlayers; }
   static bool& canBet() { return data().canBet; }
+  // What the last settled turn did to the bank's wallet.
+  static int64_t& bankNet() { return data().bankNet; }
   // The panel tint of seat i.
   static const std::array<engine::Color, 5>& playerBackgroundColor();
 
@@ -50,6 +52,7 @@ class MP_StaticVar {
     int totalPlayersBet = 0;
     int totalAmountWonByPlayers = 0;
     bool canBet = true;
+    int64_t bankNet = 0;
   };
   static Data& data() { return engine::processWide<Data>(); }
 };

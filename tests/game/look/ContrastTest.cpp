@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/ads/WVAGR_AdManager.hpp"
+#include "game/wallet/StaticVar_Global.hpp"
 #include "support/GameFixture.hpp"
 #include "support/Png.hpp"
 #include "support/ScriptedAdClient.hpp"
@@ -159,6 +160,16 @@ TEST_F(ContrastTest, EveryOutcomeLabelReads) {
   waitSeconds(3.9);
   ASSERT_TRUE(engine::World::get().find("Canvas/LosingBeat/NoWin")->activeSelf());
   EXPECT_EQ(lowContrast("slotbeat.png"), std::vector<std::string>{});
+
+  load("multiplayerscene");
+  waitSeconds(6);
+  tap("Canvas/SlotHandle/SpinButton");
+  waitSeconds(6.5);
+  ASSERT_TRUE(engine::World::get().find("Canvas/Balance/Result")->activeSelf());
+  EXPECT_EQ(lowContrast("bank.png"), std::vector<std::string>{});
+  game::StaticVar_Global::setCurrentBalance(50);
+  frames(1);
+  EXPECT_EQ(lowContrast("bankneeds.png"), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/base/Screen.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/services/Analytics.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/ads/WVAGR_GameStateManager.hpp"
@@ -10,6 +11,7 @@
 #include "game/multiplayerscene/MP_StaticVar.hpp"
 #include "game/multiplayerscene/pieces/MP_AnimatedBetAmount.hpp"
 #include "game/multiplayerscene/pieces/MP_BetAppearingLocationManager.hpp"
+#include "game/multiplayerscene/pieces/MP_ResultShow.hpp"
 
 using game::MP_Manager;
 using game::MPGameState;
@@ -64,6 +66,96 @@ TEST_F(MPTableTest, AWholeTurnSeatsBetsSpinsAndSettlesTheBank) {
   EXPECT_FALSE(at("Canvas/GameOverText").activeSelf());
   frames(1);
   EXPECT_FALSE(oldChip) << "the last turn's chips are gone";
+}
+
+// Once the last reel stops the outcome reads at a glance: the faces seen on two or more reels
+// framed with their count and the others dimmed, the chips on losing faces gone to the bank, a
+// winning seat's "+N" under its balance (its portrait and name in sight), and the bank's signed
+// result beside its label, which itself waits for "New Game".
+TEST_F(MPTableTest, TheOutcomeShowsOnTheFacesTheChipsTheSeatsAndTheBank) {
+  open(720);
+  playTurn({on(0, 10), on(1, 12), split(2, 3, 16), on(0, 9), split(4, 5, 20)}, {0, 0, 0, 1, 2, 4});
+  const auto& counts = MP_Manager::finalResult();
+  for (int f = 0; f < 6; ++f) {
+    SCOPED_TRACE("face " + std::to_string(f));
+    bool pays = counts[size_t(f)] >= 2;
+    EXPECT_EQ(at("Canvas/FaceFrame" + std::to_string(f)).activeSelf(), pays);
+    auto* face = at("Board/FaceArea" + std::to_string(f) + "/Face").getComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(face->color().r, pays ? 1.0f : game::MP_ResultShow::kDimmedFace.r);
+  }
+  EXPECT_EQ(text("Canvas/FaceFrame0/Count"), "\u00d73");
+  waitSeconds(game::MP_ResultShow::kSlideSeconds + 0.1);
+  EXPECT_TRUE(at("Canvas/Chip0_0").activeSelf()) << "a winning chip stays";
+  for (const char* lost : {"Canvas/Chip1_1", "Canvas/Chip2_2", "Canvas/Chip2_3", "Canvas/Chip4_4"}) {
+    SCOPED_TRACE(lost);
+    ASSERT_NE(find(lost), nullptr);
+    EXPECT_FALSE(at(lost).activeSelf()) << "taken in by the bank";
+  }
+  EXPECT_EQ(text("Canvas/Balance/Result"), "\u22129") << "paid 57, kept 48";
+  EXPECT_EQ(text("Canvas/Balance/Value"), "$720") << "the label itself waits for the next turn";
+  EXPECT_TRUE(at("Canvas/Seat0/Win").activeSelf());
+  EXPECT_FALSE(at("Canvas/Seat0/Joined").activeSelf()) << "the win takes the joining line";
+  engine::Rect win = at("Canvas/Seat0/Win/Value").getComponent<engine::RectTransform>()->screenRect();
+  for (const char* part : {"Canvas/Seat0/Picture", "Canvas/Seat0/Name"}) {
+    engine::Rect r = at(part).getComponent<engine::RectTransform>()->screenRect();
+    EXPECT_FALSE(win.x < r.x + r.w && r.x < win.x + win.w && win.y < r.y + r.h && r.y < win.y + win.h)
+        << part;
+  }
+  scriptBets({on(0, 10), on(0, 10), on(0, 10), on(0, 10), on(0, 10)});
+  press(kSpin);  // New Game
+  for (int f = 0; f < 6; ++f)
+    EXPECT_FALSE(at("Canvas/FaceFrame" + std::to_string(f)).activeSelf());
+  EXPECT_FALSE(at("Canvas/Balance/Result").activeSelf());
+  EXPECT_TRUE(at("Canvas/Seat0/Joined").activeSelf());
+}
+
+// At or below the bank's hundred, the button says why a press offers the reward window.
+TEST_F(MPTableTest, TheSpinButtonSaysWhyTheBankCannotPlay) {
+  open(720);
+  frames(1);
+  EXPECT_FALSE(at(kSpin + std::string("/Need")).activeSelf());
+  game::StaticVar_Global::setCurrentBalance(100);
+  frames(1);
+  EXPECT_TRUE(at(kSpin + std::string("/Need")).activeSelf());
+  EXPECT_EQ(text(kSpin + std::string("/Need")), "The bank needs more than $100");
+  game::StaticVar_Global::setCurrentBalance(101);
+  frames(1);
+  EXPECT_FALSE(at(kSpin + std::string("/Need")).activeSelf());
+}
+
+// Laid out inside the felt at every size: the seats, the lever clear of the rail, and chip amounts
+// that read on a small phone.
+TEST_F(MPTableTest, SeatsLeverAndChipsStayOnTheFeltAndRead) {
+  for (auto [w, h] : {std::pair{720, 1280}, {1080, 1920}, {1536, 2048}, {1920, 1080}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    open(720, w, h);
+    scriptBets({on(0, 10), on(1, 12), on(2, 150), on(3, 9), on(4, 20)});
+    until(MPGameState::ALLOW_SPIN);
+    auto* cam = engine::Camera::main();
+    engine::Vec3 a = cam->worldToScreenPoint({-7.1f, 11.6f, 0}),
+                 b = cam->worldToScreenPoint({7.1f, -11.6f, 0});
+    engine::Rect felt{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    auto inside = [&](const engine::Rect& r) {
+      return r.x >= felt.x - 1 && r.y >= felt.y - 1 && r.x + r.w <= felt.x + felt.w + 1 &&
+             r.y + r.h <= felt.y + felt.h + 1;
+    };
+    auto rect = [&](const std::string& path) {
+      return at(path).getComponent<engine::RectTransform>()->screenRect();
+    };
+    for (int i = 0; i < 5; ++i)
+      EXPECT_TRUE(inside(rect("Canvas/Seat" + std::to_string(i)))) << "seat " << i;
+    engine::Rect lever = rect("Canvas/SlotHandle/Lever");
+    EXPECT_TRUE(inside(lever));
+    for (const char* label : {"Canvas/TotalWin", "Canvas/NetWin", "Canvas/TotalLost"}) {
+      engine::Rect r = rect(label);
+      EXPECT_GE(r.y, lever.y + lever.h) << "the lever stays under " << label;
+    }
+    if (w == 720) {
+      auto* amount = at("Canvas/Chip2_2/Amount").getComponent<engine::Text>();
+      float scale = amount->rectTransform()->canvasScale();
+      EXPECT_GE(amount->fontSize() * scale, 16.0f) << "the chip amount's drawn size";
+    }
+  }
 }
 
 TEST_F(MPTableTest, AHundredCoinsOfferTheRewardAndOneMoreActs) {

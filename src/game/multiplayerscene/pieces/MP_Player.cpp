@@ -116,6 +116,7 @@ void MP_Player::HandleOnMPStateChange() {
     case MPGameState::SETPLAYERS:
     case MPGameState::BETTING:
       if (auto* holder = winAmountTextObject.get()) holder->setActive(false);
+      if (auto* t = joinedText.get()) t->gameObject().setActive(true);
       break;
     case MPGameState::GAMEOVER:
       payout();
@@ -130,6 +131,7 @@ void MP_Player::payout() {
   const int64_t win = p.win, back = p.back;
   if (win >= 1) {
     if (auto* holder = winAmountTextObject.get()) holder->setActive(true);
+    if (auto* t = joinedText.get()) t->gameObject().setActive(false);  // the win takes its line
     if (auto* t = winAmountText.get()) t->setText("+" + std::to_string(win));
   }
   playersBalance = StaticVar_Global::saturate(playersBalance + win + back);

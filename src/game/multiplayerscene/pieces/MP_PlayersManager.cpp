@@ -97,7 +97,8 @@ void MP_PlayersManager::placeBet(int seat) {
       if (area) {
         a->rotationDestination = area->currentTransform;
         a->landingSpot = area->takeSpot();
-        if (auto* spot = a->landingSpot.get()) a->finalPosition = MP_BetAppearingLocationManager::onScreen(*spot);
+        if (auto* spot = a->landingSpot.get())
+          a->finalPosition = MP_BetAppearingLocationManager::onScreen(*spot);
       }
       if (auto* img = a->image_coinImage.get()) img->setSprite(coloredCoins[size_t(seat)]);
       a->allowSpinFlag = (seat == 4 && !twoFaced) || lastSeen;
