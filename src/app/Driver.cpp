@@ -144,9 +144,10 @@ std::string degrees(float v) {
 // picture it shows, where it is on the screen, and for world objects how it is turned.
 void describe(std::ostream& out, engine::GameObject& g) {
   out << g.path() << " active=" << (g.activeInHierarchy() ? "true" : "false");
-  // A component switched off on an object that stays active shows nothing of itself.
+  // A picture or label switched off on an object that stays active shows nothing of itself.
   for (auto& c : g.components())
-    if (!c->enabled()) {
+    if (!c->enabled() &&
+        (dynamic_cast<engine::Graphic*>(c.get()) || dynamic_cast<engine::WorldDrawable*>(c.get()))) {
       out << " enabled=false";
       break;
     }

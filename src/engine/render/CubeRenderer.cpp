@@ -7,6 +7,14 @@
 
 namespace engine {
 
+Vec3 CubeRenderer::pictureRight(Vec3 n) {
+  return std::abs(n.y) > 0.5f ? Vec3{1, 0, 0} : cross(n, Vec3{0, 1, 0});
+}
+
+Vec3 CubeRenderer::pictureUp(Vec3 n) {
+  return cross(pictureRight(n), n);
+}
+
 float CubeRenderer::depth() const {
   // Under a turned camera, cubes sort by their distance along its view.
   Camera* cam = Camera::main();
@@ -41,8 +49,7 @@ void CubeRenderer::drawWorld(Renderer& r, const Camera& camera) {
     int f = visible[size_t(i)].face;
     Vec3 nrm = kNormals[size_t(f)];
     // Two axes across the face: seen from outside, u runs left to right and v bottom to top.
-    Vec3 u = std::abs(nrm.y) > 0.5f ? Vec3{1, 0, 0} : cross(nrm, Vec3{0, 1, 0});
-    Vec3 v = cross(u, nrm);
+    Vec3 u = pictureRight(nrm), v = pictureUp(nrm);
     Vec3 wn = rot * nrm;
     float light = std::max(0.0f, dot(wn, -lightDirection));
     float shade = 0.55f + 0.45f * light;

@@ -48,7 +48,7 @@ namespace {
 constexpr float kTilt = 80, kCameraHeight = 20;
 // What must fit the screen: the tray with its rim, the buttons over and under it.
 constexpr float kViewWidth = 12.4f, kViewHeight = 20.2f;
-constexpr float kSlotStep = 1.5f;
+constexpr float kSlotStep = 1.45f;  // six dice side by side across the tray, a little apart
 constexpr Vec3 kHomeAt{-5, 0, 8.9f}, kSettingsAt{5, 0, 8.9f}, kGuideAt{0, 0, 8.9f}, kRollAt{0, 0, -8.9f};
 // The game's settings (sound, music, history): below the dice settings, beside the roll button.
 constexpr Vec3 kGameSettingsAt{5, 0, -8.9f}, kHistoryAt{-5, 0, -8.9f};
@@ -93,7 +93,7 @@ engine::Template dieTemplate(const DiceSet& set) {
 
 engine::Template borderTemplate() {
   return {"DiceBorder", [](GameObject& g) {
-            g.transform().setLocalScale({0.6f, 0.6f, 1});
+            g.transform().setLocalScale({0.72f, 0.72f, 1});  // round a die in its slot
             g.addComponent<engine::SpriteRenderer>("die_frame", -5);
           }};
 }

@@ -188,8 +188,7 @@ engine::Routine Simulate_Manager::waitAndShowSpinButton() {
 }
 
 void Simulate_Manager::setBackSettingsButton_Enabled(bool status) {
-  for (auto* b :
-       {NEED(homeButtonParent), NEED(settingsButtonParent)}) {
+  for (auto* b : {NEED(homeButtonParent), NEED(settingsButtonParent)}) {
     if (!b) continue;
     b->setInteractable(status);
     b->setEnabled(status);

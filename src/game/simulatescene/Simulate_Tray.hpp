@@ -12,12 +12,14 @@ namespace game {
 struct Simulate_Tray {
   // The board's surface is y = 0; the tray's inside is this wide (x) and deep (z), closed by walls
   // and an invisible lid at this height: high enough for a die to turn any way (its diagonal is
-  // 1.73), too low for one to rest on another (that stack would stand 2 high). A die put down onto
-  // the one under it only pops back up, so stacks would keep a throw from ending; seen from above
-  // the lid's height does not show.
-  static constexpr float kWidth = 9, kDepth = 13, kLidHeight = 1.9f;
-  static constexpr float kDieSize = 1;  // a resting die's centre is at 0.5, below the 0.81 put-down height
-  static constexpr float kPutDownHeight = 0.81f;
+  // 2.25), too low for one to rest on another (that stack would stand 2.6 high). A die put down
+  // onto the one under it only pops back up, so stacks would keep a throw from ending; seen from
+  // above the lid's height does not show.
+  static constexpr float kWidth = 9, kDepth = 13, kLidHeight = 2.45f;
+  // Large enough to read from above on a phone; a resting die's centre is at 0.65, below the
+  // put-down height.
+  static constexpr float kDieSize = 1.3f;
+  static constexpr float kPutDownHeight = 1.05f;
   // How long a die must stay still before it counts as at rest: short, so a throw ends soon.
   static constexpr float kSleepDelay = 0.5f;
 

@@ -186,6 +186,31 @@ TEST_F(SimulateTest, TheDiceAreSortedByFaceAndDoublesAreFramed) {
   }
 }
 
+// In its slot every die stands square with the symbol on top upright to the player: its top
+// points away from the player (+z, the top of the screen), whatever way the die came to rest.
+TEST_F(SimulateTest, SortedDiceShowTheirSymbolsUpright) {
+  open();
+  press("Canvas/RollButton");
+  ASSERT_TRUE(until(State::SPINNGCOMPLETED));
+  for (int i = 0; i < 6; ++i) {  // each face up, each turned its own way about the vertical
+    engine::Quat yaw = engine::Quat::angleAxis(37.0f + 61.0f * float(i), {0, 1, 0});
+    body(i).teleport({-3.75f + 1.5f * float(i), 0.7f, 5}, yaw * faceUp(i));
+    body(i).sleep();
+  }
+  ASSERT_TRUE(until(State::SORTED, 5));
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE("die " + std::to_string(i));
+    engine::Quat r = die(i).transform().rotation();
+    engine::Vec3 top{};
+    for (engine::Vec3 n : engine::CubeRenderer::kNormals)
+      if ((r * n).y > 0.99f) top = n;
+    ASSERT_GT((r * top).y, 0.99f) << "square to the board";
+    engine::Vec3 up = r * engine::CubeRenderer::pictureUp(top);
+    EXPECT_NEAR(up.z, 1, 1e-3) << "the symbol's top towards the top of the screen";
+    EXPECT_EQ(Simulate_StaticVar::diceValueArray()[size_t(i)], i) << "the same face on top";
+  }
+}
+
 TEST_F(SimulateTest, ADieOnItsCornerKeepsItsLastReading) {
   open();
   die(2).getComponent<game::Simulate_DiceScript>()->diceValue = 4;
