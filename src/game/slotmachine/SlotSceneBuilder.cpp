@@ -318,7 +318,7 @@ void readouts(Machine& m) {
   // Every celebration plays below the reels, so the grid that won stays in sight.
   total->vfxMultiplyingFactor0to3 = effect("SmallWin", {4.46f, kReadoutY, -1}, {fallingSparks()});
   total->vfxMultiplyingFactor4to6 =
-      effect("MediumWin", {0, kSpinY - 1.2f, -1}, {fallingSparks(), coinFountain()});
+      effect("MediumWin", {0, kSpinY - 0.3f, -1}, {fallingSparks(), coinFountain()});
   total->vfxMultiplyingFactor7plus =
       effect("LargeWin", {0, kReelY - kWindowHalf.y - 0.3f, -1}, {coinRain(), fallingConfetti()});
   m.fixer->world_TotalWinText = m.board->child("TotalWinTextSpot");
