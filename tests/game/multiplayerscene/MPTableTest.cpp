@@ -158,6 +158,30 @@ TEST_F(MPTableTest, SeatsLeverAndChipsStayOnTheFeltAndRead) {
   }
 }
 
+// The seats follow their board points when the window is resized, mid-turn included, and the
+// turn goes on.
+TEST_F(MPTableTest, SeatedPlayersFollowAResize) {
+  open(720, 1080, 1920);
+  scriptBets({on(0, 10), on(0, 10), on(0, 10), on(0, 10), on(0, 10)});
+  until(MPGameState::ALLOW_SPIN);
+  for (auto [w, h] : {std::pair{1920, 1080}, {720, 1280}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    engine::Screen::setSize(w, h);
+    frames(1);
+    for (int i = 0; i < 5; ++i) {
+      engine::Vec3 spot = engine::Camera::main()->worldToScreenPoint(
+          at("Board/SeatSpot" + std::to_string(i)).transform().position());
+      engine::Vec2 p =
+          at("Canvas/Seat" + std::to_string(i)).getComponent<engine::RectTransform>()->screenPosition();
+      EXPECT_NEAR(p.x, spot.x, 1) << "seat " << i;
+      EXPECT_NEAR(p.y, spot.y, 1) << "seat " << i;
+    }
+  }
+  scriptReels({0, 0, 1, 2, 3, 4});
+  press(kSpin);
+  until(MPGameState::GAMEOVER);
+}
+
 TEST_F(MPTableTest, AHundredCoinsOfferTheRewardAndOneMoreActs) {
   open(720);
   scriptBets({on(0, 10), on(0, 10), on(0, 10), on(0, 10), on(0, 10)});

@@ -54,6 +54,7 @@ void MP_Player::increaseBalance(int amount) {
 }
 
 void MP_Player::playerInFinalPosition() {
+  seated = true;
   if (++MP_StaticVar::counterPlayersInFinalPosition() == MP_StaticVar::totalPlayers)
     mP_GameStateManager->SetGameState(MPGameState::BETTING);
 }

@@ -42,6 +42,8 @@ class MP_Player : public MP_Subscriber {
   void increaseBalance(int amount);
   // The end of the walk-in: the fifth arrival starts the betting.
   void playerInFinalPosition();
+  // Walked in and sitting: from then on the seat follows its board point, a resize included.
+  bool seated = false;
   // The betting rule: this turn's stakes, sized from the bank's wallet.
   void setPlayersBetAmount();
   int getPlayersTotalBetAmount() const;

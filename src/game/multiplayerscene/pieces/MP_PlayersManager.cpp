@@ -31,6 +31,16 @@ void MP_PlayersManager::start() {
     addPlayers(seat);
 }
 
+void MP_PlayersManager::onGUI() {
+  setWorldPointToScreenPlayersPosition();
+  for (size_t i = 0; i < players.size(); ++i) {
+    auto* g = players[i].get();
+    auto* p = g ? g->getComponent<MP_Player>() : nullptr;
+    auto* rt = g ? g->getComponent<engine::RectTransform>() : nullptr;
+    if (p && rt && p->seated) rt->setScreenPosition(playersPosition[i]);
+  }
+}
+
 void MP_PlayersManager::setWorldPointToScreenPlayersPosition() {
   auto* cam = engine::Camera::main();
   if (!cam) return;

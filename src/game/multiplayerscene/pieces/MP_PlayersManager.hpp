@@ -40,6 +40,9 @@ class MP_PlayersManager : public MP_Subscriber {
  protected:
   void awake() override;
   void start() override;
+  // Every interface pass: the seats' screen points follow the board, so a resize moves the
+  // seated players and new ones walk in to where their seat now is.
+  void onGUI() override;
 
  private:
   struct Counter {
