@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "engine/base/Math.hpp"
 #include "support/GameFixture.hpp"
 #include "support/Png.hpp"
 
@@ -100,12 +101,11 @@ TEST_F(DriverTest, HelpVersionAndBadOptions) {
   struct Case {
     std::string args, says;
   };
-  for (const Case& c : {Case{"--headless --data-dir '' --script -", "--data-dir needs a folder"},
-                        Case{"--headless --data-dir " + data.path.string() + " --script " + cwd.path.string(),
-                             "is a folder"},
-                        Case{"--headless --data-dir " + data.path.string() + " --script " +
-                                 (cwd.path / "none.txt").string(),
-                             "is not a file"}}) {
+  for (const Case& c :
+       {Case{"--headless --data-dir '' --script -", "--data-dir needs a folder"},
+        Case{"--headless --data-dir " + data.path.string() + " --script " + cwd.path.string(), "is a folder"},
+        Case{"--headless --data-dir " + data.path.string() + " --script " + (cwd.path / "none.txt").string(),
+             "is not a file"}}) {
     SCOPED_TRACE(c.args);
     Result r = sixdice(c.args, "print wallet\nquit\n", cwd.path.string());
     EXPECT_EQ(r.code, 2);
@@ -191,10 +191,43 @@ TEST_F(DriverTest, PrintSaysWhichPictureWhereAndHowTurned) {
 // What a player sees of a world sprite is its colour too, and a switched-off label shows nothing
 // though its object stays active.
 TEST_F(DriverTest, PrintSaysAWorldSpritesColourAndAComponentSwitchedOff) {
-  Result r = sixdice(headless(), "load simulatescene\nwait 0.5\nprint Canvas/GuidingText\nprint DiceBorder0\n");
+  Result r =
+      sixdice(headless(), "load simulatescene\nwait 0.5\nprint Canvas/GuidingText\nprint DiceBorder0\n");
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("Canvas/GuidingText active=true enabled=false text="), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("DiceBorder0 active=false color="), std::string::npos) << r.out;
+}
+
+// The screen position print gives for PATH, from the driver's output.
+engine::Vec2 printedPos(const std::string& out, const std::string& path) {
+  size_t line = out.find(path + " active=");
+  size_t at = line == std::string::npos ? line : out.find(" pos=", line);
+  engine::Vec2 p{-1, -1};
+  if (at != std::string::npos) std::sscanf(out.c_str() + at, " pos=%f,%f", &p.x, &p.y);
+  return p;
+}
+
+// On a phone of 16:9 to 21:9 the classic table fills the screen: the top bar hangs near the top
+// and the action bar stands near the bottom, with no band of wood beyond them; a window resized
+// mid-throw moves between the layouts and the throw plays on.
+TEST_F(DriverTest, ATallPhoneIsFilledByTheClassicTable) {
+  for (auto [w, h] : {std::pair{720, 1280}, {1080, 1920}, {1080, 2340}, {1080, 2400}, {1440, 3200}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    Result r = sixdice(headless() + " --size " + std::to_string(w) + " " + std::to_string(h),
+                       "load playscene\nwait 0.5\nprint Canvas/HomeButton\nprint Canvas/SpinButton\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    engine::Vec2 home = printedPos(r.out, "Canvas/HomeButton"), spin = printedPos(r.out, "Canvas/SpinButton");
+    EXPECT_LE(float(h) - home.y, 0.08f * float(h)) << "the top bar hangs near the top: " << r.out;
+    EXPECT_LE(spin.y, 0.08f * float(h)) << "the action bar stands near the bottom: " << r.out;
+  }
+  Result r = sixdice(headless() + " --size 1080 1920",
+                     "seed 3\nload playscene\nwait 0.5\npress Canvas/FaceButtons/FaceButton0\n"
+                     "press Canvas/PlaceYourBet/Card/Bet10\npress Canvas/SpinButton\nwait 1\nsize 1080 2340\n"
+                     "wait 0.2\nprint Canvas/SpinButton\nsize 1080 1920\nwait 5\n"
+                     "print state PlayScene_GameStateManager\nprint Canvas/SpinButton\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("GAMEOVER"), std::string::npos) << r.out;
+  EXPECT_LE(printedPos(r.out, "Canvas/SpinButton").y, 0.08f * 2340) << "moved at the next interface pass";
 }
 
 TEST_F(DriverTest, TheDiceOfAThrowReadAsTheFacesTheyShow) {
@@ -204,7 +237,8 @@ TEST_F(DriverTest, TheDiceOfAThrowReadAsTheFacesTheyShow) {
                      "press Canvas/SpinButton\nwait 6\nprint Board/Die0/Face\nprint Board/Die0/Covered\n");
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("Board/Die0/Face active=false"), std::string::npos) << "covered before the throw";
-  EXPECT_NE(r.out.find("Board/Die0/Face active=true color=1,1,1,1 sprite=itta pos=76,352 rot=0,0,0\n"), std::string::npos)
+  EXPECT_NE(r.out.find("Board/Die0/Face active=true color=1,1,1,1 sprite=itta pos=76,330 rot=0,0,0\n"),
+            std::string::npos)
       << r.out;
   EXPECT_NE(r.out.find("Board/Die0/Covered active=false color=1,1,1,1 sprite=dice_back"), std::string::npos);
 }

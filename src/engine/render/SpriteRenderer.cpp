@@ -38,9 +38,22 @@ void SpriteRenderer::clearClip() {
   Screen::requestRedraw();
 }
 
+void SpriteRenderer::setSize(Vec2 worldSize) {
+  if (sized_ && size_.x == worldSize.x && size_.y == worldSize.y) return;
+  sized_ = true;
+  size_ = worldSize;
+  Screen::requestRedraw();
+}
+
+void SpriteRenderer::clearSize() {
+  sized_ = false;
+  Screen::requestRedraw();
+}
+
 Vec2 SpriteRenderer::extents() const {
-  Vec2 n = Sprites::naturalSize(sprite_);
   Vec3 s = transform().lossyScale();
+  if (sized_) return {std::abs(size_.x * s.x) / 2, std::abs(size_.y * s.y) / 2};
+  Vec2 n = Sprites::naturalSize(sprite_);
   return {std::abs(n.x * s.x) / Sprites::kPixelsPerUnit / 2,
           std::abs(n.y * s.y) / Sprites::kPixelsPerUnit / 2};
 }

@@ -25,6 +25,10 @@ class SpriteRenderer : public Component, public WorldDrawable {
   // Shows only the part inside a world box (x and y), as a window shows a reel; none by default.
   void setClip(Vec2 worldMin, Vec2 worldMax);
   void clearClip();
+  // Drawn at this size (world units, before the object's scale) instead of the picture's own; a
+  // picture made to stretch (preserveAspectRatio="none") fills it.
+  void setSize(Vec2 worldSize);
+  void clearSize();
   // Half the drawn size in world units (its bounds' extent).
   Vec2 extents() const;
 
@@ -36,6 +40,8 @@ class SpriteRenderer : public Component, public WorldDrawable {
   Color color_ = Color::white();
   bool flipX_ = false;
   bool clipped_ = false;
+  bool sized_ = false;
+  Vec2 size_{};
   Vec2 clipMin_{}, clipMax_{};
 };
 

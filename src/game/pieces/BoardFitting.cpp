@@ -1,6 +1,9 @@
 #include "game/pieces/BoardFitting.hpp"
 
+#include <algorithm>
+
 #include "engine/base/Screen.hpp"
+#include "engine/render/Sprites.hpp"
 
 namespace game {
 
@@ -50,8 +53,39 @@ void BoardAnchor::onGUI() {
 namespace game {
 
 void TableCameraFixer::onGUI() {
+  stretchBoard();
   fitRinkSize();
   fixWorldPointToScreenPoint();
+}
+
+void TableCameraFixer::stretchBoard() {
+  engine::SpriteRenderer* r = rink.get();
+  if (!r || mostStretch <= 1) return;
+  engine::Vec2 natural = engine::Sprites::naturalSize(r->sprite()) * (1.0f / engine::Sprites::kPixelsPerUnit);
+  if (natural.x <= 0 || natural.y <= 0 || engine::Screen::width() <= 0 || engine::Screen::height() <= 0)
+    return;
+  if (rest_.empty()) {
+    auto inRow = [](const std::vector<engine::Ref<engine::GameObject>>& row, const engine::GameObject* g) {
+      return std::any_of(row.begin(), row.end(), [g](const auto& p) { return p.get() == g; });
+    };
+    for (auto& child : r->gameObject().children()) {
+      engine::GameObject* g = child.get();
+      int row = inRow(topRow, g) ? 1 : inRow(bottomRow, g) ? -1 : 0;
+      rest_.push_back({g, g->transform().localPosition().y, row});
+    }
+  }
+  const float aspect = float(engine::Screen::width()) / float(engine::Screen::height());
+  const float height = std::clamp(natural.x / aspect, natural.y, natural.y * mostStretch);
+  r->setSize({natural.x, height});
+  // The rows keep their distance from the board's top and bottom edges.
+  const float grown = (height - natural.y) / 2, spread = 1 + (height / natural.y - 1) / 2;
+  for (const Rest& p : rest_) {
+    engine::GameObject* g = p.point.get();
+    if (!g) continue;
+    engine::Vec3 at = g->transform().localPosition();
+    at.y = p.row == 1 ? p.y + grown : p.row == -1 ? p.y - grown : p.y * spread;
+    g->transform().setLocalPosition(at);
+  }
 }
 
 void TableCameraFixer::fitRinkSize() {

@@ -64,10 +64,25 @@ class AnchoringCameraFixer : public engine::Component {
 class TableCameraFixer : public AnchoringCameraFixer {
  public:
   engine::Ref<engine::SpriteRenderer> rink;
+  // How much taller than its picture the board may grow on a screen taller than it, so a tall
+  // phone shows felt, not bands of wood: the rink stretches, the board points in topRow and
+  // bottomRow keep their distance from its top and bottom edges, and its other points spread
+  // half as much as the board grows. 1: the board keeps its picture's shape.
+  float mostStretch = 1;
+  std::vector<engine::Ref<engine::GameObject>> topRow, bottomRow;
 
  protected:
   void onGUI() override;
   void fitRinkSize();
+
+ private:
+  void stretchBoard();
+  struct Rest {
+    engine::Ref<engine::GameObject> point;
+    float y;
+    int row;  // 1 top, -1 bottom, 0 between
+  };
+  std::vector<Rest> rest_;  // the board's points where the picture puts them, gathered once
 };
 
 // Fits the camera to a world area of this size about the point it looks at, every interface

@@ -303,6 +303,7 @@ void turnButtons(Table& t) {
   t.fixer->GO_SpinButton = &spin->gameObject();
   t.fixer->world_2XBetButton = point(t.board, "DoubleSpot", {2.45f, kButtonsY, 0});
   t.fixer->GO_2XBetButton = &doubleX->gameObject();
+  t.fixer->bottomRow = {t.fixer->world_ResetBetButton, t.fixer->world_SpinButton, t.fixer->world_2XBetButton};
 }
 
 void homeButtons(Table& t) {
@@ -387,6 +388,11 @@ void build(engine::Scene& s) {
   };
   settings->addHistoryButton(t.canvas, t.board, kHistoryAt);
   ClassicRules::placeOnTable(t.canvas, t.board, kRulesAt);
+  // On a phone taller than the felt, the felt grows: the top bar hangs from its top edge, the
+  // action bar stands on its bottom edge, the faces, dice and total win spread between them.
+  t.fixer->mostStretch = 1.7f;
+  for (const char* spot : {"HomeSpot", "ExitSpot", "BalanceSpot", "SettingsButtonSpot"})
+    t.fixer->topRow.emplace_back(t.board->child(spot));
   t.buttons->placeYourBet = &stakeDialog(t.canvas)->gameObject();
   debugOverlay(t);
   rewardWindow(s, t);

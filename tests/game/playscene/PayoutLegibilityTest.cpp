@@ -4,6 +4,7 @@
 #include "app/Screenshot.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Sprites.hpp"
 #include "game/playscene/PlaySceneFixture.hpp"
 #include "support/Png.hpp"
@@ -24,11 +25,13 @@ class PayoutLegibilityTest : public testing_support::PlaySceneTest {
   }
 };
 
-// The felt's dashed border on the screen (felt.svg: 44 to 706 of 750 across, 44 to 956 of 1000 down).
-engine::Rect feltBorder() {
+// The felt's dashed border on the screen: felt.svg draws it 44 px in from each side of 750 by 1000,
+// and the felt stretches on a tall screen.
+engine::Rect feltBorder(engine::GameObject& board) {
+  engine::Vec2 e = board.getComponent<engine::SpriteRenderer>()->extents();
+  float x = e.x * 662.0f / 750, y = e.y * 912.0f / 1000;
   auto* cam = engine::Camera::main();
-  engine::Vec3 a = cam->worldToScreenPoint({-3.31f, 4.56f, 0}),
-               b = cam->worldToScreenPoint({3.31f, -4.56f, 0});
+  engine::Vec3 a = cam->worldToScreenPoint({-x, y, 0}), b = cam->worldToScreenPoint({x, -y, 0});
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 bool inside(const engine::Rect& r, const engine::Rect& in) {
@@ -44,7 +47,7 @@ TEST_F(PayoutLegibilityTest, WinLabelsLeaveTheirSymbolsInSightAndFramesStayOnThe
     for (int f : {0, 2, 3})
       stake(f, 10);
     throwDice({0, 0, 2, 2, 3, 3});
-    engine::Rect border = feltBorder();
+    engine::Rect border = feltBorder(at("Board"));
     for (int f : {0, 2, 3}) {
       SCOPED_TRACE("face " + std::to_string(f));
       ASSERT_EQ(text(face(f) + "/Win/Value"), "+20");
