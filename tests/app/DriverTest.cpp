@@ -207,19 +207,22 @@ engine::Vec2 printedPos(const std::string& out, const std::string& path) {
   return p;
 }
 
-// On a phone of 16:9 to 21:9 the classic table fills the screen: the top bar hangs near the top
-// and the action bar stands near the bottom, with no band of wood beyond them; a window resized
+// On a phone of 16:9 to 21:9 a table fills the screen: its top bar hangs near the top and its
+// action bar stands near the bottom, with no band of wood beyond them; a window resized
 // mid-throw moves between the layouts and the throw plays on.
-TEST_F(DriverTest, ATallPhoneIsFilledByTheClassicTable) {
-  for (auto [w, h] : {std::pair{720, 1280}, {1080, 1920}, {1080, 2340}, {1080, 2400}, {1440, 3200}}) {
-    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-    Result r = sixdice(headless() + " --size " + std::to_string(w) + " " + std::to_string(h),
-                       "load playscene\nwait 0.5\nprint Canvas/HomeButton\nprint Canvas/SpinButton\n");
-    ASSERT_EQ(r.code, 0) << r.err;
-    engine::Vec2 home = printedPos(r.out, "Canvas/HomeButton"), spin = printedPos(r.out, "Canvas/SpinButton");
-    EXPECT_LE(float(h) - home.y, 0.08f * float(h)) << "the top bar hangs near the top: " << r.out;
-    EXPECT_LE(spin.y, 0.08f * float(h)) << "the action bar stands near the bottom: " << r.out;
-  }
+TEST_F(DriverTest, ATallPhoneIsFilledByTheTable) {
+  for (const char* scene : {"playscene", "slotmachinescene"})
+    for (auto [w, h] : {std::pair{720, 1280}, {1080, 1920}, {1080, 2340}, {1080, 2400}, {1440, 3200}}) {
+      SCOPED_TRACE(std::string(scene) + " " + std::to_string(w) + "x" + std::to_string(h));
+      Result r = sixdice(
+          headless() + " --size " + std::to_string(w) + " " + std::to_string(h),
+          "load " + std::string(scene) + "\nwait 0.5\nprint Canvas/HomeButton\nprint Canvas/SpinButton\n");
+      ASSERT_EQ(r.code, 0) << r.err;
+      engine::Vec2 home = printedPos(r.out, "Canvas/HomeButton"),
+                   spin = printedPos(r.out, "Canvas/SpinButton");
+      EXPECT_LE(float(h) - home.y, 0.08f * float(h)) << "the top bar hangs near the top: " << r.out;
+      EXPECT_LE(spin.y, 0.08f * float(h)) << "the action bar stands near the bottom: " << r.out;
+    }
   Result r = sixdice(headless() + " --size 1080 1920",
                      "seed 3\nload playscene\nwait 0.5\npress Canvas/FaceButtons/FaceButton0\n"
                      "press Canvas/PlaceYourBet/Card/Bet10\npress Canvas/SpinButton\nwait 1\nsize 1080 2340\n"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -197,6 +198,51 @@ SDL_Texture* Renderer::sprite(std::string_view name, float width, float height) 
       [](const void* a) {
         auto* q = static_cast<const Ask*>(a);
         return Sprites::rasterize(q->name, q->w, q->h);
+      },
+      &ask);
+}
+
+SDL_Texture* Renderer::bandedSprite(std::string_view name, float width, float height, float fromTop,
+                                    float toTop) {
+  Vec2 n = Sprites::naturalSize(name);
+  int w = std::max(1, int(std::lround(std::abs(width))));
+  int h = std::max(1, int(std::lround(std::abs(height))));
+  int own = n.x > 0 ? std::max(1, int(std::lround(float(w) * n.y / n.x))) : h;
+  if (w > 4096 || h > 4096 || own > 4096) return nullptr;
+  if (collecting_) return sprite(name, float(w), float(own));  // the picture it is made from
+  char band[48];
+  std::snprintf(band, sizeof band, ":%.4f-%.4f", double(fromTop), double(toTop));
+  std::string key = "b:" + std::string(name) + ":" + std::to_string(w) + "x" + std::to_string(h) + band;
+  struct Ask {
+    std::string_view name;
+    int w, h, own;
+    float from, to;
+  } ask{name, w, h, own, std::clamp(fromTop, 0.0f, 1.0f), std::clamp(toTop, fromTop, 1.0f)};
+  return cached(
+      key,
+      [](const void* a) -> SDL_Surface* {
+        auto* q = static_cast<const Ask*>(a);
+        SDL_Surface* picture = Sprites::rasterize(q->name, q->w, q->own);
+        if (!picture) return nullptr;
+        SDL_Surface* out = Sprites::newPicture(q->w, q->h);
+        if (!out) {
+          SDL_FreeSurface(picture);
+          return nullptr;
+        }
+        SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+        int top = int(std::lround(q->from * float(q->own)));
+        int bandEnd = std::max(top + 1, int(std::lround(q->to * float(q->own))));
+        int bottom = q->own - bandEnd;
+        SDL_Rect src{0, 0, q->w, top}, dst{0, 0, q->w, top};
+        SDL_BlitSurface(picture, &src, out, &dst);
+        src = {0, top, q->w, bandEnd - top};
+        dst = {0, top, q->w, std::max(1, q->h - top - bottom)};
+        SDL_BlitScaled(picture, &src, out, &dst);
+        src = {0, bandEnd, q->w, bottom};
+        dst = {0, q->h - bottom, q->w, bottom};
+        SDL_BlitSurface(picture, &src, out, &dst);
+        SDL_FreeSurface(picture);
+        return out;
       },
       &ask);
 }

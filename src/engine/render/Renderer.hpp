@@ -58,6 +58,9 @@ class Renderer {
 
   // A sprite rasterised at this size in pixels (cached); null if the sprite is not there.
   SDL_Texture* sprite(std::string_view name, float width, float height);
+  // The sprite drawn width wide at its own shape, then made height tall by stretching only the
+  // band between fromTop and toTop (fractions of its height): one picture, drawn as any other.
+  SDL_Texture* bandedSprite(std::string_view name, float width, float height, float fromTop, float toTop);
   // Cached surfaces made by make, under key; for text and other generated pictures.
   SDL_Texture* cached(const std::string& key, SDL_Surface* (*make)(const void*), const void* arg);
   TextRenderer& text();

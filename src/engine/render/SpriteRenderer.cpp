@@ -1,5 +1,6 @@
 #include "engine/render/SpriteRenderer.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Screen.hpp"
@@ -45,6 +46,12 @@ void SpriteRenderer::setSize(Vec2 worldSize) {
   Screen::requestRedraw();
 }
 
+void SpriteRenderer::setStretchBand(float fromTop, float toTop) {
+  bandFrom_ = std::clamp(fromTop, 0.0f, 1.0f);
+  bandTo_ = std::clamp(toTop, bandFrom_, 1.0f);
+  Screen::requestRedraw();
+}
+
 void SpriteRenderer::clearSize() {
   sized_ = false;
   Screen::requestRedraw();
@@ -71,6 +78,10 @@ void SpriteRenderer::drawWorld(Renderer& r, const Camera& camera) {
   Vec3 p = camera.worldToScreenPoint(transform().position());
   if (p.x + w < 0 || p.x - w > r.width() || p.y + h < 0 || p.y - h > r.height()) return;
   float angle = transform().eulerAngles().z;
+  if (sized_ && bandFrom_ >= 0 && !clipped_) {
+    r.draw(r.bandedSprite(sprite_, w, h, bandFrom_, bandTo_), p.x, p.y, w, h, angle, color_, flipX_);
+    return;
+  }
   if (!clipped_) {
     r.draw(r.sprite(sprite_, w, h), p.x, p.y, w, h, angle, color_, flipX_);
     return;

@@ -29,6 +29,10 @@ class SpriteRenderer : public Component, public WorldDrawable {
   // picture made to stretch (preserveAspectRatio="none") fills it.
   void setSize(Vec2 worldSize);
   void clearSize();
+  // With a size taller than the picture's shape, only this band of it (fractions of its height
+  // from the top) stretches: what is above and below keeps its shape, as a cabinet grows a plain
+  // stretch of its body.
+  void setStretchBand(float fromTop, float toTop);
   // Half the drawn size in world units (its bounds' extent).
   Vec2 extents() const;
 
@@ -42,6 +46,7 @@ class SpriteRenderer : public Component, public WorldDrawable {
   bool clipped_ = false;
   bool sized_ = false;
   Vec2 size_{};
+  float bandFrom_ = -1, bandTo_ = -1;  // none: the whole picture stretches
   Vec2 clipMin_{}, clipMax_{};
 };
 

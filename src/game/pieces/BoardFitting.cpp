@@ -76,14 +76,24 @@ void TableCameraFixer::stretchBoard() {
   }
   const float aspect = float(engine::Screen::width()) / float(engine::Screen::height());
   const float height = std::clamp(natural.x / aspect, natural.y, natural.y * mostStretch);
+  const bool banded = bandFrom >= 0 && bandTo >= bandFrom;
+  if (banded) r->setStretchBand(bandFrom, bandTo);
   r->setSize({natural.x, height});
-  // The rows keep their distance from the board's top and bottom edges.
   const float grown = (height - natural.y) / 2, spread = 1 + (height / natural.y - 1) / 2;
+  // The band's edges on the picture at rest, in board units.
+  const float bandTop = natural.y * (0.5f - bandFrom), bandBottom = natural.y * (0.5f - bandTo);
   for (const Rest& p : rest_) {
     engine::GameObject* g = p.point.get();
     if (!g) continue;
     engine::Vec3 at = g->transform().localPosition();
-    at.y = p.row == 1 ? p.y + grown : p.row == -1 ? p.y - grown : p.y * spread;
+    if (banded) {
+      float k =
+          bandTop > bandBottom ? std::clamp((p.y - bandBottom) / (bandTop - bandBottom), 0.0f, 1.0f) : 1;
+      at.y = p.y - grown + 2 * grown * k;  // with the top edge above the band, the bottom below
+    } else {
+      // The rows keep their distance from the board's top and bottom edges.
+      at.y = p.row == 1 ? p.y + grown : p.row == -1 ? p.y - grown : p.y * spread;
+    }
     g->transform().setLocalPosition(at);
   }
 }

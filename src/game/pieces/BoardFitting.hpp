@@ -70,6 +70,11 @@ class TableCameraFixer : public AnchoringCameraFixer {
   // half as much as the board grows. 1: the board keeps its picture's shape.
   float mostStretch = 1;
   std::vector<engine::Ref<engine::GameObject>> topRow, bottomRow;
+  // Or a band of the rink (fractions of its height from the top) that alone stretches, for a
+  // board whose picture has parts that must keep their shape (a cabinet's reel windows): the
+  // board points above the band keep their distance from the top edge, those below from the
+  // bottom edge, and no rows need naming.
+  float bandFrom = -1, bandTo = -1;
 
  protected:
   void onGUI() override;

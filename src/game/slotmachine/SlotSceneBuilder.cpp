@@ -223,6 +223,12 @@ void camera(engine::Scene& s, Machine& m) {
 void board(engine::Scene& s, Machine& m) {
   m.board = s.create("Board");
   m.fixer->rink = m.board->addComponent<engine::SpriteRenderer>("slot_front", kFaceOrder);
+  // On a phone taller than the cabinet, the plain stretch of body between the readouts and the
+  // lower panel grows (slot_front.svg, y 764 to 772 of 1100): the reels and readouts keep to the
+  // top, the controls stand at the bottom.
+  m.fixer->mostStretch = 1.5f;
+  m.fixer->bandFrom = 764.0f / 1100;
+  m.fixer->bandTo = 772.0f / 1100;
   point(m.board, "Drums", {0, kReelY, 0})->addComponent<engine::SpriteRenderer>("slot_back", kDrumOrder);
 }
 
