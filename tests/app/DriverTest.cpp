@@ -211,15 +211,19 @@ engine::Vec2 printedPos(const std::string& out, const std::string& path) {
 // action bar stands near the bottom, with no band of wood beyond them; a window resized
 // mid-throw moves between the layouts and the throw plays on.
 TEST_F(DriverTest, ATallPhoneIsFilledByTheTable) {
-  for (const char* scene : {"playscene", "slotmachinescene"})
+  struct Table {
+    const char *scene, *spin;
+  };
+  for (const Table& t :
+       {Table{"playscene", "Canvas/SpinButton"}, Table{"slotmachinescene", "Canvas/SpinButton"},
+        Table{"multiplayerscene", "Canvas/SlotHandle/SpinButton"}})
     for (auto [w, h] : {std::pair{720, 1280}, {1080, 1920}, {1080, 2340}, {1080, 2400}, {1440, 3200}}) {
-      SCOPED_TRACE(std::string(scene) + " " + std::to_string(w) + "x" + std::to_string(h));
+      SCOPED_TRACE(std::string(t.scene) + " " + std::to_string(w) + "x" + std::to_string(h));
       Result r = sixdice(
           headless() + " --size " + std::to_string(w) + " " + std::to_string(h),
-          "load " + std::string(scene) + "\nwait 0.5\nprint Canvas/HomeButton\nprint Canvas/SpinButton\n");
+          "load " + std::string(t.scene) + "\nwait 0.5\nprint Canvas/HomeButton\nprint " + t.spin + "\n");
       ASSERT_EQ(r.code, 0) << r.err;
-      engine::Vec2 home = printedPos(r.out, "Canvas/HomeButton"),
-                   spin = printedPos(r.out, "Canvas/SpinButton");
+      engine::Vec2 home = printedPos(r.out, "Canvas/HomeButton"), spin = printedPos(r.out, t.spin);
       EXPECT_LE(float(h) - home.y, 0.08f * float(h)) << "the top bar hangs near the top: " << r.out;
       EXPECT_LE(spin.y, 0.08f * float(h)) << "the action bar stands near the bottom: " << r.out;
     }

@@ -192,6 +192,12 @@ void camera(engine::Scene& s, Table& t) {
   t.fixer = tableCamera(s)->addComponent<MP_CameraFixer>();
   t.board = s.create("Board");
   t.fixer->rink = t.board->addComponent<engine::SpriteRenderer>("mp_table", -10);
+  // On a phone taller than the table, the plain felt between the face areas and the reel tray
+  // grows (mp_table.svg, y 1560 to 1640 of 2400): seats and stakes keep to the top, the reels,
+  // the rail and the spin button stand at the bottom.
+  t.fixer->mostStretch = 1.45f;
+  t.fixer->bandFrom = 1560.0f / 2400;
+  t.fixer->bandTo = 1640.0f / 2400;
 }
 
 // The manager before the players' manager (see the top of this file), the reels after them.

@@ -39,6 +39,15 @@ void MP_PlayersManager::onGUI() {
     auto* rt = g ? g->getComponent<engine::RectTransform>() : nullptr;
     if (p && rt && p->seated) rt->setScreenPosition(playersPosition[i]);
   }
+  // Chips that have landed stay on their spots; one in flight follows its own.
+  for (const auto& chipObject : betAmountObjectList) {
+    auto* g = chipObject.get();
+    auto* chip = g ? g->getComponent<MP_AnimatedBetAmount>() : nullptr;
+    auto* rt = g ? g->getComponent<engine::RectTransform>() : nullptr;
+    if (!chip || !rt || chip->enabled()) continue;
+    if (auto* spot = chip->landingSpot.get())
+      rt->setScreenPosition(MP_BetAppearingLocationManager::onScreen(*spot));
+  }
 }
 
 void MP_PlayersManager::setWorldPointToScreenPlayersPosition() {

@@ -41,7 +41,8 @@ class MP_PlayersManager : public MP_Subscriber {
   void awake() override;
   void start() override;
   // Every interface pass: the seats' screen points follow the board, so a resize moves the
-  // seated players and new ones walk in to where their seat now is.
+  // seated players and new ones walk in to where their seat now is; landed chips keep to their
+  // spots likewise.
   void onGUI() override;
 
  private:

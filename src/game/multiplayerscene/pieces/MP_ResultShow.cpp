@@ -51,6 +51,7 @@ void MP_ResultShow::show() {
       auto* rt = g ? g->getComponent<engine::RectTransform>() : nullptr;
       if (!chip || !rt || chip->betAmountDiceId < 0 || chip->betAmountDiceId >= 6) continue;
       if (rules::showsEnough(counts[size_t(chip->betAmountDiceId)])) continue;
+      chip->landingSpot = nullptr;  // on its way to the bank, no longer kept on its spot
       engine::Ref<engine::GameObject> gone(g);
       engine::tween::screenMove(*rt, toRect->screenPosition(), kSlideSeconds)->onComplete([gone] {
         if (auto* c = gone.get()) c->setActive(false);  // taken in by the bank
