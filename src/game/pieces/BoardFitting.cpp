@@ -118,9 +118,24 @@ void AnchoringCameraFixer::fixWorldPointToScreenPoint() {
 namespace game {
 
 void AreaCameraFit::onGUI() {
+  const float sw = float(engine::Screen::width()), sh = float(engine::Screen::height());
   if (auto* cam = engine::Camera::main())
-    cam->setOrthographicSize(fittedOrthographicSize(float(engine::Screen::width()),
-                                                    float(engine::Screen::height()), width, height));
+    cam->setOrthographicSize(fittedOrthographicSize(sw, sh, width, height));
+  if (topRow.empty() && bottomRow.empty()) return;
+  if (rest_.empty()) {
+    for (auto& g : topRow)
+      if (g) rest_.push_back({g, g->transform().localPosition()});
+    for (auto& g : bottomRow)
+      if (g) rest_.push_back({g, g->transform().localPosition()});
+  }
+  const float seen = sh > 0 ? std::max(height, width * sh / std::max(sw, 1.0f)) : height;
+  const float out = (seen - height) / 2;
+  for (size_t i = 0; i < rest_.size(); ++i) {
+    engine::GameObject* g = rest_[i].first.get();
+    if (!g) continue;
+    const float side = i < topRow.size() ? 1.0f : -1.0f;
+    g->transform().setLocalPosition(rest_[i].second + up * (side * out));
+  }
 }
 
 }  // namespace game

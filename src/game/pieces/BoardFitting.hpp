@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "engine/base/Ref.hpp"
@@ -95,9 +96,17 @@ class TableCameraFixer : public AnchoringCameraFixer {
 class AreaCameraFit : public engine::Component {
  public:
   float width = 10, height = 10;
+  // On a screen taller than the area these board points move out with the view's top and bottom
+  // edges, so the bars on them stay at the screen's edges; `up` is a unit of view height in the
+  // world (a tilted camera sees the board's depth foreshortened).
+  std::vector<engine::Ref<engine::GameObject>> topRow, bottomRow;
+  engine::Vec3 up{0, 1, 0};
 
  protected:
   void onGUI() override;
+
+ private:
+  std::vector<std::pair<engine::Ref<engine::GameObject>, engine::Vec3>> rest_;  // gathered once
 };
 
 }  // namespace game

@@ -103,6 +103,7 @@ struct Roller {
   Simulate_CameraFixer* fixer = nullptr;
   GameObject* board = nullptr;
   GameObject* canvas = nullptr;
+  AreaCameraFit* fit = nullptr;
 };
 
 void camera(engine::Scene& s, Roller& r) {
@@ -115,6 +116,7 @@ void camera(engine::Scene& s, Roller& r) {
   auto* fit = cam->addComponent<AreaCameraFit>();  // before the fixer, which anchors through it
   fit->width = kViewWidth;
   fit->height = kViewHeight;
+  r.fit = fit;
   r.fixer = cam->addComponent<Simulate_CameraFixer>();
   auto* shake = cam->addComponent<engine::CameraShake>();
   // Six dice a volley shake at once: each only a little.
@@ -301,6 +303,15 @@ void build(engine::Scene& s) {
     return s != Simulate_GameState::START && s != Simulate_GameState::SORTED;
   };
   settings->addHistoryButton(r.canvas, r.board, kHistoryAt);
+  // On a phone taller than the view, the bars move out to the screen's edges; the tray, which
+  // the dice are thrown in, keeps its size.
+  if (auto* fit = r.fit) {
+    for (const char* spot : {"HomeButtonSpot", "SettingsButtonSpot", "GuidingTextSpot"})
+      if (GameObject* g = r.board->child(spot)) fit->topRow.emplace_back(g);
+    for (const char* spot : {"RollButtonSpot", "GameSettingsButtonSpot", "HistoryButtonSpot"})
+      if (GameObject* g = r.board->child(spot)) fit->bottomRow.emplace_back(g);
+    fit->up = {0, 0, 1 / std::sin(kTilt * float(M_PI) / 180)};
+  }
 }
 
 }  // namespace
