@@ -47,8 +47,10 @@ void SpriteRenderer::setSize(Vec2 worldSize) {
 }
 
 void SpriteRenderer::setStretchBand(float fromTop, float toTop) {
-  bandFrom_ = std::clamp(fromTop, 0.0f, 1.0f);
-  bandTo_ = std::clamp(toTop, bandFrom_, 1.0f);
+  float from = std::clamp(fromTop, 0.0f, 1.0f), to = std::clamp(toTop, from, 1.0f);
+  if (from == bandFrom_ && to == bandTo_) return;
+  bandFrom_ = from;
+  bandTo_ = to;
   Screen::requestRedraw();
 }
 

@@ -64,38 +64,49 @@ void TableCameraFixer::stretchBoard() {
   engine::Vec2 natural = engine::Sprites::naturalSize(r->sprite()) * (1.0f / engine::Sprites::kPixelsPerUnit);
   if (natural.x <= 0 || natural.y <= 0 || engine::Screen::width() <= 0 || engine::Screen::height() <= 0)
     return;
-  if (rest_.empty()) {
-    auto inRow = [](const std::vector<engine::Ref<engine::GameObject>>& row, const engine::GameObject* g) {
-      return std::any_of(row.begin(), row.end(), [g](const auto& p) { return p.get() == g; });
-    };
-    for (auto& child : r->gameObject().children()) {
-      engine::GameObject* g = child.get();
-      int row = inRow(topRow, g) ? 1 : inRow(bottomRow, g) ? -1 : 0;
-      rest_.push_back({g, g->transform().localPosition().y, row});
-    }
-  }
   const float aspect = float(engine::Screen::width()) / float(engine::Screen::height());
   const float height = std::clamp(natural.x / aspect, natural.y, natural.y * mostStretch);
-  const bool banded = bandFrom >= 0 && bandTo >= bandFrom;
-  if (banded) r->setStretchBand(bandFrom, bandTo);
+  const float was = laidOut_ > 0 ? laidOut_ : natural.y;
+  if (laidOut_ > 0 && height == was) return;  // laid out for this screen already
+  if (bandFrom >= 0 && bandTo >= bandFrom) r->setStretchBand(bandFrom, bandTo);
   r->setSize({natural.x, height});
-  const float grown = (height - natural.y) / 2, spread = 1 + (height / natural.y - 1) / 2;
-  // The band's edges on the picture at rest, in board units.
-  const float bandTop = natural.y * (0.5f - bandFrom), bandBottom = natural.y * (0.5f - bandTo);
-  for (const Rest& p : rest_) {
-    engine::GameObject* g = p.point.get();
-    if (!g) continue;
+  // Every point on the board moves from where the last height put it, so one made since (a reel's
+  // stopped column) moves as well.
+  auto inRow = [](const std::vector<engine::Ref<engine::GameObject>>& row, const engine::GameObject* g) {
+    return std::any_of(row.begin(), row.end(), [g](const auto& p) { return p.get() == g; });
+  };
+  for (auto& child : r->gameObject().children()) {
+    engine::GameObject* g = child.get();
+    int row = inRow(topRow, g) ? 1 : inRow(bottomRow, g) ? -1 : 0;
     engine::Vec3 at = g->transform().localPosition();
-    if (banded) {
-      float k =
-          bandTop > bandBottom ? std::clamp((p.y - bandBottom) / (bandTop - bandBottom), 0.0f, 1.0f) : 1;
-      at.y = p.y - grown + 2 * grown * k;  // with the top edge above the band, the bottom below
-    } else {
-      // The rows keep their distance from the board's top and bottom edges.
-      at.y = p.row == 1 ? p.y + grown : p.row == -1 ? p.y - grown : p.y * spread;
-    }
+    at.y = grownY(restY(at.y, row, was, natural), row, height, natural);
     g->transform().setLocalPosition(at);
   }
+  laidOut_ = height;
+}
+
+float TableCameraFixer::grownY(float y, int row, float height, engine::Vec2 natural) const {
+  const float grown = (height - natural.y) / 2;
+  if (bandFrom >= 0 && bandTo >= bandFrom) {
+    // The top edge's points above the band, the bottom edge's below it, the band between.
+    const float top = natural.y * (0.5f - bandFrom), bottom = natural.y * (0.5f - bandTo);
+    float k = top > bottom ? std::clamp((y - bottom) / (top - bottom), 0.0f, 1.0f) : 1;
+    return y - grown + 2 * grown * k;
+  }
+  // The rows keep their distance from the board's top and bottom edges; the rest spreads half
+  // as much as the board grows.
+  return row == 1 ? y + grown : row == -1 ? y - grown : y * (1 + (height / natural.y - 1) / 2);
+}
+
+float TableCameraFixer::restY(float y, int row, float height, engine::Vec2 natural) const {
+  const float grown = (height - natural.y) / 2;
+  if (bandFrom >= 0 && bandTo >= bandFrom) {
+    const float top = natural.y * (0.5f - bandFrom), bottom = natural.y * (0.5f - bandTo);
+    if (y >= top + grown) return y - grown;
+    if (y <= bottom - grown) return y + grown;
+    return bottom + (y - (bottom - grown)) * (top - bottom) / (top - bottom + 2 * grown);
+  }
+  return row == 1 ? y - grown : row == -1 ? y + grown : y / (1 + (height / natural.y - 1) / 2);
 }
 
 void TableCameraFixer::fitRinkSize() {
@@ -124,18 +135,16 @@ void AreaCameraFit::onGUI() {
   if (topRow.empty() && bottomRow.empty()) return;
   if (rest_.empty()) {
     for (auto& g : topRow)
-      if (g) rest_.push_back({g, g->transform().localPosition()});
+      if (g) rest_.push_back({g, g->transform().localPosition(), 1});
     for (auto& g : bottomRow)
-      if (g) rest_.push_back({g, g->transform().localPosition()});
+      if (g) rest_.push_back({g, g->transform().localPosition(), -1});
   }
   const float seen = sh > 0 ? std::max(height, width * sh / std::max(sw, 1.0f)) : height;
   const float out = (seen - height) / 2;
-  for (size_t i = 0; i < rest_.size(); ++i) {
-    engine::GameObject* g = rest_[i].first.get();
-    if (!g) continue;
-    const float side = i < topRow.size() ? 1.0f : -1.0f;
-    g->transform().setLocalPosition(rest_[i].second + up * (side * out));
-  }
+  if (out == movedOut_) return;  // the rows stand where this screen wants them already
+  for (const Rest& p : rest_)
+    if (engine::GameObject* g = p.point.get()) g->transform().setLocalPosition(p.at + up * (p.side * out));
+  movedOut_ = out;
 }
 
 }  // namespace game

@@ -1,5 +1,4 @@
 #pragma once
-#include <utility>
 #include <vector>
 
 #include "engine/base/Ref.hpp"
@@ -83,12 +82,11 @@ class TableCameraFixer : public AnchoringCameraFixer {
 
  private:
   void stretchBoard();
-  struct Rest {
-    engine::Ref<engine::GameObject> point;
-    float y;
-    int row;  // 1 top, -1 bottom, 0 between
-  };
-  std::vector<Rest> rest_;  // the board's points where the picture puts them, gathered once
+  // Where a board point whose place on the picture is restY stands on the board grown to height
+  // (row: 1 top, -1 bottom, 0 between), and back.
+  float grownY(float restY, int row, float height, engine::Vec2 natural) const;
+  float restY(float grownY, int row, float height, engine::Vec2 natural) const;
+  float laidOut_ = 0;  // the height the board's points stand for; 0: the picture's own
 };
 
 // Fits the camera to a world area of this size about the point it looks at, every interface
@@ -106,7 +104,13 @@ class AreaCameraFit : public engine::Component {
   void onGUI() override;
 
  private:
-  std::vector<std::pair<engine::Ref<engine::GameObject>, engine::Vec3>> rest_;  // gathered once
+  struct Rest {
+    engine::Ref<engine::GameObject> point;
+    engine::Vec3 at;  // where the builder put it
+    float side;       // 1 the top row, -1 the bottom row
+  };
+  std::vector<Rest> rest_;  // gathered once
+  float movedOut_ = 0;      // how far the rows stand out now
 };
 
 }  // namespace game

@@ -158,6 +158,21 @@ TEST_F(SlotMachineTest, TheStoppedGridShowsWhatCountsAndEachLineSaysWhatItPays) 
   EXPECT_FALSE(at("Canvas/LineText").activeSelf());
 }
 
+// A stopped column stays in its reel window when a resize makes the cabinet taller or shorter.
+TEST_F(SlotMachineTest, StoppedColumnsStayInTheirWindowsThroughAResize) {
+  open(1000, 1080, 1920);
+  spin(only(0, {}));
+  for (auto [w, h] : {std::pair{1080, 2340}, {1920, 1080}, {720, 1280}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    engine::Screen::setSize(w, h);
+    frames(1);
+    for (int c = 0; c < 5; ++c)
+      EXPECT_NEAR(at("Board/Column" + std::to_string(c)).transform().position().y,
+                  at("Board/Window" + std::to_string(c)).transform().position().y, 1e-3)
+          << "column " << c;
+  }
+}
+
 // The stake and face windows open with the current choice framed.
 TEST_F(SlotMachineTest, TheChoiceWindowsMarkTheCurrentChoice) {
   open(1000);
