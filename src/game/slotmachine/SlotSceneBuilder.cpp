@@ -118,19 +118,21 @@ engine::Template effect(const char* name, Vec3 at, std::vector<engine::ParticleS
 }
 
 // Small: a burst of gold sparks. Medium: a fountain of coins as well. Large: coins raining with
-// confetti. All of them below the reels (see readouts).
-engine::ParticleSystem::Settings sparks() {
+// confetti. All of them below the reels (see readouts), the sparks and confetti flying down.
+engine::ParticleSystem::Settings fallingSparks() {
   engine::ParticleSystem::Settings s;
   s.sprites = {"spark", "star"};
   s.colors = {kGold, {1, 1, 0.85f, 1}, {1, 0.65f, 0.2f, 1}};
   s.burst = 45;
   s.lifetime = 0.9f;
+  s.directionDegrees = -90;
+  s.spreadDegrees = 140;
   s.speedMin = 3;
-  s.speedMax = 10;
+  s.speedMax = 6;
   s.sizeMin = 0.24f;
   s.sizeMax = 0.6f;
   s.spinMax = 200;
-  s.spawnWidth = 10;
+  s.spawnWidth = 3;
   return s;
 }
 engine::ParticleSystem::Settings coinFountain() {
@@ -164,16 +166,7 @@ engine::ParticleSystem::Settings coinRain() {
   s.spawnWidth = 14;
   return s;
 }
-// Sparks and confetti that fly downwards, from below the reels.
-engine::ParticleSystem::Settings fallingSparks() {
-  engine::ParticleSystem::Settings s = sparks();
-  s.directionDegrees = -90;
-  s.spreadDegrees = 140;
-  s.speedMax = 6;
-  s.spawnWidth = 3;
-  return s;
-}
-engine::ParticleSystem::Settings confetti() {
+engine::ParticleSystem::Settings fallingConfetti() {
   engine::ParticleSystem::Settings s;
   s.sprites = {"confetti"};
   s.colors = {{1, 0.3f, 0.35f, 1}, {1, 0.85f, 0.2f, 1}, {0.3f, 0.8f, 1, 1}, {0.5f, 1, 0.4f, 1}};
@@ -181,23 +174,14 @@ engine::ParticleSystem::Settings confetti() {
   s.emitPerSecond = 50;
   s.emitFor = 0.8f;
   s.lifetime = 2.4f;
-  s.speedMin = 6;
-  s.speedMax = 16;
-  s.spreadDegrees = 80;
-  s.gravity = 10;
-  s.sizeMin = 0.24f;
-  s.sizeMax = 0.48f;
-  s.spinMax = 400;
-  s.spawnWidth = 12;
-  return s;
-}
-engine::ParticleSystem::Settings fallingConfetti() {
-  engine::ParticleSystem::Settings s = confetti();
   s.directionDegrees = -90;
   s.spreadDegrees = 60;
   s.speedMin = 2;
   s.speedMax = 6;
   s.gravity = 4;
+  s.sizeMin = 0.24f;
+  s.sizeMax = 0.48f;
+  s.spinMax = 400;
   s.spawnWidth = 14;
   return s;
 }
