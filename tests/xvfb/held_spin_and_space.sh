@@ -7,9 +7,9 @@ source "$(dirname "$0")/window.sh" "$1"
 click() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep "${3:-0.4}"; }
 
 click 270 355 2.5   # Classic Table (the first drawing of a scene rasterises its art)
-click 101 304 1     # the first face
+click 101 257 1     # the first face
 click 420 380 1     # a stake of 10
-spin_x=200 spin_y=792  # on the gold, clear of the label
+spin_x=200 spin_y=915  # on the gold, clear of the label
 resting=$(pixel $spin_x $spin_y)
 [ -n "${XVFB_DEBUG:-}" ] && cp "$work/cap.xwd" /tmp/debug_rest.xwd
 xdotool mousemove --window "$win" $spin_x $spin_y mousedown 1

@@ -7,14 +7,14 @@ set -euo pipefail
 source "$(dirname "$0")/window.sh" "$1" --ads-fill 0
 
 gold() {  # the roll button's yellow, left of its caption
-  read -r r g b <<<"$(pixel 170 861)"
+  read -r r g b <<<"$(pixel 170 902)"
   [ "$r" -gt 200 ] && [ "$g" -gt 150 ] && [ "$b" -lt 120 ]
 }
 
 xdotool mousemove --window "$win" 270 588 click 1  # Dice Roller
 sleep 2.5  # the first drawing rasterises the tray and the dice
-gold || { echo "FAIL: no roll button after the click on the menu: $(pixel 170 861)"; exit 1; }
-xdotool mousemove --window "$win" 270 861 click 1  # ROLL
+gold || { echo "FAIL: no roll button after the click on the menu: $(pixel 170 902)"; exit 1; }
+xdotool mousemove --window "$win" 270 902 click 1  # ROLL
 sleep 1
 if gold; then echo "FAIL: the roll button stayed after the click"; exit 1; fi
 start=$(date +%s)

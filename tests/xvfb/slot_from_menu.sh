@@ -5,7 +5,7 @@ set -euo pipefail
 source "$(dirname "$0")/window.sh" "$1"
 
 # The machine's marquee, beside its status line: dark maroon there, and only there.
-probe_x=110 probe_y=225
+probe_x=110 probe_y=141
 before=$(pixel $probe_x $probe_y)
 xdotool mousemove --window "$win" 270 510 click 1  # Dice Slot Machine
 sleep 2.5  # the first drawing rasterises the cabinet
