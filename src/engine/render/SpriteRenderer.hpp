@@ -25,6 +25,12 @@ class SpriteRenderer : public Component, public WorldDrawable {
   // Shows only the part inside a world box (x and y), as a window shows a reel; none by default.
   void setClip(Vec2 worldMin, Vec2 worldMax);
   void clearClip();
+  // The box it shows inside, when it has one.
+  bool clip(Vec2& worldMin, Vec2& worldMax) const {
+    worldMin = clipMin_;
+    worldMax = clipMax_;
+    return clipped_;
+  }
   // Drawn at this size (world units, before the object's scale) instead of the picture's own; a
   // picture made to stretch (preserveAspectRatio="none") fills it.
   void setSize(Vec2 worldSize);

@@ -13,9 +13,15 @@ void clipAll(engine::GameObject& g, engine::Vec2 lo, engine::Vec2 hi) {
 }
 }  // namespace
 
-void ReelWindowClip::start() {
+void ReelWindowClip::clip() {
   engine::Vec3 c = transform().position();
   clipAll(gameObject(), {c.x - halfSize.x, c.y - halfSize.y}, {c.x + halfSize.x, c.y + halfSize.y});
+  clippedAt_ = c;
+}
+
+void ReelWindowClip::onGUI() {
+  engine::Vec3 c = transform().position();
+  if (c.x != clippedAt_.x || c.y != clippedAt_.y) clip();
 }
 
 }  // namespace game

@@ -158,18 +158,32 @@ TEST_F(SlotMachineTest, TheStoppedGridShowsWhatCountsAndEachLineSaysWhatItPays) 
   EXPECT_FALSE(at("Canvas/LineText").activeSelf());
 }
 
-// A stopped column stays in its reel window when a resize makes the cabinet taller or shorter.
+// A stopped column stays in its reel window when a resize makes the cabinet taller or shorter,
+// and the turning reels and stopped symbols show only through the window where it now is.
 TEST_F(SlotMachineTest, StoppedColumnsStayInTheirWindowsThroughAResize) {
   open(1000, 1080, 1920);
   spin(only(0, {}));
   for (auto [w, h] : {std::pair{1080, 2340}, {1920, 1080}, {720, 1280}}) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
     engine::Screen::setSize(w, h);
-    frames(1);
-    for (int c = 0; c < 5; ++c)
-      EXPECT_NEAR(at("Board/Column" + std::to_string(c)).transform().position().y,
-                  at("Board/Window" + std::to_string(c)).transform().position().y, 1e-3)
-          << "column " << c;
+    frames(2);
+    for (int c = 0; c < 5; ++c) {
+      std::string n = std::to_string(c);
+      float window = at("Board/Window" + n).transform().position().y;
+      EXPECT_NEAR(at("Board/Column" + n).transform().position().y, window, 1e-3) << "column " << c;
+      engine::Vec2 lo, hi;
+      ASSERT_TRUE(
+          at("Board/Column" + n + "/Cells/Row1").getComponent<engine::SpriteRenderer>()->clip(lo, hi));
+      EXPECT_NEAR((lo.y + hi.y) / 2, window, 1e-3) << "column " << c;
+    }
+  }
+  press("Canvas/SpinButton");
+  frames(1);
+  for (int c = 0; c < 5; ++c) {
+    std::string n = std::to_string(c);
+    engine::Vec2 lo, hi;
+    ASSERT_TRUE(at("Board/Strip" + n + "/Picture1").getComponent<engine::SpriteRenderer>()->clip(lo, hi));
+    EXPECT_NEAR((lo.y + hi.y) / 2, at("Board/Window" + n).transform().position().y, 1e-3) << "reel " << c;
   }
 }
 
