@@ -19,13 +19,13 @@ float wobble(float t, float seed, float axis) {
 }  // namespace
 
 void CameraShake::awake() {
-  restPosition_ = transform().localPosition();
   restEuler_ = transform().localEulerAngles();
 }
 
 void CameraShake::shakeOnce(float magnitude, float roughness, float fadeIn, float fadeOut) {
   if (shakes_.empty()) {  // at rest now: shake about where it stands
-    restPosition_ = transform().localPosition();
+    rest_ = transform().localPosition();
+    moved_ = {};
     restEuler_ = transform().localEulerAngles();
   }
   shakes_.push_back({magnitude, roughness, std::max(fadeIn, 0.0f), std::max(fadeOut, 1e-3f), 0, nextSeed_});
@@ -53,7 +53,10 @@ void CameraShake::update() {
     move = {};
     turn = {};
   }
-  transform().setLocalPosition(restPosition_ + move);
+  // Moved by someone else since the last frame (a screen turned): shake about the new place.
+  if (transform().localPosition() != rest_ + moved_) rest_ = transform().localPosition() - moved_;
+  transform().setLocalPosition(rest_ + move);
+  moved_ = move;
   transform().setLocalEulerAngles(restEuler_ + turn);
 }
 

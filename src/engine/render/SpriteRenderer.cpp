@@ -67,6 +67,17 @@ Vec2 SpriteRenderer::extents() const {
           std::abs(n.y * s.y) / Sprites::kPixelsPerUnit / 2};
 }
 
+void SpriteRenderer::setOffset(Vec2 worldOffset) {
+  if (offset_.x == worldOffset.x && offset_.y == worldOffset.y) return;
+  offset_ = worldOffset;
+  Screen::requestRedraw();
+}
+
+Vec3 SpriteRenderer::centre() const {
+  Vec3 s = transform().lossyScale();
+  return transform().position() + Vec3{offset_.x * s.x, offset_.y * s.y, 0};
+}
+
 float SpriteRenderer::depth() const {
   return transform().position().z;
 }
@@ -77,7 +88,7 @@ void SpriteRenderer::drawWorld(Renderer& r, const Camera& camera) {
   float k = camera.pixelsPerUnit();
   float w = e.x * 2 * k, h = e.y * 2 * k;
   if (w < 0.5f || h < 0.5f) return;
-  Vec3 p = camera.worldToScreenPoint(transform().position());
+  Vec3 p = camera.worldToScreenPoint(centre());
   if (p.x + w < 0 || p.x - w > r.width() || p.y + h < 0 || p.y - h > r.height()) return;
   float angle = transform().eulerAngles().z;
   if (sized_ && bandFrom_ >= 0 && !clipped_) {

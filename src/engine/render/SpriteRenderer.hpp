@@ -39,6 +39,11 @@ class SpriteRenderer : public Component, public WorldDrawable {
   // from the top) stretches: what is above and below keeps its shape, as a cabinet grows a plain
   // stretch of its body.
   void setStretchBand(float fromTop, float toTop);
+  // Drawn this far from its object's place (world units, before the object's scale), so a board
+  // can be drawn about another centre than the point its children are placed from.
+  void setOffset(Vec2 worldOffset);
+  // Where its picture's centre stands in the world.
+  Vec3 centre() const;
   // Half the drawn size in world units (its bounds' extent).
   Vec2 extents() const;
 
@@ -52,6 +57,7 @@ class SpriteRenderer : public Component, public WorldDrawable {
   bool clipped_ = false;
   bool sized_ = false;
   Vec2 size_{};
+  Vec2 offset_{};
   float bandFrom_ = -1, bandTo_ = -1;  // none: the whole picture stretches
   Vec2 clipMin_{}, clipMax_{};
 };

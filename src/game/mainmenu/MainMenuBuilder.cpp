@@ -2,6 +2,9 @@
 // and the interstitial controller, which lives on from here for the whole game.
 #include "game/mainmenu/MainMenuBuilder.hpp"
 
+#include <algorithm>
+
+#include "engine/base/Screen.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -20,6 +23,7 @@
 #include "game/panels/ClassicRules.hpp"
 #include "game/panels/SettingsPanel.hpp"
 #include "game/pieces/SceneParts.hpp"
+#include "game/pieces/WideLayout.hpp"
 #include "game/sound/GameSounds.hpp"
 #include "game/wallet/SettingsKeys.hpp"
 
@@ -246,6 +250,27 @@ void helpPanel(Menu& m) {
   m.manager->panel_Help = help;
 }
 
+// On a screen wider than tall the logo, with the link buttons under it, stands beside the tables
+// and the reward button, and the menu is drawn as large as that lets it be.
+void sideBySide(Menu& m) {
+  auto* layout = m.canvas->addComponent<WideLayout>();
+  auto place = [&](const char* name, float x, float y) { layout->place(m.canvas->child(name), {x, y}); };
+  place("Logo", -470, 150);
+  place("Version", -470, -30);
+  const char* links[] = {"HelpButton", "RateButton", "WebsiteButton", "SettingsButton"};
+  for (int i = 0; i < 4; ++i)
+    place(links[i], -770 + 200 * float(i), -250);
+  const char* tables[] = {"PlayButton", "MultiPlayerButton", "SlotMachineButton", "SimulateButton"};
+  for (int i = 0; i < 4; ++i)
+    place(tables[i], 460, 330 - 155 * float(i));
+  place("RewardButton", 460, -330);
+  place("PileOfCoins", 460, -330);
+  m.canvas->getComponent<engine::Canvas>()->customScale = [] {
+    if (!WideLayout::wideScreen()) return 0.0f;  // the canvas's own
+    return std::min(float(engine::Screen::width()) / 2000, float(engine::Screen::height()) / 1150);
+  };
+}
+
 void build(engine::Scene& s) {
   // The interstitial controller: the first scene holds it, later visits' copies remove themselves.
   s.create("AdManager")->addComponent<AdManager>();
@@ -262,6 +287,7 @@ void build(engine::Scene& s) {
   linkButtons(m);
   profilePanel(m);
   helpPanel(m);
+  sideBySide(m);
   // The fade over everything as the menu opens.
   GameObject* fade = w::filler(m.canvas, "Fade");
   fade->addComponent<engine::Image>("", Color{0, 0, 0, 1});

@@ -378,6 +378,32 @@ void rewardWindow(engine::Scene& s, Table& t) {
   s.create("RewardAdapter")->addComponent<MP_WVAGR_Custom>()->mP_Manager = t.manager;
 }
 
+// On a screen wider than tall the seats and face areas keep their places and the table widens to
+// the right (mp_table_wide.svg), where a column holds home, history and settings, the bank, the
+// reels in two rows of three, the rail and the spin button.
+void landscape(Table& t) {
+  auto& l = t.fixer->landscape;
+  l.picture = "mp_table_wide";
+  l.size = {25.4f, 16};
+  l.centre = {5.2f, 3.1f};
+  constexpr float x = 12.7f;
+  auto at = [&](const std::string& spot, Vec3 where) { l.moves.emplace_back(t.board->child(spot), where); };
+  at("HomeSpot", {x - 3.8f, 9.75f, 0});
+  at("HistoryButtonSpot", {x, 9.75f, 0});
+  at("SettingsButtonSpot", {x + 3.8f, 9.75f, 0});
+  at("BalanceSpot", {x, 8.2f, 0});
+  for (int i = 0; i < MP_SlotManager::kReels; ++i) {
+    const std::string n = std::to_string(i);
+    const Vec3 reel{x + kReelStep * float(i % 3 - 1), i < 3 ? 5.8f : 3.4f, 0};
+    for (const char* part : {"Drum", "Window", "Reel"})
+      at(part + n, reel);
+  }
+  at("TotalWinSpot", {x - 2.2f, 0.85f, 0});
+  at("TotalLostSpot", {x + 2.2f, 0.85f, 0});
+  at("NetWinSpot", {x, -0.75f, 0});
+  at("SlotHandleSpot", {x - 0.8f, -3.2f, 0});
+}
+
 void build(engine::Scene& s) {
   Table t;
   camera(s, t);
@@ -395,6 +421,7 @@ void build(engine::Scene& s) {
     return MP_GameStateManager::Instance().gameState() == MPGameState::SPINNING;
   };
   settings->addHistoryButton(t.canvas, t.board, kHistoryAt);
+  landscape(t);
   rewardWindow(s, t);
 }
 

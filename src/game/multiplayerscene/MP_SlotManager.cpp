@@ -6,6 +6,7 @@
 #include "game/multiplayerscene/MP_ResultTile.hpp"
 #include "game/multiplayerscene/MP_RollingStrip.hpp"
 #include "game/multiplayerscene/MP_StaticVar.hpp"
+#include "game/pieces/BoardFitting.hpp"
 #include "game/sound/GameSounds.hpp"
 #include "game/wallet/StaticVar_Global.hpp"
 
@@ -60,8 +61,10 @@ void MP_SlotManager::instantiateResultTile(int i) {
   engine::GameObject* copy = engine::instantiate(resultTemplate, board);
   copy->name = "Result" + std::to_string(i);
   if (auto* tile = copy->getComponent<MP_ResultTile>()) tile->reel = i;
-  if (auto* window = slotMaskTemplate[size_t(i)].get())
+  if (auto* window = slotMaskTemplate[size_t(i)].get()) {
     copy->transform().setPosition(window->transform().position());
+    copy->addComponent<StandOn>()->point = window;  // the reels move with the table's arrangement
+  }
   resultsObjectCollection.push_back(copy);
 }
 

@@ -48,14 +48,52 @@ void BoardAnchor::onGUI() {
   if (cam && w && rt) fixWorldPointToScreenPoint(*cam, w->transform(), *rt);
 }
 
+void StandOn::onGUI() {
+  auto* p = point.get();
+  if (!p) return;
+  engine::Vec3 want = p->transform().position(), at = transform().position();
+  if (want.x != at.x || want.y != at.y) transform().setPosition({want.x, want.y, at.z});
+}
+
 }  // namespace game
 
 namespace game {
 
 void TableCameraFixer::onGUI() {
-  stretchBoard();
   fitRinkSize();
   fixWorldPointToScreenPoint();
+}
+
+void TableCameraFixer::arrange() {
+  engine::SpriteRenderer* r = rink.get();
+  if (!r) return;
+  const bool wide = !landscape.picture.empty() && engine::Screen::width() > engine::Screen::height();
+  if (wide != wide_) {
+    if (wide) {
+      // From the portrait picture's own shape, so the points' rests are the builder's.
+      layOut(0);
+      portrait_ = r->sprite();
+      portraitAt_.clear();
+      for (auto& [point, at] : landscape.moves) {
+        if (!point) continue;
+        portraitAt_.emplace_back(point, point->transform().localPosition());
+        point->transform().setLocalPosition(at);
+      }
+      r->setStretchBand(-1, -1);
+      r->setSprite(landscape.picture);
+      r->setSize(landscape.size);
+      r->setOffset(landscape.centre);
+    } else {
+      for (auto& [point, at] : portraitAt_)
+        if (point) point->transform().setLocalPosition(at);
+      portraitAt_.clear();
+      r->setSprite(portrait_);
+      r->clearSize();
+      r->setOffset({});
+    }
+    wide_ = wide;
+  }
+  if (!wide_) stretchBoard();
 }
 
 void TableCameraFixer::stretchBoard() {
@@ -65,11 +103,26 @@ void TableCameraFixer::stretchBoard() {
   if (natural.x <= 0 || natural.y <= 0 || engine::Screen::width() <= 0 || engine::Screen::height() <= 0)
     return;
   const float aspect = float(engine::Screen::width()) / float(engine::Screen::height());
-  const float height = std::clamp(natural.x / aspect, natural.y, natural.y * mostStretch);
+  layOut(std::clamp(natural.x / aspect, natural.y, natural.y * mostStretch));
+}
+
+// Grows the board to this height (0: the picture's own) and moves its points to match.
+void TableCameraFixer::layOut(float height) {
+  engine::SpriteRenderer* r = rink.get();
+  if (!r || mostStretch <= 1) return;
+  engine::Vec2 natural = engine::Sprites::naturalSize(r->sprite()) * (1.0f / engine::Sprites::kPixelsPerUnit);
+  if (natural.x <= 0 || natural.y <= 0) return;
+  if (height <= 0) height = natural.y;
   const float was = laidOut_ > 0 ? laidOut_ : natural.y;
-  if (laidOut_ > 0 && height == was) return;  // laid out for this screen already
+  if (height == was) {
+    laidOut_ = height;
+    return;  // laid out for this screen already
+  }
   if (bandFrom >= 0 && bandTo >= bandFrom) r->setStretchBand(bandFrom, bandTo);
-  r->setSize({natural.x, height});
+  if (height == natural.y)
+    r->clearSize();
+  else
+    r->setSize({natural.x, height});
   // Every point on the board moves from where the last height put it, so one made since (a reel's
   // stopped column) moves as well.
   auto inRow = [](const std::vector<engine::Ref<engine::GameObject>>& row, const engine::GameObject* g) {
@@ -110,8 +163,22 @@ float TableCameraFixer::restY(float y, int row, float height, engine::Vec2 natur
 }
 
 void TableCameraFixer::fitRinkSize() {
+  arrange();
   auto* cam = engine::Camera::main();
-  if (cam && rink) game::fitRinkSize(*cam, *rink);
+  if (!cam || !rink) return;
+  game::fitRinkSize(*cam, *rink);
+  // The camera looks at the landscape arrangement's centre, else where the scene put it.
+  engine::Vec3 was = cam->transform().position();
+  if (!wide_) {
+    if (!cameraMoved_) return;
+    cam->transform().setPosition(portraitCamera_);
+    cameraMoved_ = false;
+    return;
+  }
+  if (!cameraMoved_) portraitCamera_ = was;
+  cameraMoved_ = true;
+  engine::Vec3 at = rink->centre();
+  if (was.x != at.x || was.y != at.y) cam->transform().setPosition({at.x, at.y, was.z});
 }
 
 void AnchoringCameraFixer::fixWorldPointToScreenPoint() {
@@ -130,21 +197,47 @@ namespace game {
 
 void AreaCameraFit::onGUI() {
   const float sw = float(engine::Screen::width()), sh = float(engine::Screen::height());
-  if (auto* cam = engine::Camera::main())
-    cam->setOrthographicSize(fittedOrthographicSize(sw, sh, width, height));
-  if (topRow.empty() && bottomRow.empty()) return;
   if (rest_.empty()) {
     for (auto& g : topRow)
       if (g) rest_.push_back({g, g->transform().localPosition(), 1});
     for (auto& g : bottomRow)
       if (g) rest_.push_back({g, g->transform().localPosition(), -1});
   }
+  const bool wide = landscape.width > 0 && sw > sh;
+  if (wide != wide_) arrange(wide);
+  const float w = wide ? landscape.width : width, h = wide ? landscape.height : height;
+  if (auto* cam = engine::Camera::main()) cam->setOrthographicSize(fittedOrthographicSize(sw, sh, w, h));
+  if (wide || rest_.empty()) return;
   const float seen = sh > 0 ? std::max(height, width * sh / std::max(sw, 1.0f)) : height;
   const float out = (seen - height) / 2;
   if (out == movedOut_) return;  // the rows stand where this screen wants them already
   for (const Rest& p : rest_)
     if (engine::GameObject* g = p.point.get()) g->transform().setLocalPosition(p.at + up * (p.side * out));
   movedOut_ = out;
+}
+
+void AreaCameraFit::arrange(bool wide) {
+  if (wide) {
+    // The rows back where the builder put them, then the landscape's points.
+    for (const Rest& p : rest_)
+      if (engine::GameObject* g = p.point.get()) g->transform().setLocalPosition(p.at);
+    movedOut_ = 0;
+    portraitAt_.clear();
+    for (auto& [point, at] : landscape.moves) {
+      if (!point) continue;
+      portraitAt_.emplace_back(point, point->transform().localPosition());
+      point->transform().setLocalPosition(at);
+    }
+  } else {
+    for (auto& [point, at] : portraitAt_)
+      if (point) point->transform().setLocalPosition(at);
+    portraitAt_.clear();
+  }
+  // The camera looks along its own right (a tilted camera still has the world's x across).
+  engine::Vec3 at = transform().localPosition();
+  at.x += wide ? landscape.right : -landscape.right;
+  transform().setLocalPosition(at);
+  wide_ = wide;
 }
 
 }  // namespace game

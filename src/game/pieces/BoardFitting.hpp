@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Ref.hpp"
@@ -45,6 +47,20 @@ class BoardAnchor : public engine::Component {
 
 namespace game {
 
+// Keeps its object on a board point (x and y) every interface pass: for a thing made on a point
+// the board's arrangement may move later (a stopped reel's tile on its window).
+class StandOn : public engine::Component {
+ public:
+  engine::Ref<engine::GameObject> point;
+
+ protected:
+  void onGUI() override;
+};
+
+}  // namespace game
+
+namespace game {
+
 // A camera fixer that keeps the scene's anchored elements on their board points, every interface
 // pass. A scene's fixer names its pairs.
 class AnchoringCameraFixer : public engine::Component {
@@ -75,18 +91,38 @@ class TableCameraFixer : public AnchoringCameraFixer {
   // board points above the band keep their distance from the top edge, those below from the
   // bottom edge, and no rows need naming.
   float bandFrom = -1, bandTo = -1;
+  // The board's second arrangement, for a screen wider than tall: the rink drawn as its own
+  // picture at its own size about another centre (where the camera looks), and the points named
+  // standing elsewhere (the controls gathered in a column beside the board). The board's other
+  // points stay put, so what stands on them (dice, reels, chips) needs no moving. No picture: one
+  // arrangement for every screen.
+  struct Landscape {
+    std::string picture;
+    engine::Vec2 size, centre;
+    std::vector<std::pair<engine::Ref<engine::GameObject>, engine::Vec3>> moves;
+  } landscape;
+  // Whether the landscape arrangement stands now.
+  bool wide() const { return wide_; }
 
  protected:
   void onGUI() override;
+  // Arranges the board for the screen and fits the camera to it.
   void fitRinkSize();
 
  private:
+  void arrange();
   void stretchBoard();
+  void layOut(float height);
   // Where a board point whose place on the picture is restY stands on the board grown to height
   // (row: 1 top, -1 bottom, 0 between), and back.
   float grownY(float restY, int row, float height, engine::Vec2 natural) const;
   float restY(float grownY, int row, float height, engine::Vec2 natural) const;
   float laidOut_ = 0;  // the height the board's points stand for; 0: the picture's own
+  bool wide_ = false;
+  bool cameraMoved_ = false;
+  engine::Vec3 portraitCamera_{};  // where the scene put the camera
+  std::string portrait_;           // the rink's own picture
+  std::vector<std::pair<engine::Ref<engine::GameObject>, engine::Vec3>> portraitAt_;  // moved points' rests
 };
 
 // Fits the camera to a world area of this size about the point it looks at, every interface
@@ -99,11 +135,19 @@ class AreaCameraFit : public engine::Component {
   // world (a tilted camera sees the board's depth foreshortened).
   std::vector<engine::Ref<engine::GameObject>> topRow, bottomRow;
   engine::Vec3 up{0, 1, 0};
+  // On a screen wider than tall: an area this size, its centre `right` world units to the right
+  // of where the camera looked (a column of controls beside the board), and the points named
+  // standing elsewhere. No width: one arrangement for every screen.
+  struct Landscape {
+    float width = 0, height = 0, right = 0;
+    std::vector<std::pair<engine::Ref<engine::GameObject>, engine::Vec3>> moves;
+  } landscape;
 
  protected:
   void onGUI() override;
 
  private:
+  void arrange(bool wide);
   struct Rest {
     engine::Ref<engine::GameObject> point;
     engine::Vec3 at;  // where the builder put it
@@ -111,6 +155,8 @@ class AreaCameraFit : public engine::Component {
   };
   std::vector<Rest> rest_;  // gathered once
   float movedOut_ = 0;      // how far the rows stand out now
+  bool wide_ = false;
+  std::vector<std::pair<engine::Ref<engine::GameObject>, engine::Vec3>> portraitAt_;  // moved points' rests
 };
 
 }  // namespace game

@@ -190,6 +190,7 @@ struct Table {
   engine::Text* totalText = nullptr;
   PlayScene_Balance* balance = nullptr;
   engine::Text* walletValue = nullptr;
+  GameObject* confetti = nullptr;  // where the confetti rises from
 };
 
 void camera(engine::Scene& s, Table& t) {
@@ -209,7 +210,7 @@ void turnListeners(engine::Scene& s, Table& t) {
   player->diceThrow = GameSounds::diceThrow();
   t.manager->playScene_AudioPlayer = player;
   t.piles = s.create("CoinPileManager")->addComponent<PlayScene_CoinPileManager>();
-  GameObject* confettiRoot = s.create("Confetti");
+  GameObject* confettiRoot = t.confetti = s.create("Confetti");
   auto* confetti = confettiRoot->addComponent<PlayScene_ConfettiCelebrationManager>();
   confetti->coneConfetti = engine::effects::confetti();
   confetti->instantiatePosition1 = point(confettiRoot, "Left", {-2.6f, -5.2f, -1});
@@ -369,6 +370,29 @@ void rewardWindow(engine::Scene& s, Table& t) {
   s.create("RewardAdapter")->addComponent<PlayScene_CUSTOM_WVGAR>()->playScene_Balance = t.balance;
 }
 
+// On a screen wider than tall the faces and dice keep their places and the felt widens to the
+// right, where the bars gather in a column: the round buttons, the wallet, the total win, spin,
+// then reset and 2X. The confetti rises from the felt's lower edge.
+void landscape(Table& t) {
+  auto& l = t.fixer->landscape;
+  l.picture = "felt_wide";
+  l.size = {13.6f, 7.2f};
+  l.centre = {2.9f, 0.75f};
+  constexpr float x = 6.46f;
+  auto at = [&](const char* spot, Vec3 where) { l.moves.emplace_back(t.board->child(spot), where); };
+  const char* round[] = {"HomeSpot", "SettingsButtonSpot", "RulesButtonSpot", "HistoryButtonSpot",
+                         "ExitSpot"};
+  for (int i = 0; i < 5; ++i)
+    at(round[i], {x + float(i - 2), 3.3f, 0});
+  at("BalanceSpot", {x, 2.2f, 0});
+  at("TotalWinSpot", {x, 1.0f, 0});
+  at("SpinSpot", {x, -0.3f, 0});
+  at("ResetSpot", {x - 1.1f, -1.75f, 0});
+  at("DoubleSpot", {x + 1.1f, -1.75f, 0});
+  for (auto& c : t.confetti->children())
+    l.moves.emplace_back(c.get(), Vec3{c->transform().localPosition().x, -3.3f, -1});
+}
+
 void build(engine::Scene& s) {
   Table t;
   camera(s, t);
@@ -393,6 +417,7 @@ void build(engine::Scene& s) {
   t.fixer->mostStretch = 1.7f;
   for (const char* spot : {"HomeSpot", "ExitSpot", "BalanceSpot", "SettingsButtonSpot"})
     t.fixer->topRow.emplace_back(t.board->child(spot));
+  landscape(t);
   t.buttons->placeYourBet = &stakeDialog(t.canvas)->gameObject();
   debugOverlay(t);
   rewardWindow(s, t);

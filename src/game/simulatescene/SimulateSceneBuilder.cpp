@@ -311,6 +311,21 @@ void build(engine::Scene& s) {
     for (const char* spot : {"RollButtonSpot", "GameSettingsButtonSpot", "HistoryButtonSpot"})
       if (GameObject* g = r.board->child(spot)) fit->bottomRow.emplace_back(g);
     fit->up = {0, 0, 1 / std::sin(kTilt * float(M_PI) / 180)};
+    // On a screen wider than tall, the bars gather in a column right of the tray.
+    auto& l = fit->landscape;
+    l.width = 19.8f;
+    l.height = 16.4f;
+    l.right = 3.7f;
+    constexpr float x = 9.7f;
+    auto at = [&](const char* spot, Vec3 where) {
+      if (GameObject* g = r.board->child(spot)) l.moves.emplace_back(g, where);
+    };
+    at("HomeButtonSpot", {x - 1.5f, 0, 7.0f});
+    at("SettingsButtonSpot", {x + 1.5f, 0, 7.0f});
+    at("GuidingTextSpot", {x, 0, 4.9f});
+    at("HistoryButtonSpot", {x - 1.5f, 0, -4.6f});
+    at("GameSettingsButtonSpot", {x + 1.5f, 0, -4.6f});
+    at("RollButtonSpot", {x, 0, -6.8f});
   }
 }
 

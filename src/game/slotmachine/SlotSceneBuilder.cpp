@@ -107,9 +107,12 @@ engine::Template resultTemplate() {
           }};
 }
 
-engine::Template effect(const char* name, Vec3 at, std::vector<engine::ParticleSystem::Settings> layers) {
-  return {name, [at, layers](GameObject& g) {
-            g.transform().setPosition(at);
+// A celebration that plays where its board point stands when it starts, so it follows the board's
+// arrangement.
+engine::Template effect(const char* name, GameObject* spot,
+                        std::vector<engine::ParticleSystem::Settings> layers) {
+  return {name, [at = engine::Ref<GameObject>(spot), layers](GameObject& g) {
+            if (at) g.transform().setPosition(at->transform().position());
             for (size_t i = 0; i < layers.size(); ++i) {
               GameObject* layer = point(&g, "Layer" + std::to_string(i), {});
               layer->addComponent<engine::ParticleSystem>(layers[i])->sortingOrder = kEffectOrder;
@@ -306,11 +309,14 @@ void readouts(Machine& m) {
   total->winAmountCredit_Text = value;
   total->winSoundCollection = {GameSounds::winSmall(), GameSounds::winMedium(), GameSounds::winLarge()};
   // Every celebration plays below the reels, so the grid that won stays in sight.
-  total->vfxMultiplyingFactor0to3 = effect("SmallWin", {4.46f, kReadoutY, -1}, {fallingSparks()});
+  total->vfxMultiplyingFactor0to3 =
+      effect("SmallWin", point(m.board, "SmallWinSpot", {4.46f, kReadoutY, -1}), {fallingSparks()});
   total->vfxMultiplyingFactor4to6 =
-      effect("MediumWin", {0, kSpinY - 0.3f, -1}, {fallingSparks(), coinFountain()});
+      effect("MediumWin", point(m.board, "MediumWinSpot", {0, kSpinY - 0.3f, -1}),
+             {fallingSparks(), coinFountain()});
   total->vfxMultiplyingFactor7plus =
-      effect("LargeWin", {0, kReelY - kWindowHalf.y - 0.3f, -1}, {coinRain(), fallingConfetti()});
+      effect("LargeWin", point(m.board, "LargeWinSpot", {0, kReelY - kWindowHalf.y - 0.3f, -1}),
+             {coinRain(), fallingConfetti()});
   m.fixer->world_TotalWinText = m.board->child("TotalWinTextSpot");
   m.fixer->GO_TotalWinText = win;
   GameObject* bet = readout(m, "BetText", "BET", 0, 280, &value);
@@ -520,6 +526,29 @@ void rewardWindow(engine::Scene& s, Machine& m) {
   s.create("RewardAdapter")->addComponent<Slot_CUSTOM_WVAGR>()->slot_CreditBalance = m.credit;
 }
 
+// On a screen wider than tall the marquee and reels keep their places and the cabinet widens to
+// the right, where a column holds the readouts stacked, then stake, bet on, spin, and settings and
+// history under it (slot_front_wide.svg). What paid nothing is told under the reels.
+void landscape(Machine& m) {
+  auto& l = m.fixer->landscape;
+  l.picture = "slot_front_wide";
+  l.size = {24.4f, 15};
+  l.centre = {4.7f, 3.5f};
+  constexpr float x = 12.1f;
+  auto at = [&](const char* spot, Vec3 where) { l.moves.emplace_back(m.board->child(spot), where); };
+  at("CreditTextSpot", {x, 9.24f, 0});
+  at("BetTextSpot", {x, 7.52f, 0});
+  at("TotalWinTextSpot", {x, 5.8f, 0});
+  at("SmallWinSpot", {x, 5.8f, -1});
+  at("LosingBeatSpot", {0, -2.95f, 0});
+  at("BetSizeSpot", {x, 3.5f, 0});
+  at("BetOnSpot", {x, 1.6f, 0});
+  at("SpinSpot", {x, -0.4f, 0});
+  at("MediumWinSpot", {0, -2.7f, -1});
+  at("SettingsButtonSpot", {x - 2.2f, -2.3f, 0});
+  at("HistoryButtonSpot", {x + 2.2f, -2.3f, 0});
+}
+
 void build(engine::Scene& s) {
   Machine m;
   camera(s, m);
@@ -539,6 +568,7 @@ void build(engine::Scene& s) {
     return SlotScene_GameStateManager::Instance().gameState() == Slot_GameState::SPINNING;
   };
   settings->addHistoryButton(m.canvas, m.board, kHistoryAt);
+  landscape(m);
   rewardWindow(s, m);
 }
 

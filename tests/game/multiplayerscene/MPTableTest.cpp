@@ -132,11 +132,17 @@ TEST_F(MPTableTest, SeatsLeverAndChipsStayOnTheFeltAndRead) {
     scriptBets({on(0, 10), on(1, 12), on(2, 150), on(3, 9), on(4, 20)});
     until(MPGameState::ALLOW_SPIN);
     auto* cam = engine::Camera::main();
-    // The felt: mp_table.svg's inner rectangle, 40 px in from each side of 1500 by 2400, on the
-    // table as drawn (it grows on a tall screen).
-    engine::Vec2 e = at("Board").getComponent<engine::SpriteRenderer>()->extents();
-    float fx = e.x * 1420 / 1500, fy = e.y * 2320 / 2400;
-    engine::Vec3 a = cam->worldToScreenPoint({-fx, fy, 0}), b = cam->worldToScreenPoint({fx, -fy, 0});
+    // The felt: the picture's inner rectangle, 40 px in from each side (of 1500 by 2400 upright,
+    // of 2540 by 1600 laid out wide), on the table as drawn (it grows on a tall screen).
+    auto* rink = at("Board").getComponent<engine::SpriteRenderer>();
+    const bool wide = rink->sprite() == "mp_table_wide";
+    EXPECT_EQ(wide, w > h);
+    engine::Vec2 e = rink->extents();
+    float fx = e.x * (wide ? 2460.0f / 2540 : 1420.0f / 1500),
+          fy = e.y * (wide ? 1520.0f / 1600 : 2320.0f / 2400);
+    engine::Vec3 c = rink->centre();
+    engine::Vec3 a = cam->worldToScreenPoint({c.x - fx, c.y + fy, 0}),
+                 b = cam->worldToScreenPoint({c.x + fx, c.y - fy, 0});
     engine::Rect felt{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
     auto inside = [&](const engine::Rect& r) {
       return r.x >= felt.x - 1 && r.y >= felt.y - 1 && r.x + r.w <= felt.x + felt.w + 1 &&

@@ -27,11 +27,21 @@ class PayoutLegibilityTest : public testing_support::PlaySceneTest {
 
 // The felt's dashed border on the screen: felt.svg draws it 44 px in from each side of 750 by 1000,
 // and the felt stretches on a tall screen.
+// The dashed border about the faces and dice: felt.svg's, 44 px in from each side of 750 by 1000;
+// laid out wide, felt_wide.svg's, 44 to 736 across and 44 to 676 down of 1360 by 720.
 engine::Rect feltBorder(engine::GameObject& board) {
-  engine::Vec2 e = board.getComponent<engine::SpriteRenderer>()->extents();
-  float x = e.x * 662.0f / 750, y = e.y * 912.0f / 1000;
+  auto* rink = board.getComponent<engine::SpriteRenderer>();
+  engine::Vec2 e = rink->extents();
+  engine::Vec3 c = rink->centre();
+  float x0 = -e.x * 662.0f / 750, x1 = -x0, y0 = -e.y * 912.0f / 1000, y1 = -y0;
+  if (rink->sprite() == "felt_wide") {
+    auto across = [&](float px) { return c.x - e.x + 2 * e.x * px / 1360; };
+    auto down = [&](float px) { return c.y + e.y - 2 * e.y * px / 720; };
+    x0 = across(44) - c.x, x1 = across(736) - c.x, y0 = down(676) - c.y, y1 = down(44) - c.y;
+  }
   auto* cam = engine::Camera::main();
-  engine::Vec3 a = cam->worldToScreenPoint({-x, y, 0}), b = cam->worldToScreenPoint({x, -y, 0});
+  engine::Vec3 a = cam->worldToScreenPoint({c.x + x0, c.y + y1, 0}),
+               b = cam->worldToScreenPoint({c.x + x1, c.y + y0, 0});
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 bool inside(const engine::Rect& r, const engine::Rect& in) {
