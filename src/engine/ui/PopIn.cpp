@@ -4,14 +4,17 @@
 #include "engine/core/World.hpp"
 #include "engine/tween/Tween.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/FitOnScreen.hpp"
 
 namespace engine {
 
 void PopIn::onEnable() {
   Transform& t = transform();
   tween::kill(t);
-  t.setLocalScale({kFrom, kFrom, 1});
-  tween::scale(t, 1, kSeconds)->setEase(Ease::OutBack);
+  auto* fit = gameObject().getComponent<FitOnScreen>();
+  const float rest = fit ? fit->restingScale() : 1;
+  t.setLocalScale({kFrom * rest, kFrom * rest, 1});
+  tween::scale(t, rest, kSeconds)->setEase(Ease::OutBack);
 }
 
 void PopIn::onDisable() {

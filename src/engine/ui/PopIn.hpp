@@ -4,8 +4,8 @@
 namespace engine {
 
 // A panel or dialog whose opening nothing else times pops in and out: each time it is shown it
-// grows from a little smaller to its size in 0.15 s; when it is hidden, its last look fades and
-// shrinks for 0.12 s (it is hidden at once: it takes no taps meanwhile).
+// grows from a little smaller to its size (a FitOnScreen's, if it has one) in 0.15 s; when it is hidden, its
+// last look fades and shrinks for 0.12 s (it is hidden at once: it takes no taps meanwhile).
 class PopIn : public Component {
  public:
   static constexpr double kSeconds = 0.15;

@@ -7,6 +7,7 @@
 #include "engine/services/Analytics.hpp"
 #include "engine/services/DevLog.hpp"
 #include "engine/tween/Tween.hpp"
+#include "engine/ui/FitOnScreen.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/KeyShortcut.hpp"
 #include "engine/ui/UiTweens.hpp"
@@ -35,6 +36,7 @@ engine::Template WVAGR_AdManager::windowTemplate() {
             GameObject* panel = w::filler(&root, "Panel");
             w::filler(panel, "Shade")->addComponent<engine::Image>("", engine::Color{0, 0, 0, 0.72f});
             GameObject* card = w::element(panel, "Card", {{0.5f, 0.5f}, {0, 40}, {860, 1040}});
+            card->addComponent<engine::FitOnScreen>();
             card->addComponent<engine::Image>("card");
             GameObject* ribbon = w::element(card, "TitleRibbon", {{0.5f, 1}, {0, -10}, {720, 160}});
             ribbon->addComponent<engine::Image>("button", kGold);

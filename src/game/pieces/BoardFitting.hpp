@@ -40,6 +40,7 @@ class BoardAnchor : public engine::Component {
   engine::Ref<engine::GameObject> world;
 
  protected:
+  void onEnable() override { onGUI(); }  // a dialog shown stands in place before the next pass
   void onGUI() override;
 };
 

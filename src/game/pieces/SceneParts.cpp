@@ -3,6 +3,7 @@
 #include "engine/core/World.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/FitOnScreen.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/PopIn.hpp"
 #include "game/look/Palette.hpp"
@@ -36,6 +37,7 @@ GameObject* modalPanel(GameObject* canvas, const std::string& name, float width,
   w::filler(p, "Shade")->addComponent<engine::Image>("", Color{0, 0, 0, 0.65f});
   GameObject* card = w::element(p, "Card", at(0, 0, width, height));
   card->addComponent<engine::Image>("card");
+  card->addComponent<engine::FitOnScreen>();
   card->addComponent<engine::PopIn>();
   auto* t = w::label(card, "Title", {{0.5f, 1}, {0, -80}, {width - 80, 90}}, title, 60, kGold);
   t->bold = true;

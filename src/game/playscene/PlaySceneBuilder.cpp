@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/FitOnScreen.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/KeyShortcut.hpp"
 #include "engine/ui/PopIn.hpp"
@@ -136,7 +137,7 @@ GameObject* die(GameObject* board, int i, PlayScene_Manager* manager) {
 }
 
 // The stake dialog, closed until a face button opens it.
-PlayScene_PlaceYourBetDialogBox* stakeDialog(GameObject* canvas) {
+PlayScene_PlaceYourBetDialogBox* stakeDialog(GameObject* canvas, GameObject* board) {
   GameObject* dialog = w::filler(canvas, "PlaceYourBet");
   GameObject* shade = w::filler(dialog, "Shade");
   shade->addComponent<engine::Image>("", Color{0, 0, 0, 0.6f});
@@ -144,7 +145,10 @@ PlayScene_PlaceYourBetDialogBox* stakeDialog(GameObject* canvas) {
   outside->dimWhenDisabled = false;
   GameObject* card = w::element(dialog, "Card", {{0.5f, 0.5f}, {0, 30}, {880, 900}});
   card->addComponent<engine::Image>("card");
+  card->addComponent<engine::FitOnScreen>();
   card->addComponent<engine::PopIn>();
+  // Over the faces, so the wallet beside them on a wide screen stays in sight.
+  card->addComponent<BoardAnchor>()->world = point(board, "StakeDialogSpot", {0, 0.2f, 0});
   auto* title = w::label(card, "Title", {{0.5f, 1}, {0, -85}, {800, 100}}, "Place your bet", 64, kGold);
   title->bold = true;
   auto* box = dialog->addComponent<PlayScene_PlaceYourBetDialogBox>();
@@ -389,6 +393,7 @@ void landscape(Table& t) {
   at("SpinSpot", {x, -0.3f, 0});
   at("ResetSpot", {x - 1.1f, -1.75f, 0});
   at("DoubleSpot", {x + 1.1f, -1.75f, 0});
+  at("StakeDialogSpot", {0, 0.75f, 0});
   for (auto& c : t.confetti->children())
     l.moves.emplace_back(c.get(), Vec3{c->transform().localPosition().x, -3.3f, -1});
 }
@@ -417,8 +422,8 @@ void build(engine::Scene& s) {
   t.fixer->mostStretch = 1.7f;
   for (const char* spot : {"HomeSpot", "ExitSpot", "BalanceSpot", "SettingsButtonSpot"})
     t.fixer->topRow.emplace_back(t.board->child(spot));
+  t.buttons->placeYourBet = &stakeDialog(t.canvas, t.board)->gameObject();
   landscape(t);
-  t.buttons->placeYourBet = &stakeDialog(t.canvas)->gameObject();
   debugOverlay(t);
   rewardWindow(s, t);
 }
