@@ -30,6 +30,7 @@
     onFirstFrame() {
       fill.style.width = "100%";
       loading.classList.add("gone");
+      tellSafeArea();
     },
     onAbort(what) {
       loading.classList.remove("gone");
@@ -46,6 +47,19 @@
       }
     },
   };
+
+  // The phone's own bands (notch, rounded corners, home bar), in the game's pixels: read from a
+  // hidden element padded by them, whenever the screen may have turned or resized.
+  const safe = document.getElementById("safe");
+  function tellSafeArea() {
+    if (!Module._sixdice_safe_insets || !canvas.clientWidth) return;
+    const style = getComputedStyle(safe);
+    const k = canvas.width / canvas.clientWidth;
+    const band = side => (parseFloat(style["padding" + side]) || 0) * k;
+    Module._sixdice_safe_insets(band("Top"), band("Bottom"), band("Left"), band("Right"));
+  }
+  for (const name of ["resize", "orientationchange"])
+    addEventListener(name, () => requestAnimationFrame(tellSafeArea));
 
   canvas.addEventListener("webglcontextlost", event => {
     event.preventDefault();

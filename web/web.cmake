@@ -21,7 +21,7 @@ target_link_options(sixdice PRIVATE
   # SDL's Web Audio driver calls these from its own JavaScript
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/sdl-audio-functions.json"
   "-sEXPORTED_RUNTIME_METHODS=['FS','callMain']"
-  "-sEXPORTED_FUNCTIONS=['_main','_sixdice_typed','_sixdice_key']"
+  "-sEXPORTED_FUNCTIONS=['_main','_sixdice_typed','_sixdice_key','_sixdice_safe_insets']"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${SIXDICE_FONT_DIR}/DejaVuSans.ttf@${SIXDICE_FONT_DIR}/DejaVuSans.ttf"
   "SHELL:--preload-file ${SIXDICE_FONT_DIR}/DejaVuSans-Bold.ttf@${SIXDICE_FONT_DIR}/DejaVuSans-Bold.ttf")

@@ -335,6 +335,11 @@ bool command(const std::string& line, std::ostream& out) {
     if (width < 64 || height < 64 || width > 8192 || height > 8192)
       throw ScriptError{"a size from 64 to 8192 pixels expected"};
     engine::Screen::setSize(width, height);
+  } else if (c == "insets") {
+    // A phone's own bands, as its browser would report them.
+    need(w, 5, "insets TOP BOTTOM LEFT RIGHT");
+    auto px = [&](size_t i) { return float(number<int>(w[i], "a band in pixels")); };
+    engine::Screen::setSafeInsets({px(1), px(2), px(3), px(4)});
   } else if (c == "quit") {
     return false;
   } else {

@@ -237,6 +237,62 @@ TEST_F(DriverTest, ATallPhoneIsFilledByTheTable) {
   EXPECT_LE(printedPos(r.out, "Canvas/SpinButton").y, 0.08f * 2340) << "moved at the next interface pass";
 }
 
+// On a screen wider than tall every table stands its board at the left and its controls in a
+// column beside it: the action button and the settings right of the board's rightmost point, and
+// on the screen.
+TEST_F(DriverTest, AWideScreenPutsEachTablesControlsInAColumnBesideItsBoard) {
+  struct Table {
+    const char *scene, *action, *settings, *boardRight;
+  };
+  for (const Table& t :
+       {Table{"playscene", "Canvas/SpinButton", "Canvas/SettingsButton", "Board/Die5"},
+        Table{"slotmachinescene", "Canvas/SpinButton", "Canvas/SettingsButton", "Board/Window4"},
+        Table{"multiplayerscene", "Canvas/SlotHandle/SpinButton", "Canvas/SettingsButton", "Board/FaceArea2"},
+        Table{"simulatescene", "Canvas/RollButton", "Canvas/GameSettingsButton", "Board/Slots/Slot5"}})
+    for (auto [w, h] : {std::pair{1920, 1080}, {2560, 1440}, {1366, 768}, {1280, 800}, {2048, 1536}}) {
+      SCOPED_TRACE(std::string(t.scene) + " " + std::to_string(w) + "x" + std::to_string(h));
+      Result r = sixdice(headless() + " --size " + std::to_string(w) + " " + std::to_string(h),
+                         "load " + std::string(t.scene) + "\nwait 0.5\nprint " + t.action + "\nprint " +
+                             t.settings + "\nprint " + t.boardRight + "\n");
+      ASSERT_EQ(r.code, 0) << r.err;
+      const float right = printedPos(r.out, t.boardRight).x;
+      for (const char* path : {t.action, t.settings}) {
+        engine::Vec2 p = printedPos(r.out, path);
+        EXPECT_GT(p.x, right + 0.04f * float(w)) << path << " beside the board: " << r.out;
+        EXPECT_LT(p.x, float(w)) << path;
+        EXPECT_GT(p.y, 0.0f) << path;
+        EXPECT_LT(p.y, float(h)) << path;
+      }
+    }
+}
+
+// A phone's own bands (a notch above, the home bar below) keep the bars clear of them: the top
+// bar hangs under the top band, the action bar stands on the bottom one.
+TEST_F(DriverTest, TheBarsKeepClearOfThePhonesOwnBands) {
+  struct Table {
+    const char *scene, *top, *bottom;
+    float halfTop, halfBottom;  // the bars' half heights, in canvas units at 1080 wide
+  };
+  for (const Table& t :
+       {Table{"playscene", "Canvas/HomeButton", "Canvas/SpinButton", 60, 70},
+        Table{"slotmachinescene", "Canvas/HomeButton", "Canvas/SpinButton", 60, 75},
+        Table{"multiplayerscene", "Canvas/HomeButton", "Canvas/SlotHandle/SpinButton", 60, 70},
+        Table{"simulatescene", "Canvas/HomeButton", "Canvas/RollButton", 60, 70}}) {
+    SCOPED_TRACE(t.scene);
+    const float top = 140, bottom = 70, h = 2340;
+    Result r = sixdice(headless() + " --size 1080 2340", "insets 140 70 0 0\nload " + std::string(t.scene) +
+                                                             "\nwait 0.5\nprint " + t.top + "\nprint " +
+                                                             t.bottom + "\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    engine::Vec2 hi = printedPos(r.out, t.top), lo = printedPos(r.out, t.bottom);
+    EXPECT_LE(hi.y + t.halfTop * 0.95f, h - top) << "under the notch: " << r.out;
+    EXPECT_GE(h - top - (hi.y + t.halfTop), -1) << r.out;
+    EXPECT_LE(float(h) - top - hi.y, 0.09f * h) << "and still near the top";
+    EXPECT_GE(lo.y - t.halfBottom * 0.95f, bottom) << "over the home bar: " << r.out;
+    EXPECT_LE(lo.y - bottom, 0.09f * h) << "and still near the bottom";
+  }
+}
+
 TEST_F(DriverTest, TheDiceOfAThrowReadAsTheFacesTheyShow) {
   Result r = sixdice(headless(),
                      "seed 3\nload playscene\nwait 0.5\nprint Board/Die0/Face\n"

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "engine/audio/Audio.hpp"
+#include "engine/base/Screen.hpp"
 #include "engine/core/World.hpp"
 #include "engine/services/Analytics.hpp"
 #include "engine/services/Random.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/ads/WVAGR_GameStateManager.hpp"
 #include "game/multiplayerscene/MP_GameStateManager.hpp"
 #include "game/multiplayerscene/MP_Manager.hpp"
@@ -430,6 +432,40 @@ TEST_P(EveryTableTest, AnOpenPanelCoversEveryButtonBehindIt) {
       EXPECT_NE(reason, "") << b->gameObject().path() << " takes taps over the open panel";
     }
   }
+}
+
+// Turned to landscape mid-turn and back: the table changes arrangement at the next interface pass,
+// its action button and settings stand in the column right of the board and on the screen, the
+// turn plays on to its end, and the wallet it leaves is the one in the store.
+TEST_P(EveryTableTest, TurningTheScreenMidTurnChangesTheArrangementAndTheTurnPlaysOn) {
+  const std::string scene = table().scene;
+  const std::string action = scene == "multiplayerscene" ? kMPSpin
+                             : scene == "simulatescene"  ? "Canvas/RollButton"
+                                                         : "Canvas/SpinButton";
+  auto centre = [&](const std::string& path) {
+    return at(path).getComponent<engine::RectTransform>()->screenRect().centre();
+  };
+  open(1000);
+  beginTurn();
+  frames(20);
+  const engine::Vec2 tall = centre(action);
+  engine::Screen::setSize(1920, 1080);
+  frames(1);
+  for (const std::string& path : {action, std::string(table().settingsButton)}) {
+    engine::Vec2 p = centre(path);
+    EXPECT_GT(p.x, 0.55f * 1920) << path << " in the column right of the board";
+    EXPECT_LT(p.x, 1920.0f) << path;
+    EXPECT_GT(p.y, 0.0f) << path;
+    EXPECT_LT(p.y, 1080.0f) << path;
+  }
+  frames(30);
+  engine::Screen::setSize(1080, 1920);
+  frames(1);
+  // Within the roller's camera shake as the dice land.
+  EXPECT_NEAR(centre(action).x, tall.x, 4) << "back where it stood";
+  EXPECT_NEAR(centre(action).y, tall.y, 4) << "back where it stood";
+  endTurn();
+  if (table().balanceLabel) EXPECT_EQ(stored(), wallet());
 }
 
 std::string sceneName(const testing::TestParamInfo<Table>& info) {

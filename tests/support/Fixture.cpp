@@ -61,6 +61,7 @@ void EngineTest::begin() {
   engine::Random::seed(12345);
   engine::Platform::setWindowed(false);
   engine::Screen::setSize(540, 960);
+  engine::Screen::setSafeInsets({});
   engine::Sprites::setFolder(std::filesystem::path(SIXDICE_ASSET_DIR) / "sprites");
   engine::EventSystem::reset();
   engine::Audio::clearPlayed();

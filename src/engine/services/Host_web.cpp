@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/base/Screen.hpp"
 #include "engine/services/Host.hpp"
 
 // The browser build: the page around the game (web/index.html) provides the rest.
@@ -94,6 +95,10 @@ EMSCRIPTEN_KEEPALIVE void sixdice_typed(const char* utf8) {
     push(e);
     at += take;
   }
+}
+// The phone's own bands along the screen's edges, in the game's pixels, as the page reads them.
+EMSCRIPTEN_KEEPALIVE void sixdice_safe_insets(float top, float bottom, float left, float right) {
+  engine::Screen::setSafeInsets({top, bottom, left, right});
 }
 EMSCRIPTEN_KEEPALIVE void sixdice_key(int keycode) {
   SDL_Event e{};

@@ -36,12 +36,6 @@ float Canvas::scale() const {
   return scaleFactor();
 }
 
-float Canvas::safeTopInset() {
-  // Tall phones (about 9:19.5 and taller) put a notch or rounded corners in the top band.
-  float w = float(Screen::width()), h = float(Screen::height());
-  return h >= 1.95f * w ? 0.04f * h : 0;
-}
-
 Rect Canvas::canvasArea() const {
   float k = scale();
   return {0, 0, float(Screen::width()) / k, float(Screen::height()) / k};

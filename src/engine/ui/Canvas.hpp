@@ -29,8 +29,6 @@ class Canvas : public Component {
   // The default scale and area, for the screen as it is.
   static float scaleFactor();
   static Rect area();
-  // Screen pixels at the top that elements anchored to a canvas's top edge stay below.
-  static float safeTopInset();
   // The canvas an element is drawn on, or null.
   static const Canvas* of(const GameObject& element);
 

@@ -69,9 +69,15 @@ Rect RectTransform::rect() const {
   Vec3 offset = transform().localPosition();
   float px = ax0 + (ax1 - ax0) * pivot.x + anchoredPosition.x + offset.x;
   float py = ay0 + (ay1 - ay0) * pivot.y + anchoredPosition.y + offset.y;
-  // What hangs from the top of the screen itself keeps clear of a phone's notch.
-  if (anchorMin.y == 1 && anchorMax.y == 1 && !parentRectTransform())
-    py -= Canvas::safeTopInset() / canvasScale();
+  // What hangs from an edge of the screen itself keeps clear of the phone's own band there.
+  if (!parentRectTransform()) {
+    const Screen::Insets safe = Screen::safeInsets();
+    const float k = canvasScale();
+    if (anchorMin.y == 1 && anchorMax.y == 1) py -= safe.top / k;
+    if (anchorMin.y == 0 && anchorMax.y == 0) py += safe.bottom / k;
+    if (anchorMin.x == 0 && anchorMax.x == 0) px += safe.left / k;
+    if (anchorMin.x == 1 && anchorMax.x == 1) px -= safe.right / k;
+  }
   return {px - w * pivot.x, py - h * pivot.y, w, h};
 }
 

@@ -15,10 +15,29 @@ float fittedOrthographicSize(float screenWidth, float screenHeight, float boardW
   return (rb / rs) * (boardHeight * 0.5f);
 }
 
+engine::Rect safeArea() {
+  const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
+  const engine::Screen::Insets in = engine::Screen::safeInsets();
+  return {in.left, in.bottom, std::max(1.0f, w - in.left - in.right), std::max(1.0f, h - in.top - in.bottom)};
+}
+
+float safeOrthographicSize(float boardWidth, float boardHeight) {
+  const engine::Rect safe = safeArea();
+  return fittedOrthographicSize(safe.w, safe.h, boardWidth, boardHeight) * float(engine::Screen::height()) /
+         safe.h;
+}
+
+engine::Vec2 safeShift(const engine::Camera& camera) {
+  const engine::Rect safe = safeArea();
+  const float k = camera.pixelsPerUnit();
+  if (k <= 0) return {};
+  return {(float(engine::Screen::width()) / 2 - (safe.x + safe.w / 2)) / k,
+          (float(engine::Screen::height()) / 2 - (safe.y + safe.h / 2)) / k};
+}
+
 void fitRinkSize(engine::Camera& camera, const engine::SpriteRenderer& rink) {
   engine::Vec2 e = rink.extents();
-  camera.setOrthographicSize(fittedOrthographicSize(float(engine::Screen::width()),
-                                                    float(engine::Screen::height()), 2 * e.x, 2 * e.y));
+  camera.setOrthographicSize(safeOrthographicSize(2 * e.x, 2 * e.y));
 }
 
 void fixWorldPointToScreenPoint(engine::Camera& camera, const engine::Transform& anchor,
@@ -102,8 +121,8 @@ void TableCameraFixer::stretchBoard() {
   engine::Vec2 natural = engine::Sprites::naturalSize(r->sprite()) * (1.0f / engine::Sprites::kPixelsPerUnit);
   if (natural.x <= 0 || natural.y <= 0 || engine::Screen::width() <= 0 || engine::Screen::height() <= 0)
     return;
-  const float aspect = float(engine::Screen::width()) / float(engine::Screen::height());
-  layOut(std::clamp(natural.x / aspect, natural.y, natural.y * mostStretch));
+  const engine::Rect safe = safeArea();
+  layOut(std::clamp(natural.x * safe.h / safe.w, natural.y, natural.y * mostStretch));
 }
 
 // Grows the board to this height (0: the picture's own) and moves its points to match.
@@ -167,18 +186,15 @@ void TableCameraFixer::fitRinkSize() {
   auto* cam = engine::Camera::main();
   if (!cam || !rink) return;
   game::fitRinkSize(*cam, *rink);
-  // The camera looks at the landscape arrangement's centre, else where the scene put it.
+  // The camera looks at the landscape arrangement's centre, else where the scene put it, moved so
+  // that point stands in the middle of the safe area.
   engine::Vec3 was = cam->transform().position();
-  if (!wide_) {
-    if (!cameraMoved_) return;
-    cam->transform().setPosition(portraitCamera_);
-    cameraMoved_ = false;
-    return;
-  }
-  if (!cameraMoved_) portraitCamera_ = was;
-  cameraMoved_ = true;
-  engine::Vec3 at = rink->centre();
-  if (was.x != at.x || was.y != at.y) cam->transform().setPosition({at.x, at.y, was.z});
+  if (!cameraKnown_) sceneCamera_ = was;
+  cameraKnown_ = true;
+  engine::Vec3 at = wide_ ? rink->centre() : sceneCamera_;
+  engine::Vec2 shift = safeShift(*cam);
+  at = {at.x + shift.x, at.y + shift.y, was.z};
+  if (was.x != at.x || was.y != at.y) cam->transform().setPosition(at);
 }
 
 void AnchoringCameraFixer::fixWorldPointToScreenPoint() {
@@ -206,9 +222,20 @@ void AreaCameraFit::onGUI() {
   const bool wide = landscape.width > 0 && sw > sh;
   if (wide != wide_) arrange(wide);
   const float w = wide ? landscape.width : width, h = wide ? landscape.height : height;
-  if (auto* cam = engine::Camera::main()) cam->setOrthographicSize(fittedOrthographicSize(sw, sh, w, h));
+  if (auto* cam = engine::Camera::main()) {
+    cam->setOrthographicSize(safeOrthographicSize(w, h));
+    // The area's middle in the middle of the safe area: along the camera's own right and up.
+    engine::Vec2 s = safeShift(*cam);
+    engine::Quat turn = transform().rotation();
+    engine::Vec3 want = turn * engine::Vec3{1, 0, 0} * s.x + turn * engine::Vec3{0, 1, 0} * s.y;
+    if (want != shifted_) {
+      transform().setLocalPosition(transform().localPosition() - shifted_ + want);
+      shifted_ = want;
+    }
+  }
   if (wide || rest_.empty()) return;
-  const float seen = sh > 0 ? std::max(height, width * sh / std::max(sw, 1.0f)) : height;
+  const engine::Rect safe = safeArea();
+  const float seen = std::max(height, width * safe.h / safe.w);
   const float out = (seen - height) / 2;
   if (out == movedOut_) return;  // the rows stand where this screen wants them already
   for (const Rest& p : rest_)

@@ -15,7 +15,16 @@ namespace game {
 // at least as wide as the board, proportionally, else its width.
 float fittedOrthographicSize(float screenWidth, float screenHeight, float boardWidth, float boardHeight);
 
-// Sets the camera so the board (the rink's sprite) fits the screen.
+// The part of the screen bars and boards keep to: all of it less the phone's own bands (pixels,
+// origin bottom left).
+engine::Rect safeArea();
+// The orthographic size that fits a board of this size into the safe area.
+float safeOrthographicSize(float boardWidth, float boardHeight);
+// How far (world units across and up the view) the camera moves so that what it looked at stands
+// in the middle of the safe area.
+engine::Vec2 safeShift(const engine::Camera& camera);
+
+// Sets the camera so the board (the rink's sprite) fits the safe area.
 void fitRinkSize(engine::Camera& camera, const engine::SpriteRenderer& rink);
 
 // Moves an interface element onto the screen point of a world anchor.
@@ -120,9 +129,9 @@ class TableCameraFixer : public AnchoringCameraFixer {
   float restY(float grownY, int row, float height, engine::Vec2 natural) const;
   float laidOut_ = 0;  // the height the board's points stand for; 0: the picture's own
   bool wide_ = false;
-  bool cameraMoved_ = false;
-  engine::Vec3 portraitCamera_{};  // where the scene put the camera
-  std::string portrait_;           // the rink's own picture
+  bool cameraKnown_ = false;
+  engine::Vec3 sceneCamera_{};  // where the scene put the camera
+  std::string portrait_;        // the rink's own picture
   std::vector<std::pair<engine::Ref<engine::GameObject>, engine::Vec3>> portraitAt_;  // moved points' rests
 };
 
@@ -158,6 +167,7 @@ class AreaCameraFit : public engine::Component {
   float movedOut_ = 0;      // how far the rows stand out now
   bool wide_ = false;
   std::vector<std::pair<engine::Ref<engine::GameObject>, engine::Vec3>> portraitAt_;  // moved points' rests
+  engine::Vec3 shifted_{};  // how far the camera stands moved for the safe area
 };
 
 }  // namespace game

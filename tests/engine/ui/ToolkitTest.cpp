@@ -50,6 +50,12 @@ TEST_F(ToolkitTest, ElementsSitWhereTheirAnchorsOffsetsAndTheCanvasScalePutThem)
   for (const Case& c :
        {Case{1080, 1920, 1}, Case{540, 960, 0.5f}, Case{1080, 2340, 1}, Case{1920, 1080, 0.5625f}}) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    // A notched phone's bands: the top one on the tall phone, a side one in landscape.
+    const engine::Screen::Insets safe = c.height == 2340  ? engine::Screen::Insets{130, 60, 0, 0}
+                                        : c.width == 1920 ? engine::Screen::Insets{0, 40, 0, 90}
+                                                          : engine::Screen::Insets{};
+    engine::Screen::setSize(c.width, c.height);
+    engine::Screen::setSafeInsets(safe);
     open(
         [](GameObject* canvas) {
           w::element(canvas, "TopRight", {{1, 1}, {-30, -30}, {200, 100}, {1, 1}});
@@ -59,9 +65,10 @@ TEST_F(ToolkitTest, ElementsSitWhereTheirAnchorsOffsetsAndTheCanvasScalePutThem)
         c.width, c.height);
     EXPECT_FLOAT_EQ(engine::Canvas::scaleFactor(), c.scale);
     engine::Rect tr = rect("Canvas/TopRight");
-    EXPECT_NEAR(tr.x + tr.w, float(c.width) - 30 * c.scale, 0.5f) << "hangs from the right edge";
-    EXPECT_NEAR(tr.y + tr.h, float(c.height) - engine::Canvas::safeTopInset() - 30 * c.scale, 0.5f)
-        << "and from the top, below its safe inset";
+    EXPECT_NEAR(tr.x + tr.w, float(c.width) - safe.right - 30 * c.scale, 0.5f)
+        << "hangs from the right edge, clear of its band";
+    EXPECT_NEAR(tr.y + tr.h, float(c.height) - safe.top - 30 * c.scale, 0.5f)
+        << "and from the top, below its band";
     EXPECT_NEAR(tr.w, 200 * c.scale, 0.5f);
     engine::Rect centre = rect("Canvas/Centre"), inner = rect("Canvas/Centre/Inner");
     EXPECT_NEAR(centre.centre().x, float(c.width) / 2, 0.5f);
