@@ -122,7 +122,7 @@ void logoAndTables(Menu& m) {
   m.manager->tolvanaLogo = w::image(m.canvas, "Logo", at(0, 590, 860, 322), "logo");
   m.manager->tolvanaLogo->raycastTarget = false;
   m.manager->versionText =
-      w::label(m.canvas, "Version", at(0, 410, 400, 50), "", 34, {0.85f, 0.9f, 0.85f, 0.8f});
+      w::label(m.canvas, "Version", at(0, 410, 400, 50), "", 38, {0.85f, 0.9f, 0.85f, 0.8f});
   gameButton(m.canvas, "PlayButton", 250, "Classic Table", "playscene", &MainMenu_Manager::goToPlayScene,
              m.manager);
   gameButton(m.canvas, "MultiPlayerButton", 95, "Five Players", "multiplayerscene",
@@ -237,9 +237,11 @@ float helpSection(GameObject* card, const std::string& name, const char* heading
 }
 
 void helpPanel(Menu& m) {
-  GameObject* help = modalPanel(m.canvas, "HelpPanel", 960, 1720, "How to play");
+  GameObject* help = modalPanel(m.canvas, "HelpPanel", 960, 1790, "How to play");
   GameObject* card = help->child("Card");
-  float y = ClassicRules::placeIn(card, 700);
+  float y = ClassicRules::placeIn(card, 735);
+  // Where it must, the other tables' sections stand beside the classic table's, or follow it.
+  foldCard(card, 895 - (y + 25) - 1);
   y = helpSection(card, "FivePlayers", "Five Players", kHelpFivePlayers, y, 175);
   y = helpSection(card, "SlotMachine", "Dice Slot Machine", kHelpSlot, y, 175);
   y = helpSection(card, "Roller", "Dice Roller", kHelpRoller, y, 72);

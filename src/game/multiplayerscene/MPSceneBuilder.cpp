@@ -86,7 +86,7 @@ const std::vector<MP_PlayerProfile>& roster() {
 }
 
 // A seat: the player's panel in the seat's colour, picture, name, balance with the seat's coin,
-// the joining line under it and the win label over it. It walks in when seated.
+// the joining lines under it and the win label in their place. It walks in when seated.
 engine::Template seatTemplate() {
   return {"Seat", [](GameObject& g) {
             auto* rt = g.addComponent<engine::RectTransform>();
@@ -94,23 +94,25 @@ engine::Template seatTemplate() {
             g.addComponent<engine::CanvasGroup>();
             auto* bg = g.addComponent<engine::Image>("seat_panel");
             bg->raycastTarget = false;
-            auto* picture = w::image(&g, "Picture", {{0.5f, 1}, {0, -66}, {110, 110}}, "player_asha");
+            auto* picture = w::image(&g, "Picture", {{0.5f, 1}, {0, -58}, {100, 100}}, "player_asha");
             picture->raycastTarget = false;
-            auto* name = w::label(&g, "Name", {{0.5f, 1}, {0, -140}, {178, 40}}, "", 30, Color::white());
+            auto* name = w::label(&g, "Name", {{0.5f, 1}, {0, -127}, {178, 38}}, "", 34, Color::white());
             name->bold = true;
             name->outline = kInk;  // the seats' tints are light: the name reads on any of them
             name->raycastTarget = false;
-            auto* coin = w::image(&g, "Coin", {{0, 0}, {34, 56}, {46, 46}}, "chip_seat0");
+            auto* coin = w::image(&g, "Coin", {{0, 0}, {34, 112}, {46, 46}}, "chip_seat0");
             coin->raycastTarget = false;
-            auto* balance = w::label(&g, "Balance", {{1, 0}, {-12, 56}, {128, 44}, {1, 0.5f}}, "0", 32, kGold,
-                                     engine::HAlign::Right);
+            auto* balance = w::label(&g, "Balance", {{1, 0}, {-12, 112}, {128, 44}, {1, 0.5f}}, "0", 34,
+                                     kGold, engine::HAlign::Right);
             balance->bold = true;
             balance->outline = kInk;
             balance->raycastTarget = false;
-            auto* joined = w::label(&g, "Joined", {{0.5f, 0}, {0, 18}, {180, 30}}, "", 22, kPaper);
+            // Two lines, so the name and " Joined!" read at full size in a seat's width.
+            auto* joined = w::label(&g, "Joined", {{0.5f, 0}, {0, 48}, {182, 80}}, "", 35, kPaper);
+            joined->lineSpacing = 1.05f;
             joined->raycastTarget = false;
             // Under the balance, in the joining line's place: the portrait and the name stay in sight.
-            GameObject* winHolder = w::element(&g, "Win", {{0.5f, 0}, {0, 20}, {180, 40}});
+            GameObject* winHolder = w::element(&g, "Win", {{0.5f, 0}, {0, 48}, {180, 44}});
             auto* win = w::filler(winHolder, "Value")->addComponent<engine::Text>("", 34, kGainColor);
             win->bold = true;
             win->outline = kInk;
@@ -140,7 +142,7 @@ engine::Template chipTemplate() {
             g.transform().setLocalEulerAngles({0, 0, kChipSpin});
             auto* coin = g.addComponent<engine::Image>("chip_seat0");
             coin->raycastTarget = false;
-            auto* amount = w::filler(&g, "Amount", 6)->addComponent<engine::Text>("", 30, Color::white());
+            auto* amount = w::filler(&g, "Amount", 3)->addComponent<engine::Text>("", 35, Color::white());
             amount->bold = true;
             amount->outline = kInk;
             amount->raycastTarget = false;
@@ -268,12 +270,12 @@ void reels(Table& t) {
 // A bank label on the rail: a caption over an amount.
 engine::Text* bankLabel(Table& t, const std::string& name, const std::string& caption, float x,
                         engine::Ref<GameObject>& world, engine::Ref<GameObject>& element) {
-  GameObject* r = w::element(t.canvas, name, at(0, 0, 300, 100));
+  GameObject* r = w::element(t.canvas, name, at(0, 0, 300, 112));
   r->addComponent<engine::Image>("pill")->raycastTarget = false;
   auto* c =
-      w::label(r, "Caption", {{0.5f, 1}, {0, -22}, {260, 28}}, caption, 22, Color{0.9f, 0.85f, 0.7f, 1});
+      w::label(r, "Caption", {{0.5f, 1}, {0, -27}, {284, 38}}, caption, 35, Color{0.9f, 0.85f, 0.7f, 1});
   c->bold = true;
-  auto* v = w::label(r, "Value", {{0.5f, 0}, {0, 34}, {260, 50}}, "$0", 42, kGold);
+  auto* v = w::label(r, "Value", {{0.5f, 0}, {0, 32}, {260, 50}}, "$0", 42, kGold);
   v->bold = true;
   world = point(t.board, name + "Spot", {x, kBankY, 0});
   element = r;
@@ -287,10 +289,10 @@ void bankLabels(Table& t) {
   m->netWinText = bankLabel(t, "NetWin", "NET WIN", 0, f->world_NetWin, f->GO_NetWin);
   m->totalLostText = bankLabel(t, "TotalLost", "TOTAL LOST", 4.7f, f->world_TotalLost, f->GO_TotalLost);
 
-  GameObject* wallet = w::element(t.canvas, "Balance", at(0, 0, 440, 104));
+  GameObject* wallet = w::element(t.canvas, "Balance", at(0, 0, 460, 104));
   wallet->addComponent<engine::Image>("pill");
   w::image(wallet, "Coin", {{0, 0.5f}, {56, 0}, {80, 80}}, "gold_coin")->raycastTarget = false;
-  auto* caption = w::label(wallet, "Caption", {{0, 0.5f}, {110, 0}, {120, 40}, {0, 0.5f}}, "BANK", 30,
+  auto* caption = w::label(wallet, "Caption", {{0, 0.5f}, {108, 0}, {124, 40}, {0, 0.5f}}, "BANK", 35,
                            Color{0.9f, 0.85f, 0.7f, 1}, engine::HAlign::Left);
   caption->bold = true;
   auto* value = w::label(wallet, "Value", {{1, 0.5f}, {-30, 0}, {190, 80}, {1, 0.5f}}, "$0", 56,

@@ -39,9 +39,9 @@ float faces(GameObject* card, float y) {
 
 // The rule, then what a face on 2 to 6 dice pays, in two rows under their own captions.
 float payouts(GameObject* card, float y) {
-  auto* rule = paragraph(card, "PayoutRule", y, 44, ClassicRules::kRule, 30, kGold);
+  auto* rule = paragraph(card, "PayoutRule", y, 80, ClassicRules::kRule, 30, kGold);
   rule->bold = true;
-  float dice = y - 44 - 30, pays = dice - 46;
+  float dice = y - 80 - 30, pays = dice - 46;
   w::label(card, "PayoutDice", at(-330, dice, 200, 40), "Dice", 28, kPaper, engine::HAlign::Left);
   w::label(card, "PayoutPays", at(-330, pays, 200, 40), "Pays", 28, kPaper, engine::HAlign::Left);
   for (int n = 2; n <= 6; ++n) {
@@ -63,14 +63,16 @@ float ClassicRules::placeIn(GameObject* card, float y) {
   paragraph(card, "Body", y, 160, kBody, 28, kPaper);
   y = payouts(card, y - 160 - 20);
   paragraph(card, "Example", y, 75, kExample, 28, kPaper);
-  paragraph(card, "Odds", y - 75 - 20, 70, kOdds, 26, kPaper);
-  return y - 75 - 20 - 70 - 35;
+  paragraph(card, "Odds", y - 75 - 20, 100, kOdds, 28, kPaper);
+  return y - 75 - 20 - 100 - 35;
 }
 
 GameObject* ClassicRules::placeOnTable(GameObject* canvas, GameObject* board, engine::Vec3 where) {
-  GameObject* panel = modalPanel(canvas, "RulesPanel", 960, 1040, "How to play");
+  GameObject* panel = modalPanel(canvas, "RulesPanel", 960, 1110, "How to play");
   GameObject* card = panel->child("Card");
-  placeIn(card, 360);
+  placeIn(card, 395);
+  // Where it must, what the faces pay and the example stand beside the faces, or follow them.
+  foldCard(card, 555 - 70 - 1);
   auto* close = w::button(card, "CloseButton", {{0.5f, 0}, {0, 70}, {300, 100}}, "Close", kGold, kInk);
   close->gameObject().addComponent<engine::KeyShortcut>(std::vector{engine::EventSystem::Key::Escape});
   engine::Ref<GameObject> shown(panel);

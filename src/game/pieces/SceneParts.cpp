@@ -44,6 +44,20 @@ GameObject* modalPanel(GameObject* canvas, const std::string& name, float width,
   return p;
 }
 
+void foldCard(GameObject* card, float foldAt) {
+  auto* fit = card->getComponent<engine::FitOnScreen>();
+  if (!fit) return;
+  fit->foldAt = foldAt;
+  auto* next = w::button(card, "NextPage", {{0.5f, 0}, {300, 70}, {200, 100}}, "Next", kGold, kInk);
+  next->addListener(fit, &engine::FitOnScreen::showPage, 1);
+  auto* back = w::button(card, "PreviousPage", {{0.5f, 0}, {-300, 70}, {200, 100}}, "Back", kGold, kInk);
+  back->addListener(fit, &engine::FitOnScreen::showPage, 0);
+  fit->nextPage = &next->gameObject();
+  fit->previousPage = &back->gameObject();
+  next->gameObject().setActive(false);
+  back->gameObject().setActive(false);
+}
+
 GameObject* tableCamera(engine::Scene& s) {
   GameObject* cam = s.create("Main Camera");
   cam->tag = "MainCamera";

@@ -26,6 +26,10 @@ engine::Button* roundButton(engine::GameObject* parent, const std::string& name,
 // A closed panel over the scene: "Shade" dims what is behind, "Card" pops in with its "Title".
 engine::GameObject* modalPanel(engine::GameObject* canvas, const std::string& name, float width, float height,
                                const std::string& title);
+// A panel's card too tall for some screens folds below foldAt (canvas units under its top): beside
+// itself, or onto a second page turned by "NextPage" and "PreviousPage" either side of its close
+// button.
+void foldCard(engine::GameObject* card, float foldAt);
 
 // A table's main camera, with the wood around the board filling whatever a screen of another
 // shape leaves; returns the camera's object, for the scene's fixer.

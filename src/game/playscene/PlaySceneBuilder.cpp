@@ -246,9 +246,9 @@ void faceButtons(engine::Scene& s, Table& t) {
 void totalWin(Table& t) {
   GameObject* totalWin = w::element(t.canvas, "TotalWin", {{0.5f, 0.5f}, {}, {700, 110}});
   totalWin->addComponent<engine::Image>("pill");
-  w::label(totalWin, "Caption", {{0, 0.5f}, {34, 0}, {210, 70}, {0, 0.5f}}, "TOTAL WIN", 34,
+  w::label(totalWin, "Caption", {{0, 0.5f}, {30, 0}, {224, 70}, {0, 0.5f}}, "TOTAL WIN", 38,
            {0.9f, 0.85f, 0.7f, 1}, engine::HAlign::Left);
-  t.totalText = w::label(totalWin, "Value", {{0, 0.5f}, {440, 0}, {200, 80}, {1, 0.5f}}, "$0", 56, kGold,
+  t.totalText = w::label(totalWin, "Value", {{0, 0.5f}, {450, 0}, {196, 80}, {1, 0.5f}}, "$0", 56, kGold,
                          engine::HAlign::Right);
   t.totalText->bold = true;
   auto* net = w::label(totalWin, "Net", {{1, 0.5f}, {-30, 0}, {210, 70}, {1, 0.5f}}, "", 40, kPaper,

@@ -217,7 +217,7 @@ engine::Button* option(GameObject* page, const std::string& name, w::Place place
   p->raycastTarget = false;
   previewImage = p;
   auto* label =
-      w::label(&b->gameObject(), "Name", {{0.5f, 0}, {0, 58}, {place.size.x - 60, 50}}, caption, 36, kPaper);
+      w::label(&b->gameObject(), "Name", {{0.5f, 0}, {0, 56}, {place.size.x - 60, 52}}, caption, 42, kPaper);
   label->raycastTarget = false;
   return b;
 }

@@ -285,7 +285,7 @@ void payLines(Machine& m) {
 GameObject* readout(Machine& m, const std::string& name, const std::string& caption, float x, float width,
                     engine::Text** value) {
   GameObject* r = w::element(m.canvas, name, at(0, 0, width, 104));
-  auto* c = w::label(r, "Caption", {{0.5f, 1}, {0, -14}, {width - 20, 30}, {0.5f, 1}}, caption, 24, kCaption);
+  auto* c = w::label(r, "Caption", {{0.5f, 1}, {0, -8}, {width - 20, 36}, {0.5f, 1}}, caption, 34, kCaption);
   c->bold = true;
   auto* v = w::label(r, "Value", {{0.5f, 0}, {0, 8}, {width - 24, 62}, {0.5f, 0}}, "$0", 50, kLcd);
   v->bold = true;
@@ -477,6 +477,8 @@ constexpr const char* kRules =
 void informationPanel(Machine& m) {
   GameObject* panel = modalPanel(m.canvas, "InformationPanel", 960, 1500, "How the machine pays");
   GameObject* card = panel->child("Card");
+  // Where it must, what a line adds and the odds stand beside the rules and the lines, or follow them.
+  foldCard(card, 750 - (-115 + 25) - 1);
   auto* rules = w::label(card, "Rules", at(0, 470, 860, 230), kRules, 30, kPaper, engine::HAlign::Left);
   rules->vAlign = engine::VAlign::Top;
   rules->lineSpacing = 1.2f;
@@ -490,7 +492,7 @@ void informationPanel(Machine& m) {
     w::image(shape, "Drawing", {{0.5f, 0.5f}, {}, {268, 152}}, "payline" + std::to_string(l))->raycastTarget =
         false;
     w::label(card, "LineName" + std::to_string(l), at(x, y - 96, 268, 34), "Line " + std::to_string(l + 1),
-             26, kPaper);
+             30, kPaper);
   }
   auto* values = w::label(card, "ValuesHeading", at(0, -115, 860, 50), "What a line adds, by your face on it",
                           38, kGold, engine::HAlign::Left);

@@ -1,0 +1,96 @@
+// Every label a player reads is drawn at least 2.5% of the screen's short side, in every scene and
+// its panels, at every screen shape a player holds; the developer overlay alone may be smaller.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.hpp"
+#include "engine/render/TextRenderer.hpp"
+#include "engine/ui/Text.hpp"
+#include "support/Offscreen.hpp"
+#include "support/SceneFixture.hpp"
+
+namespace {
+
+using testing_support::SceneTest;
+
+class TextSizeTest : public SceneTest {
+ protected:
+  // The labels on screen now drawn smaller than the least a player can read.
+  std::vector<std::string> tooSmall() {
+    const float least = 0.025f * float(std::min(engine::Screen::width(), engine::Screen::height()));
+    std::vector<std::string> small;
+    for (engine::Component* c : engine::World::get().allComponents()) {
+      auto* t = dynamic_cast<engine::Text*>(c);
+      if (!t || !t->isActiveAndEnabled() || t->text().empty()) continue;
+      const std::string path = t->gameObject().path();
+      if (path.find("/Debug") != std::string::npos) continue;  // the developer overlay
+      auto* rt = t->rectTransform();
+      const engine::Rect box = rt->rect(), drawn = rt->screenRect();
+      if (box.w <= 0 || drawn.w <= 0) continue;
+      float px = t->fontSize() * drawn.w / box.w;
+      // A one-line box draws its text smaller until it fits: that size is what the player reads.
+      engine::TextRenderer& fonts = screen.renderer.text();
+      if (t->fit == engine::Fit::Shrink && fonts.oneLineBox(px, t->bold, t->lineSpacing, drawn.h)) {
+        engine::TextRenderer::Style style{px, t->bold, t->hAlign, t->vAlign, t->wrap, t->lineSpacing, t->fit};
+        px = fonts.fitOneLine(t->text(), t->richText, style, drawn.w).pixels;
+      }
+      if (px + 0.5f < least) small.push_back(path + " " + std::to_string(int(px)) + " px");
+    }
+    return small;
+  }
+  testing_support::Offscreen screen{8, 8};  // the same fonts as every frame
+  void expectReadable(const std::string& where) {
+    for (const std::string& s : tooSmall())
+      ADD_FAILURE() << where << ": " << s;
+  }
+};
+
+struct Scene {
+  const char* name;
+  std::vector<const char*> panelButtons;  // pressed one at a time, each shown panel checked
+};
+
+TEST_F(TextSizeTest, EveryLabelIsAtLeastATwentyFifthOfTheShortSideSmallAndMore) {
+  const std::vector<Scene> scenes = {
+      {"mainmenuscene", {"Canvas/HelpButton", "Canvas/SettingsButton", "Canvas/NameFlagButton"}},
+      {"playscene",
+       {"Canvas/FaceButtons/FaceButton0", "Canvas/SettingsButton", "Canvas/HistoryButton",
+        "Canvas/RulesButton", "Canvas/Balance/PlusButton"}},
+      {"slotmachinescene",
+       {"Canvas/BetSizeButton", "Canvas/BetOnButton", "Canvas/InformationButton", "Canvas/SettingsButton",
+        "Canvas/HistoryButton"}},
+      {"multiplayerscene", {"Canvas/SettingsButton", "Canvas/HistoryButton"}},
+      {"simulatescene", {"Canvas/SettingsButton", "Canvas/GameSettingsButton", "Canvas/HistoryButton"}},
+  };
+  const std::pair<int, int> sizes[] = {{720, 1280},  {1080, 1920}, {1080, 2340}, {1080, 2400},
+                                       {1440, 3200}, {1920, 1080}, {2560, 1440}, {1366, 768},
+                                       {1280, 800},  {1536, 2048}, {2048, 1536}};
+  for (const Scene& s : scenes)
+    for (auto [w, h] : sizes) {
+      const std::string where = std::string(s.name) + " " + std::to_string(w) + "x" + std::to_string(h);
+      openScene(s.name, 1000, w, h);
+      waitSeconds(1.5);
+      expectReadable(where);
+      for (const char* button : s.panelButtons) {
+        openScene(s.name, 1000, w, h);
+        waitSeconds(1.5);
+        press(button);
+        waitSeconds(0.5);
+        expectReadable(where + " with " + button);
+        // A panel folded onto two pages: its second page too.
+        for (engine::Component* c : engine::World::get().allComponents())
+          if (auto* b = dynamic_cast<engine::Button*>(c);
+              b && b->isActiveAndEnabled() && b->gameObject().name == "NextPage") {
+            press(b->gameObject().path());
+            waitSeconds(0.3);
+            expectReadable(where + " with " + button + ", its second page");
+            break;
+          }
+      }
+    }
+}
+
+}  // namespace
