@@ -273,7 +273,7 @@ engine::Text* bankLabel(Table& t, const std::string& name, const std::string& ca
   GameObject* r = w::element(t.canvas, name, at(0, 0, 300, 112));
   r->addComponent<engine::Image>("pill")->raycastTarget = false;
   auto* c =
-      w::label(r, "Caption", {{0.5f, 1}, {0, -27}, {284, 38}}, caption, 35, Color{0.9f, 0.85f, 0.7f, 1});
+      w::label(r, "Caption", {{0.5f, 1}, {0, -30}, {284, 38}}, caption, 35, Color{0.9f, 0.85f, 0.7f, 1});
   c->bold = true;
   auto* v = w::label(r, "Value", {{0.5f, 0}, {0, 32}, {260, 50}}, "$0", 42, kGold);
   v->bold = true;
