@@ -30,6 +30,7 @@
     onFirstFrame() {
       fill.style.width = "100%";
       loading.classList.add("gone");
+      running = true;
       tellSafeArea();
     },
     onAbort(what) {
@@ -51,8 +52,9 @@
   // The phone's own bands (notch, rounded corners, home bar), in the game's pixels: read from a
   // hidden element padded by them, whenever the screen may have turned or resized.
   const safe = document.getElementById("safe");
+  let running = false;  // the game's functions answer only once it has drawn
   function tellSafeArea() {
-    if (!Module._sixdice_safe_insets || !canvas.clientWidth) return;
+    if (!running || !canvas.clientWidth) return;
     const style = getComputedStyle(safe);
     const k = canvas.width / canvas.clientWidth;
     const band = side => (parseFloat(style["padding" + side]) || 0) * k;
