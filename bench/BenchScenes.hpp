@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "TempDataFolder.hpp"
 #include "app/App.hpp"
 #include "engine/base/Screen.hpp"
 #include "engine/core/World.hpp"

@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "TempDataFolder.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/Rigidbody.hpp"
@@ -87,8 +88,8 @@ void BM_DurableWalletSave(benchmark::State& state) {
   engine::SettingsStore::open(dir);
   for (auto _ : state)
     game::StaticVar_Global::changeBalance(1);
-  engine::SettingsStore::close();
   engine::SettingsStore::guard({});
+  engine::SettingsStore::open(bench::tempDataFolder().path());  // the process's own again
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_DurableWalletSave)->Arg(1)->Arg(0)->UseRealTime();
