@@ -468,6 +468,24 @@ TEST_P(EveryTableTest, TurningTheScreenMidTurnChangesTheArrangementAndTheTurnPla
   if (table().balanceLabel) EXPECT_EQ(stored(), wallet());
 }
 
+// A table at rest asks for no redraw: nothing a frame sets again to the value it had (the
+// backdrop following the camera, a label kept unblinking) counts as a change.
+TEST_P(EveryTableTest, ATableAtRestAsksForNoRedraw) {
+  open(1000);
+  if (std::string(table().scene) == "multiplayerscene")
+    until([] { return game::MP_GameStateManager::Instance().gameState() == game::MPGameState::ALLOW_SPIN; },
+          20,
+          "ALLOW_SPIN");  // the seats have bet
+  waitSeconds(2);         // the opening and the last stake's flight end
+  engine::Screen::takeRedraw();
+  int asked = 0;
+  for (int i = 0; i < 120; ++i) {
+    frames(1);
+    asked += engine::Screen::takeRedraw() ? 1 : 0;
+  }
+  EXPECT_EQ(asked, 0) << "frames of two seconds at rest that asked to be drawn";
+}
+
 std::string sceneName(const testing::TestParamInfo<Table>& info) {
   return info.param.scene;
 }

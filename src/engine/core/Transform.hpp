@@ -18,19 +18,25 @@ class Transform {
   const std::shared_ptr<const bool>& lifeToken() const;
 
   Vec3 localPosition() const { return localPosition_; }
+  // Each setter asks for a redraw only when the value changes: a component that sets the same
+  // place every frame keeps a still screen still.
   void setLocalPosition(Vec3 p) {
+    if (p == localPosition_) return;
     localPosition_ = p;
     Screen::requestRedraw();
   }
   Quat localRotation() const { return localRotation_; }
   void setLocalRotation(Quat q) {
-    localRotation_ = q.normalized();
+    q = q.normalized();
+    if (q == localRotation_) return;
+    localRotation_ = q;
     Screen::requestRedraw();
   }
   Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
   void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(Quat::euler(degrees)); }
   Vec3 localScale() const { return localScale_; }
   void setLocalScale(Vec3 s) {
+    if (s == localScale_) return;
     localScale_ = s;
     Screen::requestRedraw();
   }

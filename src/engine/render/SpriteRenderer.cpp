@@ -11,14 +11,17 @@
 namespace engine {
 
 void SpriteRenderer::setSprite(std::string name) {
+  if (name == sprite_) return;  // as every setter here: a still screen stays still
   sprite_ = std::move(name);
   Screen::requestRedraw();
 }
 void SpriteRenderer::setColor(Color c) {
+  if (c == color_) return;
   color_ = c;
   Screen::requestRedraw();
 }
 void SpriteRenderer::setFlipX(bool f) {
+  if (f == flipX_) return;
   flipX_ = f;
   Screen::requestRedraw();
 }
@@ -28,6 +31,7 @@ void SpriteRenderer::setSortingOrder(int order) {
 }
 
 void SpriteRenderer::setClip(Vec2 worldMin, Vec2 worldMax) {
+  if (clipped_ && worldMin == clipMin_ && worldMax == clipMax_) return;
   clipped_ = true;
   clipMin_ = worldMin;
   clipMax_ = worldMax;
@@ -35,6 +39,7 @@ void SpriteRenderer::setClip(Vec2 worldMin, Vec2 worldMax) {
 }
 
 void SpriteRenderer::clearClip() {
+  if (!clipped_) return;
   clipped_ = false;
   Screen::requestRedraw();
 }

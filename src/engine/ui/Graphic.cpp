@@ -12,11 +12,13 @@ Color Graphic::greyed(Color c) {
 }
 
 void Graphic::setColor(Color c) {
+  if (c == color_) return;
   color_ = c;
   Screen::requestRedraw();
 }
 
 void Graphic::setAlpha(float a) {
+  if (a == color_.a) return;
   color_.a = a;
   Screen::requestRedraw();
 }

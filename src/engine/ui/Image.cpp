@@ -16,6 +16,7 @@ Color times(Color a, Color b) {
 }  // namespace
 
 void Image::setSprite(std::string name) {
+  if (name == sprite_) return;
   sprite_ = std::move(name);
   Screen::requestRedraw();
 }

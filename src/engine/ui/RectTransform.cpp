@@ -18,15 +18,18 @@ void RectTransform::stretch(float inset) {
 }
 
 void RectTransform::setAnchors(Vec2 min, Vec2 max) {
+  if (min == anchorMin && max == anchorMax) return;
   anchorMin = min;
   anchorMax = max;
   Screen::requestRedraw();
 }
 void RectTransform::setAnchoredPosition(Vec2 p) {
+  if (p == anchoredPosition) return;
   anchoredPosition = p;
   Screen::requestRedraw();
 }
 void RectTransform::setSize(Vec2 s) {
+  if (s == sizeDelta) return;
   sizeDelta = s;
   Screen::requestRedraw();
 }

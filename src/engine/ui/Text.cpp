@@ -13,6 +13,7 @@ void Text::setText(std::string t) {
 }
 
 void Text::setFontSize(float s) {
+  if (s == fontSize_) return;
   fontSize_ = s;
   Screen::requestRedraw();
 }
