@@ -40,7 +40,7 @@ struct ScriptError {
 };
 
 // How far "print sounds" has printed the mixer's record.
-size_t soundsPrinted = 0;
+uint64_t soundsPrinted = 0;  // of all the sounds recorded
 
 // The words of a line, a word in double quotes ("Main Camera/Child") taken whole without them;
 // with each word's end in the line.
@@ -226,13 +226,18 @@ void print(std::ostream& out, const std::vector<std::string>& w, const std::stri
     if (!state) throw ScriptError{"unknown hub '" + w[2] + "'"};
     out << w[2] << ' ' << *state << '\n';
   } else if (what == "sounds") {
-    // The mixer's record, from where the last "print sounds" left it.
+    // The mixer's record, from where the last "print sounds" left it (counted over all the
+    // sounds recorded: the record keeps only the most recent).
     const auto& played = engine::Audio::played();
-    if (soundsPrinted > played.size()) soundsPrinted = 0;
+    const uint64_t total = engine::Audio::playedCount(), first = total - played.size();
+    if (soundsPrinted > total) soundsPrinted = 0;  // the record was cleared
+    if (soundsPrinted < first) soundsPrinted = first;
     out << "sounds";
-    if (soundsPrinted == played.size()) out << " none";
-    for (; soundsPrinted < played.size(); ++soundsPrinted)
-      out << ' ' << played[soundsPrinted].frame << ':' << played[soundsPrinted].clip;
+    if (soundsPrinted == total) out << " none";
+    for (; soundsPrinted < total; ++soundsPrinted) {
+      const auto& p = played[size_t(soundsPrinted - first)];
+      out << ' ' << p.frame << ':' << p.clip;
+    }
     out << '\n';
   } else if (what == "analytics") {
     const auto& events = engine::Analytics::events();

@@ -24,7 +24,8 @@ struct State {
   SDL_AudioDeviceID device = 0;
   std::vector<Voice> voices;  // touched under the device lock
   int nextId = 1;
-  std::vector<Audio::Played> played;
+  std::deque<Audio::Played> played;
+  uint64_t playedCount = 0;
   bool soundOn = true, musicOn = true;
   AudioClipPtr music;
   int musicVoice = 0;
@@ -124,14 +125,21 @@ void Audio::setPaused(bool paused) {
   if (state().device) SDL_PauseAudioDevice(state().device, paused ? 1 : 0);
 }
 
-const std::vector<Audio::Played>& Audio::played() {
+const std::deque<Audio::Played>& Audio::played() {
   return state().played;
+}
+uint64_t Audio::playedCount() {
+  return state().playedCount;
 }
 void Audio::clearPlayed() {
   state().played.clear();
+  state().playedCount = 0;
 }
 void Audio::record(const std::string& clip, float volume) {
-  state().played.push_back({clip, volume, Time::frameCount(), !state().soundOn});
+  State& s = state();
+  s.played.push_back({clip, volume, Time::frameCount(), !s.soundOn});
+  ++s.playedCount;
+  if (s.played.size() > kKept) s.played.pop_front();
 }
 
 int Audio::start(const AudioClip& clip, float volume) {

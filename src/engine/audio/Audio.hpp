@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,15 +41,18 @@ class Audio {
   static bool available();
   // Paused while the window is in the background.
   static void setPaused(bool paused);
-  // Every sound the game asked to play, device or not, for tests and the driver: clip name,
-  // volume and the frame it started in.
+  // The sounds the game asked to play, device or not, for tests and the driver: clip name,
+  // volume and the frame it started in. The last kKept are kept, so a long session's memory
+  // stays flat; playedCount says how many were recorded in all.
   struct Played {
     std::string clip;
     float volume;
     int64_t frame = 0;
     bool silenced = false;  // asked for with sound effects switched off
   };
-  static const std::vector<Played>& played();
+  static constexpr size_t kKept = 1000;
+  static const std::deque<Played>& played();
+  static uint64_t playedCount();
   static void clearPlayed();
   static void record(const std::string& clip, float volume);
   // Starts a voice; returns its id (0 when silent).
