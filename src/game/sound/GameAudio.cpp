@@ -47,13 +47,27 @@ void SceneMusic::awake() {
 
 void SceneMusic::start() {
   engine::Audio::setMusicOn(GameAudio::musicOn());
+  playWhenMade();
+}
+
+void SceneMusic::update() {
+  if (waiting_) playWhenMade();
+}
+
+void SceneMusic::playWhenMade() {
   const std::string& scene = engine::SceneManager::activeSceneName();
+  engine::AudioClipPtr loop;
   if (scene == SceneNames::mainMenu)
-    engine::Audio::playMusic(GameSounds::menuMusic());
+    loop = GameSounds::menuMusicIfMade();
   else if (std::find(SceneNames::tables.begin(), SceneNames::tables.end(), scene) != SceneNames::tables.end())
-    engine::Audio::playMusic(GameSounds::tableMusic());
-  else
+    loop = GameSounds::tableMusicIfMade();
+  else {
     engine::Audio::playMusic(nullptr);
+    waiting_ = false;
+    return;
+  }
+  waiting_ = !loop;
+  if (loop) engine::Audio::playMusic(loop);
 }
 
 }  // namespace game

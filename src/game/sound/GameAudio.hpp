@@ -26,6 +26,12 @@ class SceneMusic : public engine::Component {
   // switch stopped it.
   void awake() override;
   void start() override;
+  // The scene's loop begins the frame it is made (it is made beside the first frames).
+  void update() override;
+
+ private:
+  void playWhenMade();
+  bool waiting_ = false;
 };
 
 }  // namespace game

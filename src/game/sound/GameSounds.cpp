@@ -1,8 +1,12 @@
 #include "game/sound/GameSounds.hpp"
 
+#include <atomic>
+#include <memory>
+#include <mutex>
 #include <string_view>
 
 #include "engine/audio/Synth.hpp"
+#include "engine/base/Workers.hpp"
 
 namespace game {
 
@@ -19,15 +23,20 @@ engine::AudioClipPtr make(const char* name, std::vector<float> samples) {
 }
 
 // A calm loop: each chord held as a soft pad under an arpeggio, the last note's tail trimmed to
-// the loop's length so it goes round without a seam.
+// the loop's length so it goes round without a seam. Given up (null) between notes once `stop` is
+// set: a game that quits does not wait for its music.
 engine::AudioClipPtr loop(const char* name, const std::vector<std::vector<float>>& chords, float chordSeconds,
-                          int notesPerChord) {
+                          int notesPerChord, const std::atomic<bool>& stop) {
   std::vector<float> s;
   float at = 0;
+  auto stopped = [&stop] { return stop.load(std::memory_order_relaxed); };
   for (const auto& chord : chords) {
-    for (float hz : chord)
+    for (float hz : chord) {
+      if (stopped()) return nullptr;
       mixInto(s, tone(hz / 2, hz / 2, chordSeconds, 0.16f, Wave::Triangle, 0.8f), at);
+    }
     for (int i = 0; i < notesPerChord; ++i) {
+      if (stopped()) return nullptr;
       float hz = chord[size_t(i) % chord.size()] * (i % 4 == 3 ? 2.0f : 1.0f);
       mixInto(s, tone(hz, hz, chordSeconds / float(notesPerChord) * 1.8f, 0.22f, Wave::Sine, 5), at);
       at += chordSeconds / float(notesPerChord);
@@ -176,22 +185,75 @@ engine::AudioClipPtr GameSounds::doublesChime() {
   return clip;
 }
 
-engine::AudioClipPtr GameSounds::menuMusic() {
+namespace {
+engine::AudioClipPtr makeMenuMusic(const std::atomic<bool>& stop) {
   // A minor, F, C, G: unhurried, two notes a second.
-  static auto clip = loop(
+  return loop(
       "music_menu",
       {{440, 523.25f, 659.25f}, {349.23f, 440, 523.25f}, {261.63f, 329.63f, 392}, {392, 493.88f, 587.33f}},
-      3.2f, 6);
-  return clip;
+      3.2f, 6, stop);
+}
+
+engine::AudioClipPtr makeTableMusic(const std::atomic<bool>& stop) {
+  // C, A minor, D minor, G: a little livelier for the tables.
+  return loop(
+      "music_table",
+      {{261.63f, 329.63f, 392}, {440, 523.25f, 659.25f}, {293.66f, 349.23f, 440}, {392, 493.88f, 587.33f}},
+      2.4f, 8, stop);
+}
+
+// The two loops, made once a process on a worker (inline where there are no threads). The
+// worker writes them before it sets `made`; the frame reads them only after seeing it.
+struct Music {
+  engine::AudioClipPtr menu, table;
+  std::atomic<bool> made{false}, stop{false};
+  std::once_flag begun;
+  std::unique_ptr<engine::Workers::Task> task;  // last: joined before the loops go
+  ~Music() {
+    stop.store(true);
+    task.reset();
+  }
+};
+Music& music() {
+  static Music m;
+  return m;
+}
+}  // namespace
+
+void GameSounds::prepareMusic() {
+  Music& m = music();
+  std::call_once(m.begun, [&m] {
+    m.task = std::make_unique<engine::Workers::Task>([&m] {
+      m.menu = makeMenuMusic(m.stop);
+      m.table = makeTableMusic(m.stop);
+      m.made.store(true, std::memory_order_release);
+    });
+  });
+}
+
+void GameSounds::awaitMusic() {
+  prepareMusic();
+  if (!music().made.load(std::memory_order_acquire)) music().task->join();
+}
+
+engine::AudioClipPtr GameSounds::menuMusicIfMade() {
+  prepareMusic();
+  return music().made.load(std::memory_order_acquire) ? music().menu : nullptr;
+}
+
+engine::AudioClipPtr GameSounds::tableMusicIfMade() {
+  prepareMusic();
+  return music().made.load(std::memory_order_acquire) ? music().table : nullptr;
+}
+
+engine::AudioClipPtr GameSounds::menuMusic() {
+  awaitMusic();
+  return music().menu;
 }
 
 engine::AudioClipPtr GameSounds::tableMusic() {
-  // C, A minor, D minor, G: a little livelier for the tables.
-  static auto clip = loop(
-      "music_table",
-      {{261.63f, 329.63f, 392}, {440, 523.25f, 659.25f}, {293.66f, 349.23f, 440}, {392, 493.88f, 587.33f}},
-      2.4f, 8);
-  return clip;
+  awaitMusic();
+  return music().table;
 }
 
 }  // namespace game

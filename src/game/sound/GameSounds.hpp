@@ -22,9 +22,15 @@ struct GameSounds {
   // The dice roller: one die flung across the tray, and the chime of a throw with a double.
   static engine::AudioClipPtr dieFling();
   static engine::AudioClipPtr doublesChime();
-  // Calm loops: one for the menu, one for the tables.
+  // Calm loops: one for the menu, one for the tables. They take a tenth of a second to make, so
+  // both are made beside the frames, begun by the first scene that asks for one (or by
+  // prepareMusic): ...IfMade gives null until then, and menuMusic and tableMusic wait for them.
+  static void prepareMusic();
+  static engine::AudioClipPtr menuMusicIfMade();
+  static engine::AudioClipPtr tableMusicIfMade();
   static engine::AudioClipPtr menuMusic();
   static engine::AudioClipPtr tableMusic();
+  static void awaitMusic();
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/World.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "game/sound/GameAudio.hpp"
+#include "game/sound/GameSounds.hpp"
 #include "support/GameFixture.hpp"
 
 namespace {
@@ -23,6 +24,7 @@ class GameAudioTest : public testing_support::GameTest {
 };
 
 TEST_F(GameAudioTest, EachSceneHasItsLoopAndTheTablesShareOne) {
+  game::GameSounds::awaitMusic();  // made beside the frames: here, before the first scene
   struct Case {
     const char* scene;
     const char* music;
