@@ -28,7 +28,6 @@ class FitOnScreen : public Component {
   Ref<GameObject> nextPage, previousPage;
 
   enum class Fold { None, Beside, Pages };
-  Fold fold() const { return fold_; }
   void showPage(int page);
   // The scale the card rests at on the screen as it is now.
   float restingScale() const;

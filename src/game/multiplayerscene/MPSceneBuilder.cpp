@@ -389,21 +389,20 @@ void landscape(Table& t) {
   l.size = {25.4f, 16};
   l.centre = {5.2f, 3.1f};
   constexpr float x = 12.7f;
-  auto at = [&](const std::string& spot, Vec3 where) { l.moves.emplace_back(t.board->child(spot), where); };
-  at("HomeSpot", {x - 3.8f, 9.75f, 0});
-  at("HistoryButtonSpot", {x, 9.75f, 0});
-  at("SettingsButtonSpot", {x + 3.8f, 9.75f, 0});
-  at("BalanceSpot", {x, 8.2f, 0});
+  l.moves.place(t.board, "HomeSpot", {x - 3.8f, 9.75f, 0});
+  l.moves.place(t.board, "HistoryButtonSpot", {x, 9.75f, 0});
+  l.moves.place(t.board, "SettingsButtonSpot", {x + 3.8f, 9.75f, 0});
+  l.moves.place(t.board, "BalanceSpot", {x, 8.2f, 0});
   for (int i = 0; i < MP_SlotManager::kReels; ++i) {
     const std::string n = std::to_string(i);
     const Vec3 reel{x + kReelStep * float(i % 3 - 1), i < 3 ? 5.8f : 3.4f, 0};
     for (const char* part : {"Drum", "Window", "Reel"})
-      at(part + n, reel);
+      l.moves.place(t.board, part + n, reel);
   }
-  at("TotalWinSpot", {x - 2.2f, 0.85f, 0});
-  at("TotalLostSpot", {x + 2.2f, 0.85f, 0});
-  at("NetWinSpot", {x, -0.75f, 0});
-  at("SlotHandleSpot", {x - 0.8f, -3.2f, 0});
+  l.moves.place(t.board, "TotalWinSpot", {x - 2.2f, 0.85f, 0});
+  l.moves.place(t.board, "TotalLostSpot", {x + 2.2f, 0.85f, 0});
+  l.moves.place(t.board, "NetWinSpot", {x, -0.75f, 0});
+  l.moves.place(t.board, "SlotHandleSpot", {x - 0.8f, -3.2f, 0});
 }
 
 void build(engine::Scene& s) {

@@ -4,6 +4,7 @@
 
 #include "engine/base/Screen.hpp"
 #include "engine/render/Sprites.hpp"
+#include "game/pieces/WideLayout.hpp"
 
 namespace game {
 
@@ -67,6 +68,29 @@ void BoardAnchor::onGUI() {
   if (cam && w && rt) fixWorldPointToScreenPoint(*cam, w->transform(), *rt);
 }
 
+void Rearrangement::place(engine::GameObject* point, engine::Vec3 at) {
+  if (point) places_.emplace_back(point, at);
+}
+
+void Rearrangement::place(engine::GameObject* board, std::string_view spot, engine::Vec3 at) {
+  place(board ? board->child(spot) : nullptr, at);
+}
+
+void Rearrangement::apply() {
+  rests_.clear();
+  for (auto& [point, at] : places_)
+    if (engine::GameObject* g = point.get()) {
+      rests_.emplace_back(point, g->transform().localPosition());
+      g->transform().setLocalPosition(at);
+    }
+}
+
+void Rearrangement::undo() {
+  for (auto& [point, at] : rests_)
+    if (engine::GameObject* g = point.get()) g->transform().setLocalPosition(at);
+  rests_.clear();
+}
+
 void StandOn::onGUI() {
   auto* p = point.get();
   if (!p) return;
@@ -86,26 +110,19 @@ void TableCameraFixer::onGUI() {
 void TableCameraFixer::arrange() {
   engine::SpriteRenderer* r = rink.get();
   if (!r) return;
-  const bool wide = !landscape.picture.empty() && engine::Screen::width() > engine::Screen::height();
+  const bool wide = !landscape.picture.empty() && WideLayout::wideScreen();
   if (wide != wide_) {
     if (wide) {
       // From the portrait picture's own shape, so the points' rests are the builder's.
       layOut(0);
       portrait_ = r->sprite();
-      portraitAt_.clear();
-      for (auto& [point, at] : landscape.moves) {
-        if (!point) continue;
-        portraitAt_.emplace_back(point, point->transform().localPosition());
-        point->transform().setLocalPosition(at);
-      }
+      landscape.moves.apply();
       r->setStretchBand(-1, -1);
       r->setSprite(landscape.picture);
       r->setSize(landscape.size);
       r->setOffset(landscape.centre);
     } else {
-      for (auto& [point, at] : portraitAt_)
-        if (point) point->transform().setLocalPosition(at);
-      portraitAt_.clear();
+      landscape.moves.undo();
       r->setSprite(portrait_);
       r->clearSize();
       r->setOffset({});
@@ -219,7 +236,7 @@ void AreaCameraFit::onGUI() {
     for (auto& g : bottomRow)
       if (g) rest_.push_back({g, g->transform().localPosition(), -1});
   }
-  const bool wide = landscape.width > 0 && sw > sh;
+  const bool wide = landscape.width > 0 && WideLayout::wideScreen();
   if (wide != wide_) arrange(wide);
   const float w = wide ? landscape.width : width, h = wide ? landscape.height : height;
   if (auto* cam = engine::Camera::main()) {
@@ -249,16 +266,9 @@ void AreaCameraFit::arrange(bool wide) {
     for (const Rest& p : rest_)
       if (engine::GameObject* g = p.point.get()) g->transform().setLocalPosition(p.at);
     movedOut_ = 0;
-    portraitAt_.clear();
-    for (auto& [point, at] : landscape.moves) {
-      if (!point) continue;
-      portraitAt_.emplace_back(point, point->transform().localPosition());
-      point->transform().setLocalPosition(at);
-    }
+    landscape.moves.apply();
   } else {
-    for (auto& [point, at] : portraitAt_)
-      if (point) point->transform().setLocalPosition(at);
-    portraitAt_.clear();
+    landscape.moves.undo();
   }
   // The camera looks along its own right (a tilted camera still has the world's x across).
   engine::Vec3 at = transform().localPosition();

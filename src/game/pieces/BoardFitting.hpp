@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -51,6 +52,26 @@ class BoardAnchor : public engine::Component {
  protected:
   void onEnable() override { onGUI(); }  // a dialog shown stands in place before the next pass
   void onGUI() override;
+};
+
+}  // namespace game
+
+namespace game {
+
+// Points a second arrangement of a board gives other places: moved there, and back where each
+// stood before.
+class Rearrangement {
+ public:
+  // The point (a board's child spot, or any object) stands here in the arrangement.
+  void place(engine::GameObject* point, engine::Vec3 at);
+  void place(engine::GameObject* board, std::string_view spot, engine::Vec3 at);
+  void apply();
+  void undo();
+
+ private:
+  using Places = std::vector<std::pair<engine::Ref<engine::GameObject>, engine::Vec3>>;
+  Places places_;
+  Places rests_;  // where the points stood before apply
 };
 
 }  // namespace game
@@ -109,10 +130,8 @@ class TableCameraFixer : public AnchoringCameraFixer {
   struct Landscape {
     std::string picture;
     engine::Vec2 size, centre;
-    std::vector<std::pair<engine::Ref<engine::GameObject>, engine::Vec3>> moves;
+    Rearrangement moves;
   } landscape;
-  // Whether the landscape arrangement stands now.
-  bool wide() const { return wide_; }
 
  protected:
   void onGUI() override;
@@ -132,7 +151,6 @@ class TableCameraFixer : public AnchoringCameraFixer {
   bool cameraKnown_ = false;
   engine::Vec3 sceneCamera_{};  // where the scene put the camera
   std::string portrait_;        // the rink's own picture
-  std::vector<std::pair<engine::Ref<engine::GameObject>, engine::Vec3>> portraitAt_;  // moved points' rests
 };
 
 // Fits the camera to a world area of this size about the point it looks at, every interface
@@ -150,7 +168,7 @@ class AreaCameraFit : public engine::Component {
   // standing elsewhere. No width: one arrangement for every screen.
   struct Landscape {
     float width = 0, height = 0, right = 0;
-    std::vector<std::pair<engine::Ref<engine::GameObject>, engine::Vec3>> moves;
+    Rearrangement moves;
   } landscape;
 
  protected:
@@ -166,7 +184,6 @@ class AreaCameraFit : public engine::Component {
   std::vector<Rest> rest_;  // gathered once
   float movedOut_ = 0;      // how far the rows stand out now
   bool wide_ = false;
-  std::vector<std::pair<engine::Ref<engine::GameObject>, engine::Vec3>> portraitAt_;  // moved points' rests
   engine::Vec3 shifted_{};  // how far the camera stands moved for the safe area
 };
 

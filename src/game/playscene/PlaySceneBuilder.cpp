@@ -383,19 +383,18 @@ void landscape(Table& t) {
   l.size = {13.6f, 7.2f};
   l.centre = {2.9f, 0.75f};
   constexpr float x = 6.46f;
-  auto at = [&](const char* spot, Vec3 where) { l.moves.emplace_back(t.board->child(spot), where); };
   const char* round[] = {"HomeSpot", "SettingsButtonSpot", "RulesButtonSpot", "HistoryButtonSpot",
                          "ExitSpot"};
   for (int i = 0; i < 5; ++i)
-    at(round[i], {x + float(i - 2), 3.3f, 0});
-  at("BalanceSpot", {x, 2.2f, 0});
-  at("TotalWinSpot", {x, 1.0f, 0});
-  at("SpinSpot", {x, -0.3f, 0});
-  at("ResetSpot", {x - 1.1f, -1.75f, 0});
-  at("DoubleSpot", {x + 1.1f, -1.75f, 0});
-  at("StakeDialogSpot", {0, 0.75f, 0});
+    l.moves.place(t.board, round[i], {x + float(i - 2), 3.3f, 0});
+  l.moves.place(t.board, "BalanceSpot", {x, 2.2f, 0});
+  l.moves.place(t.board, "TotalWinSpot", {x, 1.0f, 0});
+  l.moves.place(t.board, "SpinSpot", {x, -0.3f, 0});
+  l.moves.place(t.board, "ResetSpot", {x - 1.1f, -1.75f, 0});
+  l.moves.place(t.board, "DoubleSpot", {x + 1.1f, -1.75f, 0});
+  l.moves.place(t.board, "StakeDialogSpot", {0, 0.75f, 0});
   for (auto& c : t.confetti->children())
-    l.moves.emplace_back(c.get(), Vec3{c->transform().localPosition().x, -3.3f, -1});
+    l.moves.place(c.get(), {c->transform().localPosition().x, -3.3f, -1});
 }
 
 void build(engine::Scene& s) {

@@ -317,15 +317,12 @@ void build(engine::Scene& s) {
     l.height = 16.4f;
     l.right = 3.7f;
     constexpr float x = 9.7f;
-    auto at = [&](const char* spot, Vec3 where) {
-      if (GameObject* g = r.board->child(spot)) l.moves.emplace_back(g, where);
-    };
-    at("HomeButtonSpot", {x - 1.5f, 0, 7.0f});
-    at("SettingsButtonSpot", {x + 1.5f, 0, 7.0f});
-    at("GuidingTextSpot", {x, 0, 4.9f});
-    at("HistoryButtonSpot", {x - 1.5f, 0, -4.6f});
-    at("GameSettingsButtonSpot", {x + 1.5f, 0, -4.6f});
-    at("RollButtonSpot", {x, 0, -6.8f});
+    l.moves.place(r.board, "HomeButtonSpot", {x - 1.5f, 0, 7.0f});
+    l.moves.place(r.board, "SettingsButtonSpot", {x + 1.5f, 0, 7.0f});
+    l.moves.place(r.board, "GuidingTextSpot", {x, 0, 4.9f});
+    l.moves.place(r.board, "HistoryButtonSpot", {x - 1.5f, 0, -4.6f});
+    l.moves.place(r.board, "GameSettingsButtonSpot", {x + 1.5f, 0, -4.6f});
+    l.moves.place(r.board, "RollButtonSpot", {x, 0, -6.8f});
   }
 }
 

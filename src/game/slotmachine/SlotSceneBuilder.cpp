@@ -537,18 +537,17 @@ void landscape(Machine& m) {
   l.size = {24.4f, 15};
   l.centre = {4.7f, 3.5f};
   constexpr float x = 12.1f;
-  auto at = [&](const char* spot, Vec3 where) { l.moves.emplace_back(m.board->child(spot), where); };
-  at("CreditTextSpot", {x, 9.24f, 0});
-  at("BetTextSpot", {x, 7.52f, 0});
-  at("TotalWinTextSpot", {x, 5.8f, 0});
-  at("SmallWinSpot", {x, 5.8f, -1});
-  at("LosingBeatSpot", {0, -2.95f, 0});
-  at("BetSizeSpot", {x, 3.5f, 0});
-  at("BetOnSpot", {x, 1.6f, 0});
-  at("SpinSpot", {x, -0.4f, 0});
-  at("MediumWinSpot", {0, -2.7f, -1});
-  at("SettingsButtonSpot", {x - 2.2f, -2.3f, 0});
-  at("HistoryButtonSpot", {x + 2.2f, -2.3f, 0});
+  l.moves.place(m.board, "CreditTextSpot", {x, 9.24f, 0});
+  l.moves.place(m.board, "BetTextSpot", {x, 7.52f, 0});
+  l.moves.place(m.board, "TotalWinTextSpot", {x, 5.8f, 0});
+  l.moves.place(m.board, "SmallWinSpot", {x, 5.8f, -1});
+  l.moves.place(m.board, "LosingBeatSpot", {0, -2.95f, 0});
+  l.moves.place(m.board, "BetSizeSpot", {x, 3.5f, 0});
+  l.moves.place(m.board, "BetOnSpot", {x, 1.6f, 0});
+  l.moves.place(m.board, "SpinSpot", {x, -0.4f, 0});
+  l.moves.place(m.board, "MediumWinSpot", {0, -2.7f, -1});
+  l.moves.place(m.board, "SettingsButtonSpot", {x - 2.2f, -2.3f, 0});
+  l.moves.place(m.board, "HistoryButtonSpot", {x + 2.2f, -2.3f, 0});
 }
 
 void build(engine::Scene& s) {

@@ -218,9 +218,9 @@ Music& music() {
   static Music m;
   return m;
 }
-}  // namespace
 
-void GameSounds::prepareMusic() {
+// Begins making both loops, once a process.
+void prepareMusic() {
   Music& m = music();
   std::call_once(m.begun, [&m] {
     m.task = std::make_unique<engine::Workers::Task>([&m] {
@@ -230,6 +230,7 @@ void GameSounds::prepareMusic() {
     });
   });
 }
+}  // namespace
 
 void GameSounds::awaitMusic() {
   prepareMusic();

@@ -23,9 +23,8 @@ struct GameSounds {
   static engine::AudioClipPtr dieFling();
   static engine::AudioClipPtr doublesChime();
   // Calm loops: one for the menu, one for the tables. They take a tenth of a second to make, so
-  // both are made beside the frames, begun by the first scene that asks for one (or by
-  // prepareMusic): ...IfMade gives null until then, and menuMusic and tableMusic wait for them.
-  static void prepareMusic();
+  // both are made beside the frames, begun by the first scene that asks for one: ...IfMade gives
+  // null until then, and menuMusic and tableMusic wait for them.
   static engine::AudioClipPtr menuMusicIfMade();
   static engine::AudioClipPtr tableMusicIfMade();
   static engine::AudioClipPtr menuMusic();
