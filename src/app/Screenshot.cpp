@@ -34,6 +34,10 @@ Offscreen* ready() {
     o->sdl = SDL_CreateSoftwareRenderer(o->surface);
     if (!o->sdl) return nullptr;
     o->renderer = std::make_unique<engine::Renderer>(o->sdl);
+    // The surface keeps its pixels between frames, as a window's own does: each frame draws
+    // only where it changed.
+    o->renderer->layers()->persistent = true;
+    o->renderer->layers()->setOwnPixels(o->surface);
     offscreen = std::move(o);
   }
   return offscreen.get();

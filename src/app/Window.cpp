@@ -178,6 +178,7 @@ bool WindowGame::startWithRenderer(const std::string& startScene) {
   engine::Renderer::setCurrent(renderer_.get());
   renderer_->adopt(std::move(prefetch));
   renderer_->layers()->persistent = ownPixels_;
+  if (ownPixels_) renderer_->layers()->setOwnPixels(SDL_GetWindowSurface(window_));
   syncSize(sdl_);
   engine::Screen::requestRedraw();
   return true;
@@ -205,6 +206,7 @@ void WindowGame::remakeRenderer() {
   renderer_ = std::make_unique<engine::Renderer>(sdl_);
   engine::Renderer::setCurrent(renderer_.get());
   renderer_->layers()->persistent = true;
+  if (ownPixels_) renderer_->layers()->setOwnPixels(SDL_GetWindowSurface(window_));
 }
 
 void WindowGame::takeEvents() {

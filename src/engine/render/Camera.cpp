@@ -1,6 +1,7 @@
 #include "engine/render/Camera.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/base/Screen.hpp"
@@ -29,6 +30,12 @@ void Camera::onDisable() {
 void Camera::setOrthographicSize(float size) {
   if (size != orthographicSize) Screen::requestRedraw();
   orthographicSize = size;
+}
+
+void Camera::setShakeShift(Vec2 pixels) {
+  auto whole = [](Vec2 v) { return Vec2{std::round(v.x), std::round(v.y)}; };
+  if (whole(pixels) != whole(shakeShift_)) Screen::requestRedraw();
+  shakeShift_ = pixels;
 }
 
 float Camera::pixelsPerUnit() const {

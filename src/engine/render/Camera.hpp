@@ -22,10 +22,17 @@ class Camera : public Component {
   Vec3 screenToWorldPoint(Vec3 screen) const;
   // Pixels per world unit on the current screen.
   float pixelsPerUnit() const;
+  // How far a shake moves the picture of the world, in pixels (y up). The camera itself stays:
+  // the world is drawn moved whole, so what stands still in it need not be drawn again.
+  Vec2 shakeShift() const { return shakeShift_; }
+  void setShakeShift(Vec2 pixels);
 
  protected:
   void onEnable() override;
   void onDisable() override;
+
+ private:
+  Vec2 shakeShift_{};
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/time/Clock.hpp"
 
 namespace engine {
@@ -18,16 +19,7 @@ float wobble(float t, float seed, float axis) {
 }
 }  // namespace
 
-void CameraShake::awake() {
-  restEuler_ = transform().localEulerAngles();
-}
-
 void CameraShake::shakeOnce(float magnitude, float roughness, float fadeIn, float fadeOut) {
-  if (shakes_.empty()) {  // at rest now: shake about where it stands
-    rest_ = transform().localPosition();
-    moved_ = {};
-    restEuler_ = transform().localEulerAngles();
-  }
   shakes_.push_back({magnitude, roughness, std::max(fadeIn, 0.0f), std::max(fadeOut, 1e-3f), 0, nextSeed_});
   nextSeed_ += 0.61803f;
 }
@@ -49,15 +41,22 @@ void CameraShake::update() {
         turn + Vec3{n.y * rotationInfluence.x, n.z * rotationInfluence.y, n.x * rotationInfluence.z} * amount;
   }
   std::erase_if(shakes_, [](const Shake& s) { return s.age >= s.fadeIn + s.fadeOut; });
+  Camera* cam = gameObject().getComponent<Camera>();
+  if (!cam) return;
   if (shakes_.empty()) {
-    move = {};
-    turn = {};
+    cam->setShakeShift({});
+    return;
   }
-  // Moved by someone else since the last frame (a screen turned): shake about the new place.
-  if (transform().localPosition() != rest_ + moved_) rest_ = transform().localPosition() - moved_;
-  transform().setLocalPosition(rest_ + move);
-  moved_ = move;
-  transform().setLocalEulerAngles(restEuler_ + turn);
+  // The camera moved by move and turned by turn (degrees, small): the point it looks at, on the
+  // view's axis as far off as the world's centre, moves across the screen by this much.
+  Quat q = transform().rotation();
+  Vec3 local = q.conjugate() * move;
+  Vec3 forward = q * Vec3{0, 0, 1};
+  float distance = std::max(0.0f, dot(Vec3{} - transform().position(), forward));
+  float toRadians = float(M_PI) / 180;
+  float k = cam->pixelsPerUnit();
+  cam->setShakeShift(
+      {(-local.x + distance * turn.y * toRadians) * k, (-local.y - distance * turn.x * toRadians) * k});
 }
 
 }  // namespace engine

@@ -6,9 +6,10 @@
 
 namespace engine {
 
-// Shakes its object (a camera) about where it rests: each shake rises over fadeIn, holds, then
-// dies over fadeOut; shakes that overlap add up. The camera may be moved while it shakes (a screen
-// turned to landscape): the shake rides on the move. Roughness is how many wobbles a second.
+// Shakes the picture its camera draws: each shake rises over fadeIn, holds, then dies over
+// fadeOut; shakes that overlap add up. The camera's own place is left alone, so a camera moved
+// while it shakes (a screen turned to landscape) keeps its new place, and the world is drawn
+// moved by as much as the point it looks at would move. Roughness is how many wobbles a second.
 class CameraShake : public Component {
  public:
   Vec3 positionInfluence{0.15f, 0.15f, 0.15f};  // world units at magnitude 1
@@ -18,7 +19,6 @@ class CameraShake : public Component {
   size_t activeShakes() const { return shakes_.size(); }
 
  protected:
-  void awake() override;
   void update() override;
 
  private:
@@ -26,9 +26,6 @@ class CameraShake : public Component {
     float magnitude, roughness, fadeIn, fadeOut, age = 0, seed;
   };
   std::vector<Shake> shakes_;
-  Vec3 rest_{};   // where it stands under the shake; a move made meanwhile moves it
-  Vec3 moved_{};  // the offset it added last
-  Vec3 restEuler_{};
   float nextSeed_ = 0.37f;
 };
 

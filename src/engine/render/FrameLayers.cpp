@@ -20,7 +20,10 @@ struct FrameLayers::Op {
   SDL_Rect clip{};
   std::vector<SDL_Vertex> vertices;
   SDL_Rect bounds{};  // the pixels it may touch
-  uint64_t hash = 0;
+  uint64_t hash = 0;  // of what it draws, wherever the shift puts it
+  int dx = 0, dy = 0;
+  bool onCpu = false;
+  SoftwareRaster::Pixels pixels;
 };
 
 namespace {
@@ -55,6 +58,7 @@ FrameLayers::FrameLayers(SDL_Renderer* sdl) : sdl_(sdl) {}
 
 FrameLayers::~FrameLayers() {
   if (keptPicture_) SDL_DestroyTexture(keptPicture_);
+  if (scratch_) SDL_DestroyTexture(scratch_);
 }
 
 void FrameLayers::begin(int width, int height) {
@@ -67,6 +71,7 @@ void FrameLayers::begin(int width, int height) {
   height_ = height;
   ops_.clear();
   clipped_ = false;
+  shiftX_ = shiftY_ = 0;
 }
 
 void FrameLayers::forget() {
@@ -106,6 +111,20 @@ void FrameLayers::record(Op op) {
     h.add(v.position.x), h.add(v.position.y), h.color(v.color), h.add(v.tex_coord.x), h.add(v.tex_coord.y);
   }
   op.hash = h.h;
+  op.dx = shiftX_;
+  op.dy = shiftY_;
+  if ((op.dx || op.dy) && op.kind != Op::Clear) {
+    op.dst.x += op.dx, op.dst.y += op.dy;
+    op.bounds.x += op.dx, op.bounds.y += op.dy;
+    op.clip.x += op.dx, op.clip.y += op.dy;
+    // Drawn on the CPU, the shift is applied to whole pixels there: a float sum could round, and a
+    // picture moved in place would then differ from one drawn where it stands by a pixel.
+    if (!op.onCpu) {
+      op.fdst.x += float(op.dx), op.fdst.y += float(op.dy);
+      for (SDL_Vertex& v : op.vertices)
+        v.position.x += float(op.dx), v.position.y += float(op.dy);
+    }
+  }
   ops_.push_back(std::move(op));
 }
 
@@ -153,9 +172,12 @@ void FrameLayers::copy(SDL_Texture* tex, SDL_Color tint, bool opaque, const SDL_
     }
 }
 
-void FrameLayers::copyEx(SDL_Texture* tex, SDL_Color tint, const SDL_FRect& dst, double angle, int flip) {
+void FrameLayers::copyEx(SDL_Texture* tex, SDL_Color tint, const SDL_FRect& dst, double angle, int flip,
+                         const SoftwareRaster::Pixels* pixels) {
   Op op;
   op.kind = Op::CopyEx;
+  op.onCpu = pixels != nullptr;
+  if (pixels) op.pixels = *pixels;
   op.tex = tex;
   op.color = tint;
   op.fdst = dst;
@@ -177,10 +199,13 @@ void FrameLayers::fill(SDL_Color c, const SDL_FRect& r) {
   record(std::move(op));
 }
 
-void FrameLayers::geometry(SDL_Texture* tex, std::vector<SDL_Vertex> vertices) {
+void FrameLayers::geometry(SDL_Texture* tex, std::vector<SDL_Vertex> vertices,
+                           const SoftwareRaster::Pixels* pixels) {
   if (vertices.empty()) return;
   Op op;
   op.kind = Op::Geometry;
+  op.onCpu = pixels != nullptr;
+  if (pixels) op.pixels = *pixels;
   op.tex = tex;
   float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
   for (const SDL_Vertex& v : vertices) {
@@ -213,6 +238,7 @@ void FrameLayers::run(const Op& op, const SDL_Rect* within) {
       SDL_RenderCopy(sdl_, op.tex, op.hasSrc ? &op.src : nullptr, &op.dst);
       break;
     case Op::CopyEx:
+      if (op.onCpu && drawOnCpu(op, clipped ? &clip : nullptr)) break;
       SDL_SetTextureColorMod(op.tex, op.color.r, op.color.g, op.color.b);
       SDL_SetTextureAlphaMod(op.tex, op.color.a);
       SDL_SetTextureBlendMode(op.tex, SDL_BLENDMODE_BLEND);
@@ -223,14 +249,53 @@ void FrameLayers::run(const Op& op, const SDL_Rect* within) {
       SDL_RenderFillRectF(sdl_, &op.fdst);
       break;
     case Op::Geometry:
+      if (op.onCpu && drawOnCpu(op, clipped ? &clip : nullptr)) break;
       if (op.tex) SDL_SetTextureBlendMode(op.tex, SDL_BLENDMODE_BLEND);
       SDL_RenderGeometry(sdl_, op.tex, op.vertices.data(), int(op.vertices.size()), nullptr, 0);
       break;
   }
 }
 
+bool FrameLayers::drawOnCpu(const Op& op, const SDL_Rect* clip) {
+  SDL_Rect area = op.bounds, screen{0, 0, width_, height_}, in;
+  if (clip && !SDL_IntersectRect(&area, clip, &in)) return true;
+  if (clip) area = in;
+  if (!SDL_IntersectRect(&area, &screen, &in)) return true;
+  area = in;
+  if (area.w > scratchW_ || area.h > scratchH_) {
+    if (scratch_) SDL_DestroyTexture(scratch_);
+    scratchW_ = std::max(scratchW_, area.w);
+    scratchH_ = std::max(scratchH_, area.h);
+    scratch_ =
+        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, scratchW_, scratchH_);
+    if (!scratch_) scratchW_ = scratchH_ = 0;
+  }
+  if (!scratch_) return false;
+  // What lies under the area is read, drawn over, and copied back: plain copies, where a blend
+  // of the whole box would cost more than the drawing.
+  SDL_Rect part{0, 0, area.w, area.h};
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(scratch_, &part, &pixels, &pitch) != 0) return false;
+  if (SDL_RenderReadPixels(sdl_, &area, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) != 0) {
+    SDL_UnlockTexture(scratch_);
+    return false;
+  }
+  auto* out = static_cast<uint32_t*>(pixels);
+  const SDL_Rect unshifted{area.x - op.dx, area.y - op.dy, area.w, area.h};
+  if (op.kind == Op::CopyEx)
+    SoftwareRaster::turned(op.pixels, op.color, op.fdst, op.angle, op.flip, unshifted, out, pitch / 4);
+  else
+    SoftwareRaster::triangles(op.pixels.data ? &op.pixels : nullptr, op.vertices.data(),
+                              int(op.vertices.size()), unshifted, out, pitch / 4);
+  SDL_UnlockTexture(scratch_);
+  SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(sdl_, scratch_, &part, &area);
+  return true;
+}
+
 // Overlapping areas become their common bounds, until none overlap.
-void FrameLayers::mergeAreas(std::vector<SDL_Rect>& areas) {
+void FrameLayers::mergeAreas(std::vector<SDL_Rect>& areas) const {
   std::erase_if(areas, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
   for (bool merged = true; merged;) {
     merged = false;
@@ -262,10 +327,12 @@ bool FrameLayers::ensureTarget() {
   return keptPicture_ != nullptr;
 }
 
-// Matches the kept picture's ops, in order, to this frame's: in[i] says op i is in the picture;
-// the picture's ops not drawn this frame add their areas to stale.
-std::vector<char> FrameLayers::match(std::vector<SDL_Rect>& stale) const {
-  std::vector<char> in(ops_.size(), 0);
+// Matches the kept picture's ops, in order, to this frame's: in[i] is the picture's op that op i
+// is, or -1; the picture's ops not drawn this frame add their areas to stale, where the picture
+// moved by (mx, my) puts them.
+std::vector<int> FrameLayers::match(std::vector<SDL_Rect>& stale, int mx, int my) const {
+  std::vector<int> in(ops_.size(), -1);
+  auto moved = [&](SDL_Rect r) { return SDL_Rect{r.x + mx, r.y + my, r.w, r.h}; };
   std::unordered_map<uint64_t, std::vector<size_t>> at;
   for (size_t j = 0; j < kept_.size(); ++j)
     at[kept_[j].hash].push_back(j);
@@ -276,12 +343,12 @@ std::vector<char> FrameLayers::match(std::vector<SDL_Rect>& stale) const {
     auto j = std::lower_bound(it->second.begin(), it->second.end(), next);
     if (j == it->second.end()) continue;
     for (size_t k = next; k < *j; ++k)
-      stale.push_back(kept_[k].bounds);
-    in[i] = 1;
+      stale.push_back(moved(kept_[k].bounds));
+    in[i] = int(*j);
     next = *j + 1;
   }
   for (size_t k = next; k < kept_.size(); ++k)
-    stale.push_back(kept_[k].bounds);
+    stale.push_back(moved(kept_[k].bounds));
   return in;
 }
 
@@ -300,28 +367,82 @@ void FrameLayers::redraw(const SDL_Rect& area, SDL_Color background) {
   }
 }
 
+// What must be drawn again over the held picture (the kept one, or the target's own last frame)
+// once it is moved with the clear (the world's shift) by (mx, my): what moved with it needs
+// nothing; what stood still is drawn again where the picture put it and where it is, and so are
+// what changed and the edges the moved picture leaves bare. False when drawing it all is no dearer.
+bool FrameLayers::changedAreas(int mx, int my, std::vector<SDL_Rect>& areas) const {
+  std::vector<int> in = match(areas, mx, my);
+  for (size_t i = 0; i < ops_.size(); ++i) {
+    if (in[i] < 0) {
+      areas.push_back(ops_[i].bounds);
+      continue;
+    }
+    const Kept& k = kept_[size_t(in[i])];
+    if (ops_[i].dx - k.dx != mx || ops_[i].dy - k.dy != my) {
+      areas.push_back({k.bounds.x + mx, k.bounds.y + my, k.bounds.w, k.bounds.h});
+      areas.push_back(ops_[i].bounds);
+    }
+  }
+  if (mx > 0) areas.push_back({0, 0, mx, height_});
+  if (mx < 0) areas.push_back({width_ + mx, 0, -mx, height_});
+  if (my > 0) areas.push_back({0, 0, width_, my});
+  if (my < 0) areas.push_back({0, height_ + my, width_, -my});
+  mergeAreas(areas);
+  long dirty = 0;
+  for (const SDL_Rect& r : areas)
+    dirty += long(r.w) * r.h;
+  return dirty < long(width_) * height_ * 2 / 5;
+}
+
+// The target's own pixels moved by (mx, my), in place; the edges left behind are stale.
+bool FrameLayers::moveOwnPixels(int mx, int my) {
+  if (!ownPixels_ || ownPixels_->w != width_ || ownPixels_->h != height_ ||
+      ownPixels_->format->BytesPerPixel != 4 || std::abs(mx) >= width_ || std::abs(my) >= height_)
+    return false;
+  SDL_RenderFlush(sdl_);
+  if (SDL_MUSTLOCK(ownPixels_) && SDL_LockSurface(ownPixels_) != 0) return false;
+  auto* base = static_cast<char*>(ownPixels_->pixels);
+  const size_t bytes = size_t(width_ - std::abs(mx)) * 4;
+  const int from = std::max(0, -mx), to = std::max(0, mx);
+  auto moveRow = [&](int y) {
+    std::memmove(base + size_t(y) * size_t(ownPixels_->pitch) + size_t(to) * 4,
+                 base + size_t(y - my) * size_t(ownPixels_->pitch) + size_t(from) * 4, bytes);
+  };
+  if (my > 0)
+    for (int y = height_ - 1; y >= my; --y)
+      moveRow(y);
+  else
+    for (int y = 0; y < height_ + my; ++y)
+      moveRow(y);
+  if (SDL_MUSTLOCK(ownPixels_)) SDL_UnlockSurface(ownPixels_);
+  return true;
+}
+
 void FrameLayers::endPersistent() {
   updated_.clear();
   std::vector<SDL_Rect> areas;
   bool partly = enabled && drewBefore_ && !ops_.empty() && ops_[0].kind == Op::Clear && !kept_.empty() &&
                 kept_[0].hash == ops_[0].hash;
+  int mx = 0, my = 0;
   if (partly) {
-    std::vector<char> in = match(areas);
-    for (size_t i = 0; i < ops_.size(); ++i)
-      if (!in[i]) areas.push_back(ops_[i].bounds);
-    mergeAreas(areas);
-    long dirty = 0;
-    for (const SDL_Rect& r : areas)
-      dirty += long(r.w) * r.h;
-    partly = dirty < long(width_) * height_ * 2 / 5;
+    mx = ops_[0].dx - kept_[0].dx;
+    my = ops_[0].dy - kept_[0].dy;
+    partly = changedAreas(mx, my, areas);
   }
+  // A moved world moves the last frame in place, when its pixels are at hand; else it is drawn whole.
+  if (partly && (mx || my)) partly = moveOwnPixels(mx, my);
   if (partly) {
     for (const SDL_Rect& r : areas)
       redraw(r, ops_[0].color);
     updated_ = areas;
-    if (updated_.empty()) updated_.push_back({0, 0, 0, 0});  // nothing changed: nothing to send
+    if (mx || my)
+      updated_.clear();  // all of it moved: all of it is sent
+    else if (updated_.empty())
+      updated_.push_back({0, 0, 0, 0});  // nothing changed: nothing to send
     stats_.drawn = areas.size();
     stats_.fromKept = true;
+    stats_.moved = mx || my;
   } else {
     for (const Op& op : ops_)
       run(op);
@@ -329,14 +450,14 @@ void FrameLayers::endPersistent() {
   // This frame is what the target holds now.
   kept_.clear();
   for (const Op& op : ops_)
-    kept_.push_back({op.hash, op.bounds});
+    kept_.push_back({op.hash, op.bounds, op.dx, op.dy});
   drewBefore_ = true;
   SDL_RenderSetClipRect(sdl_, nullptr);
   runClipped_ = false;
 }
 
 void FrameLayers::end() {
-  stats_ = {ops_.size(), ops_.size(), false};
+  stats_ = {ops_.size(), ops_.size(), false, false};
   if (persistent) {
     endPersistent();
     return;
@@ -368,7 +489,7 @@ void FrameLayers::end() {
     for (const Op& op : ops_)
       if (ages_[op.hash] >= kSteady) {
         run(op);
-        kept_.push_back({op.hash, op.bounds});
+        kept_.push_back({op.hash, op.bounds, op.dx, op.dy});
       }
     SDL_SetRenderTarget(sdl_, screen);
   }
@@ -378,24 +499,23 @@ void FrameLayers::end() {
 
   // From the kept picture: copied, then every area where this frame differs from it drawn again
   // from the clear up, with everything that touches it, in order.
+  // The kept picture moves with the clear: the world's shift.
   std::vector<SDL_Rect> areas;
   bool fromKept = false;
+  int mx = 0, my = 0;
   if (enabled && clearFirst && !kept_.empty() && keptPicture_ && kept_[0].hash == ops_[0].hash) {
-    std::vector<char> in = match(areas);
-    for (size_t i = 0; i < ops_.size(); ++i)
-      if (!in[i]) areas.push_back(ops_[i].bounds);
-    mergeAreas(areas);
-    long dirty = 0;
-    for (const SDL_Rect& r : areas)
-      dirty += long(r.w) * r.h;
-    fromKept = dirty < long(width_) * height_ * 2 / 5;  // else drawing it all is no dearer
+    mx = ops_[0].dx - kept_[0].dx;
+    my = ops_[0].dy - kept_[0].dy;
+    fromKept = changedAreas(mx, my, areas);
   }
   if (fromKept) {
-    SDL_RenderCopy(sdl_, keptPicture_, nullptr, nullptr);
+    SDL_Rect to{mx, my, width_, height_};
+    SDL_RenderCopy(sdl_, keptPicture_, nullptr, &to);
     for (const SDL_Rect& r : areas)
       redraw(r, ops_[0].color);
     stats_.drawn = areas.size();
     stats_.fromKept = true;
+    stats_.moved = mx || my;
   } else {
     for (const Op& op : ops_)
       run(op);

@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/SoftwareRaster.hpp"
+
 namespace engine {
 
 // A frame's drawing, recorded and then put together: what is drawn exactly as in the frames
@@ -23,6 +25,9 @@ class FrameLayers {
   // The target keeps its pixels from one frame to the next (a window's own surface): each frame
   // then draws again only where it differs from the last, and says where in updatedAreas.
   bool persistent = false;
+  // With persistent: the target's pixels, when they are a plain surface (a window's own, or a
+  // screenshot's), so a shaken world can be moved over them in place instead of drawn whole.
+  void setOwnPixels(SDL_Surface* s) { ownPixels_ = s; }
   static constexpr int kTile = 128;
   // What each kTile square of a large texture holds, row by row from its top left: blended,
   // copied (no transparent pixel) or skipped (no visible pixel).
@@ -36,10 +41,17 @@ class FrameLayers {
   void clear(SDL_Color c);
   // A texture drawn unturned into a whole-pixel box; opaque: copied, not blended.
   void copy(SDL_Texture* tex, SDL_Color tint, bool opaque, const SDL_Rect& dst, const Tiles* tiles = nullptr);
-  void copyEx(SDL_Texture* tex, SDL_Color tint, const SDL_FRect& dst, double angle, int flip);
+  // Turned or mapped pictures: with the texture's pixels given they are drawn on the CPU.
+  void copyEx(SDL_Texture* tex, SDL_Color tint, const SDL_FRect& dst, double angle, int flip,
+              const SoftwareRaster::Pixels* pixels = nullptr);
   void fill(SDL_Color c, const SDL_FRect& r);
-  void geometry(SDL_Texture* tex, std::vector<SDL_Vertex> vertices);
+  void geometry(SDL_Texture* tex, std::vector<SDL_Vertex> vertices,
+                const SoftwareRaster::Pixels* pixels = nullptr);
   void setClip(const SDL_Rect* r);
+  // What is recorded from now on is drawn moved by whole pixels (the world under a camera shake).
+  // A frame whose first op, its clear, moves so moves the kept picture with it: what stands still
+  // in the world stays kept.
+  void setShift(int dx, int dy) { shiftX_ = dx, shiftY_ = dy; }
   // Puts the frame together on the renderer.
   void end();
   // A texture was destroyed, or the target was lost: nothing recorded before is trusted.
@@ -49,6 +61,7 @@ class FrameLayers {
   struct Stats {
     size_t ops = 0, drawn = 0;  // drawn: ops drawn plainly, or areas drawn again over the kept picture
     bool fromKept = false;
+    bool moved = false;  // the held picture was moved with a shaken world
   };
   const Stats& lastFrame() const { return stats_; }
   // With persistent: the areas the last frame drew, or empty when it drew everything.
@@ -65,15 +78,23 @@ class FrameLayers {
   bool clipped_ = false;
   SDL_Rect clip_{};
   std::vector<Op> ops_;
-  std::vector<char> match(std::vector<SDL_Rect>& stale) const;
-  void mergeAreas(std::vector<SDL_Rect>& areas);
+  std::vector<int> match(std::vector<SDL_Rect>& stale, int mx, int my) const;
+  void mergeAreas(std::vector<SDL_Rect>& areas) const;
   void redraw(const SDL_Rect& area, SDL_Color background);
+  bool changedAreas(int mx, int my, std::vector<SDL_Rect>& areas) const;
+  bool moveOwnPixels(int mx, int my);
+  SDL_Surface* ownPixels_ = nullptr;
   void endPersistent();
 
   struct Kept {
     uint64_t hash;
     SDL_Rect bounds;
+    int dx, dy;  // the shift it was drawn with
   };
+  int shiftX_ = 0, shiftY_ = 0;
+  SDL_Texture* scratch_ = nullptr;  // what the CPU drew, copied in from here
+  int scratchW_ = 0, scratchH_ = 0;
+  bool drawOnCpu(const Op& op, const SDL_Rect* clip);
   std::unordered_map<uint64_t, int> ages_;  // by op hash: frames running it has been drawn
   std::vector<uint64_t> lastCandidate_;     // what the last frame found worth keeping
   std::vector<Kept> kept_;                  // what the kept picture holds, in order

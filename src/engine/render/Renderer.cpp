@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -26,6 +27,8 @@ namespace {
 Renderer* currentRenderer = nullptr;
 constexpr size_t kMaxTextures = 600;
 
+const SoftwareRaster::Pixels kNoPicture{};
+
 SDL_Color toSdl(Color c) {
   auto b = [](float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
   return {b(c.r), b(c.g), b(c.b), b(c.a)};
@@ -36,6 +39,9 @@ Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), text_(std::make_unique<TextRe
   if (!sdl_) return;
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
   layers_ = std::make_unique<FrameLayers>(sdl_);
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0 &&
+              (info.flags & SDL_RENDERER_TARGETTEXTURE);
 }
 
 Renderer::~Renderer() {
@@ -46,6 +52,8 @@ Renderer::~Renderer() {
     SDL_DestroyTexture(t);
   for (auto& [k, e] : textures_)
     SDL_DestroyTexture(e.texture);
+  for (auto& [t, s] : pixels_)
+    SDL_FreeSurface(s);
 }
 
 Renderer* Renderer::current() {
@@ -159,6 +167,10 @@ SDL_Texture* Renderer::insert(const std::string& key, SDL_Surface* surface) {
 void Renderer::destroyTexture(SDL_Texture* t) {
   opaque_.erase(t);
   tiles_.erase(t);
+  if (auto it = pixels_.find(t); it != pixels_.end()) {
+    SDL_FreeSurface(it->second);
+    pixels_.erase(it);
+  }
   // A texture may be drawn again under the same address: nothing recorded with the old is kept.
   if (layers_) layers_->forget();
   if (inFrame_)
@@ -269,8 +281,43 @@ void Renderer::draw(SDL_Texture* tex, float cx, float cy, float w, float h, floa
     layers_->copy(tex, c, c.a == 255 && opaque_.count(tex) != 0, r,
                   tiles == tiles_.end() ? nullptr : &tiles->second);
   } else {
-    layers_->copyEx(tex, c, dst, -angle, flip);
+    SoftwareRaster::Pixels px;
+    layers_->copyEx(tex, c, dst, -angle, flip, pixelsOf(tex, px) ? &px : nullptr);
   }
+}
+
+bool Renderer::pixelsOf(SDL_Texture* tex, SoftwareRaster::Pixels& out) {
+  if (!software_ || collecting_) return false;
+  auto it = pixels_.find(tex);
+  if (it == pixels_.end()) {
+    // Read once through a target of its size: a software texture keeps its pixels out of reach.
+    int w = 0, h = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+    SDL_Surface* s = nullptr;
+    SDL_Texture* target = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (target) {
+      SDL_Texture* was = SDL_GetRenderTarget(sdl_);
+      SDL_SetRenderTarget(sdl_, target);
+      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+      SDL_SetTextureColorMod(tex, 255, 255, 255);
+      SDL_SetTextureAlphaMod(tex, 255);
+      s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+      if (s && (SDL_RenderCopy(sdl_, tex, nullptr, nullptr) != 0 ||
+                SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0)) {
+        SDL_FreeSurface(s);
+        s = nullptr;
+      }
+      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderTarget(sdl_, was);
+      SDL_DestroyTexture(target);
+      if (s) SoftwareRaster::premultiply(static_cast<uint32_t*>(s->pixels), w, h, s->pitch / 4);
+    }
+    it = pixels_.emplace(tex, s).first;  // a failure is kept too: SDL draws that one
+  }
+  if (!it->second) return false;
+  out = {static_cast<const uint32_t*>(it->second->pixels), it->second->w, it->second->h,
+         it->second->pitch / 4};
+  return true;
 }
 
 void Renderer::fillRect(float x, float y, float w, float h, Color color) {
@@ -304,13 +351,18 @@ void Renderer::triangles(SDL_Texture* tex, const Vertex* vertices, int count) {
     const Vertex& s = vertices[i];
     v[size_t(i)] = {{s.x, hgt - s.y}, toSdl(s.color), {s.u, s.v}};
   }
-  layers_->geometry(tex, std::move(v));
+  SoftwareRaster::Pixels px;
+  bool own = software_ && (!tex || pixelsOf(tex, px));
+  layers_->geometry(tex, std::move(v), own ? (tex ? &px : &kNoPicture) : nullptr);
 }
 
 void Renderer::drawFrame() {
   inFrame_ = true;
   if (layers_) layers_->begin(width(), height());
   Camera* cam = Camera::main();
+  // The world, clear included, moves with the camera's shake; the interface stands still.
+  if (layers_ && cam)
+    layers_->setShift(int(std::lround(cam->shakeShift().x)), -int(std::lround(cam->shakeShift().y)));
   clear(cam ? cam->backgroundColor : Color::black());
   if (cam) {
     struct Item {
@@ -334,6 +386,7 @@ void Renderer::drawFrame() {
     for (auto& it : items)
       it.d->drawWorld(*this, *cam);
   }
+  if (layers_) layers_->setShift(0, 0);
   if (overlayPass()) overlayPass()(*this);
   if (layers_ && !collecting_) layers_->end();
   inFrame_ = false;

@@ -10,6 +10,7 @@
 
 #include "engine/base/Math.hpp"
 #include "engine/render/FrameLayers.hpp"
+#include "engine/render/SoftwareRaster.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -86,6 +87,8 @@ class Renderer {
  private:
   SDL_Texture* insert(const std::string& key, SDL_Surface* surface);
   void destroyTexture(SDL_Texture* t);
+  // A texture's pixels, for pictures the software renderer turns or maps onto triangles itself.
+  bool pixelsOf(SDL_Texture* tex, SoftwareRaster::Pixels& out);
 
   struct Wanted {
     std::string key, name;
@@ -108,6 +111,8 @@ class Renderer {
   std::unique_ptr<TextRenderer> text_;
   std::unique_ptr<FrameLayers> layers_;
   bool inFrame_ = false;
+  bool software_ = false;  // drawing on the CPU, with render targets
+  std::unordered_map<SDL_Texture*, SDL_Surface*> pixels_;
   std::vector<SDL_Texture*> doomed_;  // evicted while a frame is recorded: destroyed after it
 };
 
