@@ -32,10 +32,19 @@ void PhysicsWorld::install() {
   };
 }
 
+namespace {
+// Six dice in a tray: a handful of contacts settle in four solver passes in place of the default
+// ten, and thrown dice still come to rest as soon (bench_roller's settle figures).
+void tune(btDiscreteDynamicsWorld& world) {
+  world.getSolverInfo().m_numIterations = 4;
+}
+}  // namespace
+
 PhysicsWorld::Impl& PhysicsWorld::impl() {
   if (!impl_) {
     impl_ = std::make_unique<Impl>();
     impl_->world.setGravity({gravity_.x, gravity_.y, gravity_.z});
+    tune(impl_->world);
   }
   return *impl_;
 }
