@@ -168,7 +168,29 @@ void FrameLayers::copy(SDL_Texture* tex, SDL_Color tint, bool opaque, const SDL_
       if (tiles && at < tiles->kinds.size()) kind = tiles->kinds[at];
       if (kind == TileKind::Clear) continue;  // nothing of it shows
       SDL_Rect src{x, y, std::min(kTile, dst.w - x), std::min(kTile, dst.h - y)};
-      one(opaque || (kind == TileKind::Opaque && tint.a == 255), &src, {dst.x + x, dst.y + y, src.w, src.h});
+      if (kind != TileKind::Mixed || opaque || !tiles || tiles->fine.empty()) {
+        one(opaque || (kind == TileKind::Opaque && tint.a == 255), &src,
+            {dst.x + x, dst.y + y, src.w, src.h});
+        continue;
+      }
+      // Row by row of fine squares, runs of one kind: the clear left out, the opaque copied.
+      for (int fy = y; fy < y + src.h; fy += kFineTile)
+        for (int fx = x; fx < x + src.w;) {
+          auto fineKind = [&](int at) {
+            size_t i = size_t(fy / kFineTile) * size_t(tiles->fineAcross) + size_t(at / kFineTile);
+            return i < tiles->fine.size() ? tiles->fine[i] : TileKind::Mixed;
+          };
+          TileKind k = fineKind(fx);
+          int end = fx + kFineTile;
+          while (end < x + src.w && fineKind(end) == k)
+            end += kFineTile;
+          end = std::min(end, x + src.w);
+          if (k != TileKind::Clear) {
+            SDL_Rect part{fx, fy, end - fx, std::min(kFineTile, y + src.h - fy)};
+            one(k == TileKind::Opaque && tint.a == 255, &part, {dst.x + fx, dst.y + fy, part.w, part.h});
+          }
+          fx = end;
+        }
     }
 }
 

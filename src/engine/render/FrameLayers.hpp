@@ -29,12 +29,17 @@ class FrameLayers {
   // screenshot's), so a shaken world can be moved over them in place instead of drawn whole.
   void setOwnPixels(SDL_Surface* s) { ownPixels_ = s; }
   static constexpr int kTile = 128;
+  // A mixed tile is drawn in runs of these finer squares: where a cabinet's window or a panel's
+  // edge crosses a tile, only its edge is blended.
+  static constexpr int kFineTile = 32;
   // What each kTile square of a large texture holds, row by row from its top left: blended,
-  // copied (no transparent pixel) or skipped (no visible pixel).
+  // copied (no transparent pixel) or skipped (no visible pixel); and each kFineTile square.
   enum class TileKind : uint8_t { Mixed, Opaque, Clear };
   struct Tiles {
     int across = 0;
     std::vector<TileKind> kinds;
+    int fineAcross = 0;
+    std::vector<TileKind> fine;
   };
 
   void begin(int width, int height);

@@ -109,32 +109,50 @@ bool everyPixelOpaque(SDL_Surface* s) {
   return opaque;
 }
 
-// Tile by tile, whether a large picture is opaque or clear there; null for a small one.
+// Tile by tile, whether a large picture is opaque or clear there; null for a small one. Worked
+// out on the fine grid, and the coarse tiles from it.
 bool tileKinds(SDL_Surface* s, FrameLayers::Tiles& out) {
-  constexpr int t = FrameLayers::kTile;
+  constexpr int t = FrameLayers::kTile, f = FrameLayers::kFineTile;
   if ((s->w <= 2 * t && s->h <= 2 * t) || s->format->format != SDL_PIXELFORMAT_ARGB8888 ||
       SDL_LockSurface(s) != 0)
     return false;
-  out.across = (s->w + t - 1) / t;
-  int down = (s->h + t - 1) / t;
-  out.kinds.assign(size_t(out.across) * size_t(down), FrameLayers::TileKind::Mixed);
-  for (int ty = 0; ty < down; ++ty)
-    for (int tx = 0; tx < out.across; ++tx) {
+  using Kind = FrameLayers::TileKind;
+  out.fineAcross = (s->w + f - 1) / f;
+  const int fineDown = (s->h + f - 1) / f;
+  out.fine.assign(size_t(out.fineAcross) * size_t(fineDown), Kind::Mixed);
+  for (int ty = 0; ty < fineDown; ++ty)
+    for (int tx = 0; tx < out.fineAcross; ++tx) {
       bool allOpaque = true, allClear = true;
-      for (int y = ty * t; y < std::min(s->h, (ty + 1) * t) && (allOpaque || allClear); ++y) {
+      for (int y = ty * f; y < std::min(s->h, (ty + 1) * f) && (allOpaque || allClear); ++y) {
         const auto* row =
             reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
-        for (int x = tx * t; x < std::min(s->w, (tx + 1) * t); ++x) {
+        for (int x = tx * f; x < std::min(s->w, (tx + 1) * f); ++x) {
           uint32_t a = row[x] >> 24;
           allOpaque = allOpaque && a == 0xFF;
           allClear = allClear && a == 0;
         }
       }
-      out.kinds[size_t(ty) * size_t(out.across) + size_t(tx)] = allClear    ? FrameLayers::TileKind::Clear
-                                                                : allOpaque ? FrameLayers::TileKind::Opaque
-                                                                            : FrameLayers::TileKind::Mixed;
+      out.fine[size_t(ty) * size_t(out.fineAcross) + size_t(tx)] = allClear    ? Kind::Clear
+                                                                   : allOpaque ? Kind::Opaque
+                                                                               : Kind::Mixed;
     }
   SDL_UnlockSurface(s);
+  out.across = (s->w + t - 1) / t;
+  const int down = (s->h + t - 1) / t, per = t / f;
+  out.kinds.assign(size_t(out.across) * size_t(down), Kind::Mixed);
+  for (int ty = 0; ty < down; ++ty)
+    for (int tx = 0; tx < out.across; ++tx) {
+      bool allOpaque = true, allClear = true;
+      for (int y = ty * per; y < std::min(fineDown, (ty + 1) * per); ++y)
+        for (int x = tx * per; x < std::min(out.fineAcross, (tx + 1) * per); ++x) {
+          Kind k = out.fine[size_t(y) * size_t(out.fineAcross) + size_t(x)];
+          allOpaque = allOpaque && k == Kind::Opaque;
+          allClear = allClear && k == Kind::Clear;
+        }
+      out.kinds[size_t(ty) * size_t(out.across) + size_t(tx)] = allClear    ? Kind::Clear
+                                                                : allOpaque ? Kind::Opaque
+                                                                            : Kind::Mixed;
+    }
   return true;
 }
 }  // namespace
