@@ -406,11 +406,15 @@ bool FrameLayers::changedAreas(int mx, int my, std::vector<SDL_Rect>& areas) con
       areas.push_back(ops_[i].bounds);
     }
   }
+  mergeAreas(areas);
+  // The bared edges stay strips of their own, apart from each other: merged, a column and a row
+  // would become the whole screen. Drawing an area again is the same however often it is done,
+  // so a strip may cross another area.
+  const int left = std::max(mx, 0), right = std::max(-mx, 0);
   if (mx > 0) areas.push_back({0, 0, mx, height_});
   if (mx < 0) areas.push_back({width_ + mx, 0, -mx, height_});
-  if (my > 0) areas.push_back({0, 0, width_, my});
-  if (my < 0) areas.push_back({0, height_ + my, width_, -my});
-  mergeAreas(areas);
+  if (my > 0) areas.push_back({left, 0, width_ - left - right, my});
+  if (my < 0) areas.push_back({left, height_ + my, width_ - left - right, -my});
   long dirty = 0;
   for (const SDL_Rect& r : areas)
     dirty += long(r.w) * r.h;
