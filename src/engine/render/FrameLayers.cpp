@@ -47,6 +47,13 @@ bool overlap(const SDL_Rect& a, const SDL_Rect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
+// Two areas that together make one rectangle (tiles of a column or a row): one area, at no cost.
+bool sideBySide(const SDL_Rect& a, const SDL_Rect& b) {
+  if (a.y == b.y && a.h == b.h) return a.x + a.w == b.x || b.x + b.w == a.x;
+  if (a.x == b.x && a.w == b.w) return a.y + a.h == b.y || b.y + b.h == a.y;
+  return false;
+}
+
 SDL_Rect outward(float x0, float y0, float x1, float y1) {
   int l = int(std::floor(x0)) - 1, t = int(std::floor(y0)) - 1;
   int r = int(std::ceil(x1)) + 1, b = int(std::ceil(y1)) + 1;
@@ -316,14 +323,15 @@ bool FrameLayers::drawOnCpu(const Op& op, const SDL_Rect* clip) {
   return true;
 }
 
-// Overlapping areas become their common bounds, until none overlap.
+// Overlapping areas, and areas side by side that make one rectangle, become their common bounds,
+// until none overlap.
 void FrameLayers::mergeAreas(std::vector<SDL_Rect>& areas) const {
   std::erase_if(areas, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
   for (bool merged = true; merged;) {
     merged = false;
     for (size_t i = 0; i < areas.size() && !merged; ++i)
       for (size_t j = i + 1; j < areas.size(); ++j)
-        if (overlap(areas[i], areas[j])) {
+        if (overlap(areas[i], areas[j]) || sideBySide(areas[i], areas[j])) {
           SDL_Rect u;
           SDL_UnionRect(&areas[i], &areas[j], &u);
           areas[i] = u;
