@@ -5,7 +5,8 @@
   2. memory: the window's peak resident memory in the menu and on every table, against the bare window;
   3. drawing: a software-drawn frame of every scene against a bare clear-and-present, at 540 x 960
      and at 1080 x 1920 (bench_presentation);
-  4. the share of a core the menu takes while its reward button wobbles.
+  4. the share of a core the menu takes while its reward button wobbles;
+  5. the share of a core the dice roller takes while its dice are thrown (needs xdotool).
 
 Usage: bench/window/ratios.py [--game build/release/sixdice] [--bench build/release/bench/bench_presentation]
                               [--runs 9] [--parts 1234] [--renderer opengl]
@@ -78,6 +79,29 @@ def cpu_share(command, env, warm, window):
         p.wait()
 
 
+def throwing_share(command, env, window):
+    """The share of one core the roller takes over window seconds of a throw's volleys."""
+    p = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    tick = os.sysconf("SC_CLK_TCK")
+
+    def used():
+        with open(f"/proc/{p.pid}/stat") as f:
+            parts = f.read().rsplit(")", 1)[1].split()
+        return (int(parts[11]) + int(parts[12])) / tick
+    try:
+        win = subprocess.run(["xdotool", "search", "--sync", "--pid", str(p.pid)], env=env, capture_output=True,
+                             text=True, timeout=20).stdout.split()[0]
+        time.sleep(3)  # the tray and the dice rasterised
+        subprocess.run(["xdotool", "mousemove", "--window", win, "270", "902", "click", "1"], env=env, check=True)
+        time.sleep(1)
+        a, t = used(), time.monotonic()
+        time.sleep(window)
+        return (used() - a) / (time.monotonic() - t)
+    finally:
+        p.kill()
+        p.wait()
+
+
 def drawn_ratios(bench, size):
     env = dict(os.environ, SIXDICE_BENCH_SIZE=size)
     out = subprocess.run([bench, "--benchmark_filter=SoftwareDrawn|BareClearAndPresent", "--benchmark_repetitions=3",
@@ -97,7 +121,7 @@ def main():
     ap.add_argument("--game", default="build/release/sixdice")
     ap.add_argument("--bench", default="build/release/bench/bench_presentation")
     ap.add_argument("--runs", type=int, default=9)
-    ap.add_argument("--parts", default="1234", help="which measures to take, such as 13")
+    ap.add_argument("--parts", default="12345", help="which measures to take, such as 13")
     ap.add_argument("--renderer", help="SDL_RENDER_DRIVER for the game, such as opengl (the bare window keeps SDL's choice)")
     a = ap.parse_args()
     for tool in ("Xvfb", "gcc", "pkg-config"):
@@ -155,6 +179,13 @@ def main():
           share = cpu_share(game(), genv, 2.5, 5)
           print(f"4. the menu with its wobbling reward button, {label}: {100 * share:.0f}% of a core"
                 " (goal under 10%)")
+        if "5" in a.parts:
+          if not shutil.which("xdotool"):
+              sys.exit("ratios.py needs xdotool for part 5")
+          label = a.renderer or "the game's own choice of renderer"
+          shares = [throwing_share(game("--scene", "simulatescene", data=kept), genv, 6) for _ in range(3)]
+          print(f"5. the dice roller throwing, {label}: {100 * statistics.median(shares):.0f}% of a core"
+                f" (goal under 20%; median of 3 throws, 6 s of volleys each)")
     finally:
         xvfb.kill()
         shutil.rmtree(work, ignore_errors=True)
