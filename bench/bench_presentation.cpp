@@ -73,6 +73,16 @@ void BM_MenuFrameSoftwareDrawn(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuFrameSoftwareDrawn);
 
+// The main menu's opening fade, drawn: its first 20 frames, the menu opened again before each run.
+void BM_MenuOpeningFadeSoftwareDrawn(benchmark::State& state) {
+  drawnFramesSetUpEvery(state, 20, [] {
+    bench::open("mainmenuscene");
+    world().frame();
+    app::drawHeadlessFrame();  // the art rasterised; the fade just begun
+  });
+}
+BENCHMARK(BM_MenuOpeningFadeSoftwareDrawn);
+
 // The classic table waiting for a stake, drawn.
 void BM_TableFrameSoftwareDrawn(benchmark::State& state) {
   bench::open("playscene");

@@ -295,6 +295,15 @@ void Renderer::draw(SDL_Texture* tex, float cx, float cy, float w, float h, floa
   if (angle == 0 && flip == 0) {
     // Whole-pixel boxes take the renderer's plain blit.
     SDL_Rect r{int(std::lround(dst.x)), int(std::lround(dst.y)), int(std::lround(w)), int(std::lround(h))};
+    // Stretched (a card popping in): the software renderer's stretch samples by where its clip
+    // starts, so an area drawn again would not match; the CPU's is the same in any area.
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    SoftwareRaster::Pixels px;
+    if ((tw != r.w || th != r.h) && pixelsOf(tex, px)) {
+      layers_->copyEx(tex, c, dst, 0, 0, &px);
+      return;
+    }
     auto tiles = tiles_.find(tex);
     layers_->copy(tex, c, c.a == 255 && opaque_.count(tex) != 0, r,
                   tiles == tiles_.end() ? nullptr : &tiles->second);

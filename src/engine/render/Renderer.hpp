@@ -56,6 +56,8 @@ class Renderer {
   size_t spriteCount() const;
   // What does not change from frame to frame is kept in one picture (on by default).
   FrameLayers* layers() { return layers_.get(); }
+  // How many pictures it holds rasterised: a panel popping in must not add one a size it passes.
+  size_t textureCount() const { return textures_.size(); }
 
   // A sprite rasterised at this size in pixels (cached); null if the sprite is not there.
   SDL_Texture* sprite(std::string_view name, float width, float height);

@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/PopIn.hpp"
 
 namespace engine {
 
@@ -62,9 +63,10 @@ Color times(Color a, Color b) {
 // What an element and everything in it draw, front-most last. Capturing a hidden element (its
 // last look, for an afterimage) counts components that are enabled, running or not.
 void collect(GameObject& g, Color tint, bool blocks, bool grey, std::vector<UiItem>& out,
-             bool capture = false) {
+             bool capture = false, float passing = 1) {
   if (!g.activeSelf() && !capture) return;
   auto on = [capture](const Component* c) { return capture ? c->enabled() : c->isActiveAndEnabled(); };
+  if (auto* pop = g.getComponent<PopIn>(); pop && on(pop)) passing *= pop->passing();
   if (auto* group = g.getComponent<CanvasGroup>(); group && on(group)) {
     tint.a *= group->alpha();
     blocks = blocks && group->blocksRaycasts;
@@ -85,11 +87,11 @@ void collect(GameObject& g, Color tint, bool blocks, bool grey, std::vector<UiIt
     Rect r = rt->screenRect();
     Rect base = rt->rect();
     float scale = base.w != 0 ? r.w / base.w : rt->canvasScale();
-    out.push_back(
-        {graphic, r, rt->screenAngle(), tint, std::abs(scale), blocks && graphic->raycastTarget, grey});
+    out.push_back({graphic, r, rt->screenAngle(), tint, std::abs(scale), blocks && graphic->raycastTarget,
+                   grey, passing});
   }
   for (auto& child : g.children())
-    if (child->activeSelf()) collect(*child, tint, blocks, grey, out, capture);
+    if (child->activeSelf()) collect(*child, tint, blocks, grey, out, capture, passing);
 }
 
 // Elements just hidden that keep being drawn for a moment, fading and shrinking a little.
@@ -123,7 +125,7 @@ std::vector<UiItem> collectInterface() {
 void drawCanvases(Renderer& r) {
   for (const UiItem& it : collectInterface()) {
     if (it.tint.a <= 0) continue;
-    it.graphic->draw(r, {it.rect, it.angle, it.tint, it.scale, it.grey});
+    it.graphic->draw(r, {it.rect, it.angle, it.tint, it.scale, it.grey, it.passing});
     it.graphic->drawnFrame = Time::frameCount();
   }
   auto& images = afterimages();
@@ -138,7 +140,7 @@ void drawCanvases(Renderer& r) {
               it.rect.w * k, it.rect.h * k};
       Color tint = it.tint;
       tint.a *= 1 - t;
-      it.graphic->draw(r, {rc, it.angle, tint, it.scale * k, it.grey});
+      it.graphic->draw(r, {rc, it.angle, tint, it.scale * k, it.grey, it.passing * k});
     }
   }
   if (!images.empty()) Screen::requestRedraw();  // until they have faded

@@ -40,12 +40,13 @@ class Canvas : public Component {
 // What the interface pass draws, front-most last, with the look each element gets.
 struct UiItem {
   Graphic* graphic;
-  Rect rect;    // screen pixels
-  float angle;  // degrees
-  Color tint;   // multiplied into the graphic's colour: group alpha, dimmed buttons
-  float scale;  // screen pixels per canvas unit
-  bool blocks;  // takes taps
-  bool grey;    // inside a button that takes no taps: drawn without its colour
+  Rect rect;          // screen pixels
+  float angle;        // degrees
+  Color tint;         // multiplied into the graphic's colour: group alpha, dimmed buttons
+  float scale;        // screen pixels per canvas unit
+  bool blocks;        // takes taps
+  bool grey;          // inside a button that takes no taps: drawn without its colour
+  float passing = 1;  // drawn size over its resting size, while a pop-in plays
 };
 std::vector<UiItem> collectInterface();
 void drawCanvases(Renderer& r);

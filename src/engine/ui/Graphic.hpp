@@ -24,6 +24,9 @@ class Graphic : public Component {
     Color tint;         // group alpha and dimming, multiplied into the colour
     float scale;        // screen pixels per canvas unit, element scale included
     bool grey = false;  // in a button that takes no taps: its colour drawn as a grey of its lightness
+    // Drawn size over the size it comes to rest at, while it pops in or out: its picture is the
+    // one rasterised at rest, scaled, not one rasterised (and kept) at every size it passes.
+    float passing = 1;
   };
   // The grey of the same lightness, as a disabled button draws its colours.
   static Color greyed(Color c);

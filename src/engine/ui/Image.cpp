@@ -48,7 +48,8 @@ void Image::draw(Renderer& r, const Placement& at) {
     }
   }
   Vec2 ctr = box.centre();
-  SDL_Texture* tex = sprite_.empty() ? r.sprite("white", 4, 4) : r.sprite(sprite_, w, h);
+  const float rest = at.passing > 0 ? at.passing : 1;
+  SDL_Texture* tex = sprite_.empty() ? r.sprite("white", 4, 4) : r.sprite(sprite_, w / rest, h / rest);
   r.draw(tex, ctr.x, ctr.y, w, h, at.angle, c);
 }
 

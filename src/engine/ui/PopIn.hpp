@@ -12,9 +12,16 @@ class PopIn : public Component {
   static constexpr float kFrom = 0.9f;
   static constexpr double kOutSeconds = 0.12;
 
+  // While it grows: its size over the size it grows to; else 1.
+  float passing() const;
+
  protected:
   void onEnable() override;
   void onDisable() override;
+
+ private:
+  float rest_ = 1;
+  double began_ = -1;
 };
 
 }  // namespace engine
