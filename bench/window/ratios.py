@@ -60,8 +60,9 @@ def peak_memory_mb(command, env, settle):
     return float("nan")
 
 
-def cpu_share(command, env, warm, window):
-    """The share of one core the process takes over window seconds, after warm seconds."""
+def cpu_share(command, env, warm, window, then=None):
+    """The share of one core the process takes over window seconds, after warm seconds and then
+    then(pid), if given (a click that starts what is measured)."""
     p = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     tick = os.sysconf("SC_CLK_TCK")
 
@@ -71,6 +72,8 @@ def cpu_share(command, env, warm, window):
         return (int(parts[11]) + int(parts[12])) / tick  # utime + stime
     try:
         time.sleep(warm)
+        if then:
+            then(p.pid)
         a, t = used(), time.monotonic()
         time.sleep(window)
         return (used() - a) / (time.monotonic() - t)
@@ -79,27 +82,14 @@ def cpu_share(command, env, warm, window):
         p.wait()
 
 
-def throwing_share(command, env, window):
-    """The share of one core the roller takes over window seconds of a throw's volleys."""
-    p = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    tick = os.sysconf("SC_CLK_TCK")
-
-    def used():
-        with open(f"/proc/{p.pid}/stat") as f:
-            parts = f.read().rsplit(")", 1)[1].split()
-        return (int(parts[11]) + int(parts[12])) / tick
-    try:
-        win = subprocess.run(["xdotool", "search", "--sync", "--pid", str(p.pid)], env=env, capture_output=True,
+def click_roll(env):
+    """Presses the roller's Roll button in the game's window (540 x 960), and lets the throw begin."""
+    def click(pid):
+        win = subprocess.run(["xdotool", "search", "--sync", "--pid", str(pid)], env=env, capture_output=True,
                              text=True, timeout=20).stdout.split()[0]
-        time.sleep(3)  # the tray and the dice rasterised
         subprocess.run(["xdotool", "mousemove", "--window", win, "270", "902", "click", "1"], env=env, check=True)
         time.sleep(1)
-        a, t = used(), time.monotonic()
-        time.sleep(window)
-        return (used() - a) / (time.monotonic() - t)
-    finally:
-        p.kill()
-        p.wait()
+    return click
 
 
 def drawn_ratios(bench, size):
@@ -183,7 +173,9 @@ def main():
           if not shutil.which("xdotool"):
               sys.exit("ratios.py needs xdotool for part 5")
           label = a.renderer or "the game's own choice of renderer"
-          shares = [throwing_share(game("--scene", "simulatescene", data=kept), genv, 6) for _ in range(3)]
+          # 3 s for the tray and the dice to be rasterised, then Roll, then 6 s of the volleys.
+          shares = [cpu_share(game("--scene", "simulatescene", data=kept), genv, 3, 6, click_roll(genv))
+                    for _ in range(3)]
           print(f"5. the dice roller throwing, {label}: {100 * statistics.median(shares):.0f}% of a core"
                 f" (goal under 20%; median of 3 throws, 6 s of volleys each)")
     finally:

@@ -298,9 +298,9 @@ void Renderer::draw(SDL_Texture* tex, float cx, float cy, float w, float h, floa
     // Stretched (a card popping in): the software renderer's stretch samples by where its clip
     // starts, so an area drawn again would not match; the CPU's is the same in any area.
     int tw = 0, th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    if (software_) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     SoftwareRaster::Pixels px;
-    if ((tw != r.w || th != r.h) && pixelsOf(tex, px)) {
+    if (software_ && (tw != r.w || th != r.h) && pixelsOf(tex, px)) {
       layers_->copyEx(tex, c, dst, 0, 0, &px);
       return;
     }
