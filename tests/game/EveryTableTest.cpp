@@ -13,6 +13,8 @@
 #include "engine/core/World.hpp"
 #include "engine/services/Analytics.hpp"
 #include "engine/services/Random.hpp"
+#include "engine/store/SettingsStore.hpp"
+#include "engine/time/Clock.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Image.hpp"
@@ -22,6 +24,7 @@
 #include "game/multiplayerscene/MP_Manager.hpp"
 #include "game/multiplayerscene/pieces/MP_PlayersManager.hpp"
 #include "game/panels/SettingsPanel.hpp"
+#include "game/pieces/QuickPlay.hpp"
 #include "game/playscene/PlayScene_AudioPlayer.hpp"
 #include "game/playscene/PlayScene_CalculateResult.hpp"
 #include "game/playscene/PlayScene_GameStateManager.hpp"
@@ -36,6 +39,8 @@
 #include "game/slotmachine/Slot_ResultManager.hpp"
 #include "game/slotmachine/Slot_TotalWin.hpp"
 #include "game/wallet/StaticVar_Global.hpp"
+#include "game/wallet/TurnHistory.hpp"
+#include "game/wallet/TurnJournal.hpp"
 #include "support/SceneFixture.hpp"
 
 namespace {
@@ -194,7 +199,7 @@ class EveryTableTest : public testing_support::SceneTest, public testing::WithPa
       EXPECT_FALSE(at("DiceBorder" + std::to_string(i)).activeSelf()) << "border " << i;
   }
 
- private:
+ protected:
   template <typename C>
   const engine::Component* component(const std::string& path) {
     const engine::Component* c = at(path).getComponent<C>();
@@ -535,3 +540,62 @@ TEST_P(EveryBettingTableTest, AWatchedVideoPaysAThousandInTenSavedStepsEachOnThe
 INSTANTIATE_TEST_SUITE_P(Tables, EveryBettingTableTest, testing::ValuesIn(kTables, kTables + 3), sceneName);
 
 }  // namespace
+
+// Quick play and a second tap on the spin button change only the waiting: from the same seed the
+// turn draws the same outcome and leaves the same stored values, and it is over sooner.
+TEST_P(EveryBettingTableTest, QuickPlayAndASecondTapPlayTheSameTurnSooner) {
+  const std::string scene = table().scene;
+  const std::string spin = scene == "playscene" ? "Canvas/SpinButton" : table().nextTurn;
+  struct Played {
+    game::TurnRecord turn;
+    int32_t stored = 0;
+    std::string journal;
+    int64_t frames = 0;  // from the spin press to the turn's end
+  };
+  auto play = [&](bool quick, bool secondTap) {
+    auto& store = engine::SettingsStore::instance();
+    store.setString(game::TurnHistory::keyFor(scene), "");
+    game::QuickPlay::setOn(quick);
+    engine::Random::seed(2024);
+    open(5000);
+    waitSeconds(0.2);
+    Played p;
+    if (scene == "multiplayerscene")  // the seats bet first, their chips flying as quick play says
+      until([] { return mp() == game::MPGameState::ALLOW_SPIN; }, 20, "ALLOW_SPIN");
+    const int64_t pressed = engine::Time::frameCount();
+    beginTurn();
+    if (secondTap) {
+      frames(20);
+      EXPECT_EQ(why(spin), "") << "the spin button takes the second tap";
+      press(spin);
+    }
+    auto over = [&] {
+      return scene == "playscene"          ? classic() >= game::PlaySceneGameState::RESULT_CALCULATED
+             : scene == "slotmachinescene" ? slot() == game::Slot_GameState::GAMEOVER
+                                           : mp() == game::MPGameState::GAMEOVER;
+    };
+    until(over, 10, "the turn's end");
+    p.frames = engine::Time::frameCount() - pressed;
+    endTurn();
+    auto turns = game::TurnHistory::read(scene);
+    EXPECT_EQ(turns.size(), 1u);
+    if (!turns.empty()) p.turn = turns.back();
+    p.turn.time = 0;
+    p.stored = stored();
+    p.journal = store.getString(game::TurnJournal::keyFor(scene), "");
+    return p;
+  };
+  const Played normal = play(false, false);
+  const Played quick = play(true, false);
+  const Played tapped = play(false, true);
+  const Played quickTapped = play(true, true);
+  for (const Played* p : {&quick, &tapped, &quickTapped}) {
+    EXPECT_EQ(p->turn, normal.turn) << "the same stakes, faces and coins";
+    EXPECT_EQ(p->stored, normal.stored);
+    EXPECT_EQ(p->journal, "") << "the turn is closed";
+  }
+  EXPECT_LT(quick.frames, normal.frames) << "quick play waits less";
+  EXPECT_LE(tapped.frames, 20 + 2) << "the second tap ends the reveal at once";
+  EXPECT_LE(quickTapped.frames, 20 + 2);
+  game::QuickPlay::setOn(false);
+}

@@ -7,6 +7,9 @@
 #include "game/multiplayerscene/MP_RollingStrip.hpp"
 #include "game/multiplayerscene/MP_StaticVar.hpp"
 #include "game/pieces/BoardFitting.hpp"
+#include "game/pieces/ColumnReveal.hpp"
+#include "game/pieces/QuickPlay.hpp"
+#include "game/pieces/SceneParts.hpp"
 #include "game/sound/GameSounds.hpp"
 #include "game/wallet/StaticVar_Global.hpp"
 
@@ -27,6 +30,7 @@ void MP_SlotManager::update() {
 }
 
 void MP_SlotManager::spinButton_OnClick() {
+  if (state() == MPGameState::SPINNING) return finishSpin();
   if (StaticVar_Global::currentBalance() <= MP_StaticVar::humanMinBalaceForShowingRewardVideo) {
     if (auto* w = NEED(wVAGR_AdManager)) w->openInFront("MP");
     return;
@@ -42,17 +46,44 @@ void MP_SlotManager::spinButton_OnClick() {
 void MP_SlotManager::spin() {
   for (size_t i = 0; i < slotMaskTemplate.size() && i < mP_RollingStrips.size(); ++i)
     if (auto* strip = mP_RollingStrips[i].get()) strip->startRollingAgain();
-  startRoutine(stopRolling());
+  stopping_ = startRoutine(stopRolling());
 }
 
+// One after another, or with quick play all together: left to right either way, so each reel
+// draws its face in the same order.
 engine::Routine MP_SlotManager::stopRolling() {
   co_await engine::wait(1.2);
+  if (QuickPlay::on()) {
+    stopEveryReel();
+    co_return;
+  }
   for (size_t i = 0; i < slotMaskTemplate.size(); ++i) {
     engine::Audio::playOnce(GameSounds::reelStop());
-    if (i < mP_RollingStrips.size())
-      if (auto* strip = mP_RollingStrips[i].get()) strip->stopRollingAndShowResult();
+    stopReel(i);
     co_await engine::wait(0.5);
   }
+}
+
+void MP_SlotManager::stopReel(size_t i) {
+  if (i < mP_RollingStrips.size())
+    if (auto* strip = mP_RollingStrips[i].get(); strip && strip->roll) strip->stopRollingAndShowResult();
+}
+
+void MP_SlotManager::stopEveryReel() {
+  bool stopped = false;
+  for (size_t i = 0; i < slotMaskTemplate.size(); ++i) {
+    stopped = stopped || (i < mP_RollingStrips.size() && mP_RollingStrips[i] && mP_RollingStrips[i]->roll);
+    stopReel(i);
+  }
+  if (stopped) engine::Audio::playOnce(GameSounds::reelStop());
+}
+
+// A second tap during the spin: every reel still rolling stops now and every reveal ends.
+void MP_SlotManager::finishSpin() {
+  stopRoutine(stopping_);
+  stopEveryReel();
+  for (auto& r : resultsObjectCollection)
+    if (auto* reveal = r ? r->getComponent<ColumnReveal>() : nullptr) reveal->finish();
 }
 
 void MP_SlotManager::instantiateResultTile(int i) {
@@ -95,10 +126,12 @@ void MP_SlotManager::HandleOnMPStateChange() {
       setButton("Spin", true);
       break;
     case MPGameState::SPINNING:
-      setButton("Spinning..", false);
+      setButton("Spinning..", true);
+      showRevealUnderWay(NEED(spinButton), true);  // a second tap stops every reel at once
       deleteResultInstantiated();
       break;
     case MPGameState::GAMEOVER:
+      showRevealUnderWay(NEED(spinButton), false);
       setButton("New Game", true);
       break;
   }

@@ -50,9 +50,13 @@ class MP_SlotManager : public MP_Subscriber {
   void spin();
   void deleteResultInstantiated();
   engine::Routine stopRolling();
+  void stopReel(size_t i);
+  void stopEveryReel();
+  void finishSpin();
   void setButton(const char* caption, bool on);
 
   engine::Ref<WVAGR_AdManager> wVAGR_AdManager;
+  engine::RoutineHandle stopping_;
 };
 
 }  // namespace game

@@ -4,8 +4,10 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/KeyShortcut.hpp"
 #include "engine/ui/Widgets.hpp"
+#include "game/global/SceneNames.hpp"
 #include "game/look/Palette.hpp"
 #include "game/pieces/BoardFitting.hpp"
+#include "game/pieces/QuickPlay.hpp"
 #include "game/pieces/SceneParts.hpp"
 #include "game/sound/GameAudio.hpp"
 #include "game/wallet/StaticVar_Global.hpp"
@@ -44,26 +46,36 @@ void showSwitch(engine::Text* state, bool on) {
 }  // namespace
 
 SettingsPanel* SettingsPanel::placeIn(GameObject* canvas, std::string_view table, const std::string& name) {
-  // A table's panel is a row taller, for its history.
-  const float grow = table.empty() ? 0 : 140;
-  GameObject* p = modalPanel(canvas, name, 900, 820 + grow, "Settings");
+  // Rows from the top, 140 apart: the switches, a table's history, the reset. The tables whose
+  // reveals can be quicker have that switch too; the roller's dice fall as they fall.
+  const bool hasTable = !table.empty();
+  const bool quick = hasTable && table != SceneNames::roller;
+  const int rows = 3 + int(hasTable) + int(quick);
+  const float first = 150 + 70 * float(rows - 3);
+  auto y = [first](int row) { return first - 140 * float(row); };
+  GameObject* p = modalPanel(canvas, name, 900, 820 + 140 * float(rows - 3), "Settings");
   GameObject* card = p->child("Card");
   auto* s = p->addComponent<SettingsPanel>();
   s->panel = p;
   engine::Text* sound = nullptr;
   engine::Text* music = nullptr;
-  const float top = grow / 2;
-  switchRow(card, "SoundSwitch", "Sound effects", top + 150, sound)
+  engine::Text* quickState = nullptr;
+  int row = 0;
+  switchRow(card, "SoundSwitch", "Sound effects", y(row++), sound)
       ->addListener(s, &SettingsPanel::toggleSound);
-  switchRow(card, "MusicSwitch", "Music", top + 10, music)->addListener(s, &SettingsPanel::toggleMusic);
+  switchRow(card, "MusicSwitch", "Music", y(row++), music)->addListener(s, &SettingsPanel::toggleMusic);
+  if (quick)
+    switchRow(card, "QuickPlaySwitch", "Quick play", y(row++), quickState)
+        ->addListener(s, &SettingsPanel::toggleQuickPlay);
   s->soundState = sound;
   s->musicState = music;
-  if (!table.empty()) {
+  s->quickPlayState = quickState;
+  if (hasTable) {
     s->history = HistoryPanel::placeIn(canvas, table);
-    w::button(card, "HistoryButton", at(0, top - 140, 560, 110), "Last ten turns", kGold, kInk)
+    w::button(card, "HistoryButton", at(0, y(row++), 560, 110), "Last ten turns", kGold, kInk)
         ->addListener(s, &SettingsPanel::openHistory);
   }
-  s->resetButton = w::button(card, "ResetButton", at(0, top - 140 - grow, 560, 110), "Reset progress",
+  s->resetButton = w::button(card, "ResetButton", at(0, y(row), 560, 110), "Reset progress",
                              Color{0.85f, 0.35f, 0.3f, 1}, kInk);
   s->resetButton->addListener(s, &SettingsPanel::askReset);
   auto* close = w::button(card, "CloseButton", {{0.5f, 0}, {0, 80}, {300, 100}}, "Close", kGold, kInk);
@@ -135,6 +147,12 @@ void SettingsPanel::close() {
 void SettingsPanel::showSwitches() {
   showSwitch(NEED(soundState), GameAudio::soundOn());
   showSwitch(NEED(musicState), GameAudio::musicOn());
+  showSwitch(quickPlayState.get(), QuickPlay::on());
+}
+
+void SettingsPanel::toggleQuickPlay() {
+  QuickPlay::setOn(!QuickPlay::on());
+  showSwitches();
 }
 
 void SettingsPanel::toggleSound() {

@@ -13,13 +13,14 @@
 namespace game {
 
 // The game's settings, the same on every screen that has them: sound effects and music on or off
-// (kept in the store), a table's last ten turns, and a reset of the progress, asked about first,
-// that gives back the first-start wallet and profile and opens the screen afresh.
+// (kept in the store), quick play on a betting table, a table's last ten turns, and a reset of the progress,
+// asked about first, that gives back the first-start wallet and profile and opens the screen afresh.
 class SettingsPanel : public engine::Component {
  public:
   engine::Ref<engine::GameObject> panel, confirmation;
   engine::Ref<engine::Text> soundState, musicState;
-  engine::Ref<HistoryPanel> history;  // none on the menu
+  engine::Ref<engine::Text> quickPlayState;  // on the betting tables only
+  engine::Ref<HistoryPanel> history;         // none on the menu
   engine::Ref<engine::Button> resetButton;
   // Whether the table's turn is under way: a reset then waits for its end, so a spin or a throw
   // is never reloaded away half shown. None on the menu.
@@ -44,6 +45,7 @@ class SettingsPanel : public engine::Component {
   void close();
   void toggleSound();
   void toggleMusic();
+  void toggleQuickPlay();
   void openHistory();
   void askReset();
   void confirmReset();

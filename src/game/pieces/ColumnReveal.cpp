@@ -11,14 +11,24 @@ void ColumnReveal::start() {
     if (onEnd) onEnd();  // the turn must not wait for a reveal that cannot play
     return;
   }
+  if (finishing_) {
+    if (onEnd) onEnd();
+    return;
+  }
   engine::Transform& t = c->transform();
   engine::Vec3 rest = t.localPosition();
   t.setLocalPosition({rest.x, rest.y + drop, rest.z});
-  auto tween = engine::tween::localMoveY(t, rest.y, duration);
-  tween->setEase(engine::Ease::OutBack).link(lifeToken());
-  tween->onComplete([this] {
+  drop_ = engine::tween::localMoveY(t, rest.y, duration);
+  drop_->setEase(engine::Ease::OutBack).link(lifeToken());
+  drop_->onComplete([this] {
     if (onEnd) onEnd();
   });
+}
+
+void ColumnReveal::finish() {
+  if (finishing_) return;
+  finishing_ = true;
+  if (drop_ && drop_->isAlive()) drop_->kill(true);  // jumps to rest and calls back
 }
 
 }  // namespace game

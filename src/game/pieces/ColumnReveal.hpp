@@ -3,6 +3,7 @@
 
 #include "engine/base/Ref.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace game {
 
@@ -15,8 +16,15 @@ class ColumnReveal : public engine::Component {
   double duration = 0.35;
   std::function<void()> onEnd;
 
+  // The cells in place now and onEnd run, or at its first frame when it has not started yet.
+  void finish();
+
  protected:
   void start() override;
+
+ private:
+  engine::TweenPtr drop_;
+  bool finishing_ = false;
 };
 
 }  // namespace game

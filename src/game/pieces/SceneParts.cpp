@@ -79,6 +79,26 @@ GameObject* canvasOverBoard(engine::Ref<engine::SpriteRenderer> rink, float boar
   return canvas;
 }
 
+namespace {
+// The colour a button had before its reveal muted it.
+class RestingColor : public engine::Component {
+ public:
+  explicit RestingColor(engine::Color c) : color(c) {}
+  engine::Color color;
+};
+}  // namespace
+
+void showRevealUnderWay(engine::Button* button, bool underWay) {
+  if (!button) return;
+  auto* image = button->gameObject().getComponent<engine::Image>();
+  if (!image) return;
+  auto* rest = button->gameObject().getComponent<RestingColor>();
+  if (!rest) rest = button->gameObject().addComponent<RestingColor>(image->color());
+  const engine::Color c = rest->color;
+  image->setColor(underWay ? engine::Color{c.r * 0.62f, c.g * 0.62f, c.b * 0.62f, c.a} : c);
+  button->setInteractable(true);
+}
+
 std::array<std::string, kFaceCount> faceSprites() {
   std::array<std::string, kFaceCount> s;
   for (size_t i = 0; i < s.size(); ++i)

@@ -39,6 +39,11 @@ engine::GameObject* tableCamera(engine::Scene& s);
 // the same on every screen.
 engine::GameObject* canvasOverBoard(engine::Ref<engine::SpriteRenderer> rink, float boardWidth);
 
+// A table's action button while its reveal plays: it still takes a tap, the one that shows the
+// outcome at once, and is drawn in a muted shade of its colour so it reads as busy. Off, it has
+// its own colour back.
+void showRevealUnderWay(engine::Button* button, bool underWay);
+
 // The six face sprites in face-index order.
 std::array<std::string, kFaceCount> faceSprites();
 

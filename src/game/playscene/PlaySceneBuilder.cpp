@@ -295,6 +295,7 @@ void turnButtons(Table& t) {
   auto* spin = w::button(t.canvas, "SpinButton", {{0.5f, 0.5f}, {}, {360, 140}}, "Spin", kGold, kInk);
   auto* spinScript = spin->gameObject().addComponent<PlayScene_SpinButton>();
   spinScript->spinButton = spin;
+  spinScript->playScene_Manager = t.manager;
   spinScript->buttonText = spin->gameObject().child("Label")->getComponent<engine::Text>();
   spin->addListener(spinScript, &PlayScene_SpinButton::spinButton_OnClick);
   spin->gameObject().addComponent<engine::KeyShortcut>(std::vector{Key::Space, Key::Return});

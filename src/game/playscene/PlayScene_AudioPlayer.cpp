@@ -11,8 +11,10 @@ void PlayScene_AudioPlayer::awake() {
   if (!audioPlayer) audioPlayer = gameObject().addComponent<engine::AudioSource>();
 }
 
-void PlayScene_AudioPlayer::playDiceThrow() {
-  if (audioPlayer) audioPlayer->playOneShot(diceThrow, engine::Random::range(0.1f, 1.0f));
+void PlayScene_AudioPlayer::playDiceThrow(bool audible) {
+  // Drawn heard or not: a quick or finished throw makes the same draws as one heard die by die.
+  const float volume = engine::Random::range(0.1f, 1.0f);
+  if (audioPlayer && audible) audioPlayer->playOneShot(diceThrow, volume);
 }
 
 void PlayScene_AudioPlayer::playLostSound() {

@@ -13,7 +13,8 @@ class PlayScene_AudioPlayer : public PlayScene_Subscriber {
   engine::AudioClipPtr lostSound;
   engine::AudioClipPtr diceThrow;
 
-  void playDiceThrow();
+  // A throw's sound at a random volume; the volume is drawn even when it is not heard.
+  void playDiceThrow(bool audible = true);
   void playLostSound();
   void HandleOnPlayStateChange() override;
 

@@ -5,6 +5,7 @@
 #include "engine/services/DevLog.hpp"
 #include "game/ads/InterstitialHooks.hpp"
 #include "game/global/SceneNames.hpp"
+#include "game/pieces/QuickPlay.hpp"
 #include "game/playscene/PlayScene_StaticVar.hpp"
 #include "game/playscene/dice/PlayScene_DiceScript.hpp"
 #include "game/wallet/StaticVar_Global.hpp"
@@ -68,6 +69,36 @@ void PlayScene_Manager::resetDiceFace() {
     if (auto* die = d.get()) die->enableDiceFace(false);
 }
 
+// The dice are thrown one after another, or with quick play all at once; either way each draws
+// its face as it is thrown, in the dice's order.
+void PlayScene_Manager::throwDice() {
+  revealed_ = 0;
+  quick_ = QuickPlay::on();  // the switch turned mid-throw changes the next throw
+  for (auto& d : dices)
+    if (auto* die = d.get()) die->clearThrow();
+  if (!quick_) return spinDices(0);
+  for (size_t i = 0; i < dices.size(); ++i)
+    if (auto* die = dices[i].get()) die->spinDice(i != 0);
+}
+
+void PlayScene_Manager::diceRevealed(int diceNumber) {
+  if (state() != PlaySceneGameState::SPINNING) return;  // finished by a tap already
+  ++revealed_;
+  const bool last = quick_ ? revealed_ >= int(dices.size()) : diceNumber >= int(dices.size()) - 1;
+  if (!last) {
+    if (!quick_) spinDices(diceNumber + 1);
+    return;
+  }
+  playScene_GameStateManager->SetGameState(PlaySceneGameState::CALCULATE_RESULT);
+}
+
+void PlayScene_Manager::finishThrow() {
+  if (state() != PlaySceneGameState::SPINNING) return;
+  for (auto& d : dices)
+    if (auto* die = d.get()) die->finishNow();
+  playScene_GameStateManager->SetGameState(PlaySceneGameState::CALCULATE_RESULT);
+}
+
 void PlayScene_Manager::spinDices(int diceNumber) {
   if (diceNumber < 0 || size_t(diceNumber) >= dices.size()) return;
   if (auto* d = dices[size_t(diceNumber)].get()) d->spinDice();
@@ -102,7 +133,7 @@ void PlayScene_Manager::HandleOnPlayStateChange() {
     case PlaySceneGameState::SPINNING:
       openJournal();
       resetDiceFace();
-      spinDices(0);
+      throwDice();
       enableHomeButton(false);
       interstitialTurnBegins();
       break;

@@ -22,6 +22,10 @@ class PlayScene_Manager : public PlayScene_Subscriber {
   void assignDiceValues();
   void resetDiceFace();
   void spinDices(int diceNumber);
+  // A die has shown its face: the next one is thrown, or after the last the result follows.
+  void diceRevealed(int diceNumber);
+  // A second tap during the throw: every die shows its face now, drawn in the same order.
+  void finishThrow();
   void enableHomeButton(bool what);
   void backButtonPressed();
   void openJournal();
@@ -33,6 +37,9 @@ class PlayScene_Manager : public PlayScene_Subscriber {
   void onDestroy() override;
 
  private:
+  void throwDice();
+  int revealed_ = 0;            // dice that have shown their face this throw
+  bool quick_ = false;          // this throw's dice turn together
   int progressGeneration_ = 0;  // a reset of the progress since: the stakes went with it
   // Every stake on the table back into the wallet (not saved); returns how much.
   void returnStakes();

@@ -7,6 +7,9 @@
 #include "game/ads/InterstitialHooks.hpp"
 #include "game/ads/WVAGR_AdManager.hpp"
 #include "game/look/FaceIndex.hpp"
+#include "game/pieces/ColumnReveal.hpp"
+#include "game/pieces/QuickPlay.hpp"
+#include "game/pieces/SceneParts.hpp"
 #include "game/slotmachine/Slot_ResultManager.hpp"
 #include "game/slotmachine/Slot_ResultTile.hpp"
 #include "game/slotmachine/Slot_RollingStrip.hpp"
@@ -47,6 +50,7 @@ void Slot_Manager::start() {
 }
 
 void Slot_Manager::spinButton_OnClick() {
+  if (state() == Slot_GameState::SPINNING) return finishSpin();
   if (int64_t(StaticVar_Global::currentBalance()) < betSize()) {
     showWatchAndGetRewardWindow();
     return;
@@ -55,7 +59,7 @@ void Slot_Manager::spinButton_OnClick() {
   slotScene_GameStateManager->SetGameState(Slot_GameState::SPINNING);
   for (size_t i = 0; i < slotMaskTemplate.size() && i < rollingStrips.size(); ++i)
     if (auto* strip = rollingStrips[i].get()) strip->startRollingAgain();
-  startRoutine(stopRolling());
+  stopping_ = startRoutine(stopRolling());
   for (auto& old : resultsObjectCollection)
     if (auto* g = old.get()) engine::World::get().destroy(g);
   resultsObjectCollection.clear();
@@ -99,14 +103,35 @@ engine::Routine Slot_Manager::stopRolling() {
   co_await engine::wait(1.0);
   for (size_t i = 0; i < slotMaskTemplate.size(); ++i) {
     playSpinStop();
-    if (i < rollingStrips.size())
-      if (auto* strip = rollingStrips[i].get()) strip->stopRollingAndShowResult();
-    co_await engine::wait(0.5);
+    stopColumn(i);
+    co_await engine::wait(QuickPlay::on() ? 0.2 : 0.5);
   }
+}
+
+void Slot_Manager::stopColumn(size_t i) {
+  if (i < rollingStrips.size())
+    if (auto* strip = rollingStrips[i].get(); strip && strip->roll) strip->stopRollingAndShowResult();
+}
+
+// Every column still rolling stops now, left to right as they always stop, so each draws its
+// symbols in the same order; the reveals end at once.
+void Slot_Manager::finishSpin() {
+  stopRoutine(stopping_);
+  bool stopped = false;
+  for (size_t i = 0; i < slotMaskTemplate.size(); ++i) {
+    const bool rolling = i < rollingStrips.size() && rollingStrips[i] && rollingStrips[i]->roll;
+    stopped = stopped || rolling;
+    stopColumn(i);
+  }
+  if (stopped) playSpinStop();
+  for (auto& column : resultsObjectCollection)
+    if (auto* reveal = column ? column->getComponent<ColumnReveal>() : nullptr) reveal->finish();
 }
 
 engine::Routine Slot_Manager::waitAndEnableSpinButton() {
   // After a win the spin button waits while the win is being shown.
+  showRevealUnderWay(NEED(spinButton), false);
+  setInteractable(spinButton, "spinButton", false);
   if (Slot_ResultManager::totalWinAmount() > 0) co_await engine::wait(1.2);
   setInteractable(spinButton, "spinButton", true);
 }
@@ -131,7 +156,7 @@ void Slot_Manager::HandleOnStateChange() {
     case Slot_GameState::SPINNING:
       setInteractable(homeButton, "homeButton", false);
       setInteractable(informationButton, "informationButton", false);
-      setInteractable(spinButton, "spinButton", false);
+      showRevealUnderWay(NEED(spinButton), true);  // a second tap stops every reel at once
       setInteractable(betSizeButton, "betSizeButton", false);
       setInteractable(betOnButton, "betOnButton", false);
       if (auto* t = NEED(gameOverText)) t->setText(kGoodLuck);

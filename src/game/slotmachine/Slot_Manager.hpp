@@ -69,11 +69,14 @@ class Slot_Manager : public Slot_Subscriber {
   static Data& data() { return engine::processWide<Data>(); }
 
   engine::Routine stopRolling();
+  void stopColumn(size_t i);
+  void finishSpin();
   engine::Routine waitAndEnableSpinButton();
   void setInteractable(engine::Ref<engine::Button>& button, const char* name, bool on);
 
   engine::Ref<WVAGR_AdManager> wVAGR_AdManager;
   engine::AudioSource* audioSource_SpinStop = nullptr;
+  engine::RoutineHandle stopping_;
 };
 
 }  // namespace game

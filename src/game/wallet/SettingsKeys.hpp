@@ -29,6 +29,9 @@ struct SettingsKeys {
   static constexpr int32_t soundOnDefault = 1;
   static constexpr const char* musicOn = "musicOn";
   static constexpr int32_t musicOnDefault = 1;
+  // Quick play: the tables' reveals wait less (1) or as they always did (0).
+  static constexpr const char* quickPlay = "quickPlay";
+  static constexpr int32_t quickPlayDefault = 0;
   // Reward coins granted whose flight has not landed them yet: saved with the grant and with each
   // wallet save, and paid at the next start if the game was killed in flight.
   static constexpr const char* rewardCoinsOwed = "rewardCoinsOwed";

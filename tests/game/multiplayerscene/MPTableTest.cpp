@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/audio/Audio.hpp"
 #include "engine/base/Screen.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -12,6 +13,7 @@
 #include "game/multiplayerscene/pieces/MP_AnimatedBetAmount.hpp"
 #include "game/multiplayerscene/pieces/MP_BetAppearingLocationManager.hpp"
 #include "game/multiplayerscene/pieces/MP_ResultShow.hpp"
+#include "game/pieces/QuickPlay.hpp"
 
 using game::MP_Manager;
 using game::MPGameState;
@@ -332,6 +334,29 @@ TEST_F(MPTableTest, OnlyTheSixthRevealEndsTheTurnAndOneFaceOnAllSixPaysSixTimes)
   EXPECT_EQ(text("Canvas/TotalLost/Value"), "$120");
   EXPECT_EQ(wallet(), 720 + 30 - 120);
   EXPECT_EQ(text("Canvas/Seat0/Win/Value"), "+60");
+}
+
+TEST_F(MPTableTest, WithQuickPlayTheChipsFlyInAFifthOfASecondAndTheReelsStopTogether) {
+  game::QuickPlay::setOn(true);
+  open(720);
+  scriptBets({on(3, 10), on(0, 10), on(1, 10), on(3, 10), on(5, 10)});
+  until(MPGameState::BETTING);
+  auto* first = at("Canvas/Chip0_3").getComponent<game::MP_AnimatedBetAmount>();
+  ASSERT_TRUE(first->isActiveAndEnabled()) << "in flight";
+  waitSeconds(0.2);
+  frames(1);
+  EXPECT_FALSE(first->isActiveAndEnabled()) << "landed within a fifth of a second";
+  until(MPGameState::ALLOW_SPIN);
+  scriptReels({3, 0, 1, 3, 5, 2});
+  engine::Audio::clearPlayed();
+  press(kSpin);
+  waitSeconds(1.2);
+  frames(1);
+  for (int r = 0; r < 6; ++r)
+    EXPECT_NE(find("Board/Result" + std::to_string(r)), nullptr)
+        << "reel " << r << " stopped with the others";
+  until(MPGameState::GAMEOVER);
+  EXPECT_EQ(MP_Manager::reelFaces(), (std::array<int, 6>{3, 0, 1, 3, 5, 2})) << "drawn left to right";
 }
 
 TEST_F(MPTableTest, SixCoinsOnAFaceSeenThreeTimesWinEighteen) {

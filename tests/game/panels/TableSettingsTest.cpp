@@ -24,4 +24,25 @@ TEST_F(TableSettingsTest, AResetOnTheClassicTableForgetsItsStakes) {
   EXPECT_EQ(game::PlayScene_StaticVar::getTotalBetAmount(), 0);
 }
 
+// Quick play is off at first, kept in the store, and on the betting tables' panels only: the
+// roller's dice fall as they fall.
+TEST_F(TableSettingsTest, TheQuickPlaySwitchIsKeptAndOnlyOnTheBettingTables) {
+  const std::string sw = "Canvas/SettingsPanel/Card/QuickPlaySwitch";
+  for (const char* scene : {"playscene", "slotmachinescene", "multiplayerscene"}) {
+    openScene(scene, 1000, 1080, 1920);
+    press("Canvas/SettingsButton");
+    EXPECT_EQ(text(sw + "/Label"), "Off") << scene;
+    press(sw);
+    EXPECT_EQ(text(sw + "/Label"), "On") << scene;
+    EXPECT_EQ(engine::SettingsStore::instance().getInt("quickPlay", -1), 1);
+    load(scene);
+    press("Canvas/SettingsButton");
+    EXPECT_EQ(text(sw + "/Label"), "On") << "read back from the store";
+    press(sw);
+    EXPECT_EQ(engine::SettingsStore::instance().getInt("quickPlay", -1), 0);
+  }
+  openScene("simulatescene", 1000, 1080, 1920);
+  EXPECT_EQ(find(sw), nullptr);
+}
+
 }  // namespace

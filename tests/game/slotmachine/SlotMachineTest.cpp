@@ -7,6 +7,7 @@
 #include "engine/services/DevLog.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/look/FaceIndex.hpp"
+#include "game/pieces/QuickPlay.hpp"
 #include "game/slotmachine/SlotMachineFixture.hpp"
 #include "game/slotmachine/Slot_ResultManager.hpp"
 #include "game/slotmachine/Slot_RollingStrip.hpp"
@@ -77,9 +78,10 @@ TEST_F(SlotMachineTest, TheColumnsStopOneAfterAnotherEachWithTheStopSound) {
   press("Canvas/SpinButton");
   EXPECT_EQ(state(), Slot_GameState::SPINNING);
   EXPECT_EQ(text("Canvas/GameOverText/Value"), "Good Luck!");
-  for (const char* b : {"Canvas/SpinButton", "Canvas/HomeButton", "Canvas/InformationButton",
-                        "Canvas/BetSizeButton", "Canvas/BetOnButton"})
+  for (const char* b :
+       {"Canvas/HomeButton", "Canvas/InformationButton", "Canvas/BetSizeButton", "Canvas/BetOnButton"})
     EXPECT_EQ(why(b), "not interactable") << b;
+  EXPECT_EQ(why("Canvas/SpinButton"), "") << "a second tap would stop the reels at once";
   frames(1);
   EXPECT_EQ(find("Board/Column0"), nullptr) << "the last spin's columns are gone";
   frames(58);
@@ -95,6 +97,22 @@ TEST_F(SlotMachineTest, TheColumnsStopOneAfterAnotherEachWithTheStopSound) {
     EXPECT_FALSE(at("Board/Strip" + std::to_string(i)).activeSelf());
   }
   EXPECT_EQ(text("Canvas/GameOverText/Value"), "Game Over - Press Spin to Play!");
+}
+
+TEST_F(SlotMachineTest, WithQuickPlayTheColumnsStopAFifthOfASecondApart) {
+  game::QuickPlay::setOn(true);
+  open(1000);
+  script(only(0, {}));
+  engine::Audio::clearPlayed();
+  int64_t pressed = engine::Time::frameCount();
+  press("Canvas/SpinButton");
+  toGameOver();
+  std::vector<int64_t> stops;
+  for (auto& p : engine::Audio::played())
+    if (p.clip == "reel_stop") stops.push_back(p.frame - pressed);
+  ASSERT_EQ(stops.size(), 5u);
+  for (size_t i = 0; i < 5; ++i)
+    EXPECT_EQ(stops[i], frameAt(1.0 + 0.2 * double(i))) << "column " << i;
 }
 
 TEST_F(SlotMachineTest, ATurnWithoutALineGivesEverythingBackAtOnceAndAddsNothing) {

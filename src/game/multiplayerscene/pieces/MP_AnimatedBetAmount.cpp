@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/multiplayerscene/pieces/MP_BetAppearingLocationManager.hpp"
 #include "game/multiplayerscene/pieces/MP_PlayersManager.hpp"
+#include "game/pieces/QuickPlay.hpp"
 #include "game/pieces/ScreenMotion.hpp"
 #include "game/sound/GameSounds.hpp"
 
@@ -21,7 +22,8 @@ void MP_AnimatedBetAmount::start() {
   float z = transform().position().z;
   initialDistance = std::sqrt(distanceXY(from_, finalPosition) * distanceXY(from_, finalPosition) + z * z);
   initialLength_ = distanceXY(from_, finalPosition);
-  animationSpeed = 2 * initialLength_;  // pixels a second: half a second's flight
+  // Pixels a second: half a second's flight, a fifth with quick play.
+  animationSpeed = (QuickPlay::on() ? 5 : 2) * initialLength_;
   initialRotation = transform().rotation();
 }
 

@@ -4,6 +4,8 @@
 #include "engine/services/Analytics.hpp"
 #include "engine/services/DevLog.hpp"
 #include "game/ads/WVAGR_AdManager.hpp"
+#include "game/pieces/SceneParts.hpp"
+#include "game/playscene/PlayScene_Manager.hpp"
 #include "game/playscene/PlayScene_StaticVar.hpp"
 #include "game/wallet/StaticVar_Global.hpp"
 
@@ -24,14 +26,17 @@ void PlayScene_SpinButton::HandleOnPlayStateChange() {
       if (b) b->setInteractable(PlayScene_StaticVar::getTotalBetAmount() != 0);
       break;
     case PlaySceneGameState::SPINNING:
-      if (b) b->setInteractable(false);
+      showRevealUnderWay(b, true);  // a second tap shows every face at once
       if (t) t->setText("Spinning");
       break;
     case PlaySceneGameState::CALCULATE_RESULT:
+    case PlaySceneGameState::RESULT_CALCULATED:  // heard alone when the result follows at once
+      showRevealUnderWay(b, false);
       if (b) b->setInteractable(false);
       if (t) t->setText("Spin");
       break;
     case PlaySceneGameState::GAMEOVER:
+      showRevealUnderWay(b, false);
       if (b) b->setInteractable(true);
       if (t) t->setText("Re Play");
       break;
@@ -42,6 +47,13 @@ void PlayScene_SpinButton::HandleOnPlayStateChange() {
 
 void PlayScene_SpinButton::spinButton_OnClick() {
   engine::Analytics::logEvent("PlayScene", "buttonClicked", "SpinButton");
+  if (state() == PlaySceneGameState::SPINNING) {
+    if (auto* m = NEED(playScene_Manager)) m->finishThrow();
+    return;
+  }
+  // The throw is being paid: a tap now must not start another before it is over.
+  if (state() == PlaySceneGameState::CALCULATE_RESULT || state() == PlaySceneGameState::RESULT_CALCULATED)
+    return;
   if (state() == PlaySceneGameState::GAMEOVER) {
     if (!PlayScene_StaticVar::canRePlay()) {
       engine::DevLog::info("Not enough balance mate");

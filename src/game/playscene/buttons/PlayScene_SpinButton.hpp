@@ -7,12 +7,15 @@
 namespace game {
 
 class WVAGR_AdManager;
+class PlayScene_Manager;
 
-// Throws the dice; after a turn it is "Re Play" and throws again with the same stakes.
+// Throws the dice; a second tap while they turn shows every face at once. After a turn it is
+// "Re Play" and throws again with the same stakes.
 class PlayScene_SpinButton : public PlayScene_Subscriber {
  public:
   engine::Ref<engine::Button> spinButton;
   engine::Ref<engine::Text> buttonText;
+  engine::Ref<PlayScene_Manager> playScene_Manager;
 
   void spinButton_OnClick();
   void HandleOnPlayStateChange() override;

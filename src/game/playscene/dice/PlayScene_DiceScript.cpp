@@ -25,8 +25,10 @@ void PlayScene_DiceScript::resetDiceValue() {
   if (auto* s = NEED(faceSprite)) s->setSprite(diceFaces[size_t(diceValue)]);
 }
 
-void PlayScene_DiceScript::spinDice() {
+void PlayScene_DiceScript::spinDice(bool quiet) {
   resetDiceValue();
+  thrown_ = true;
+  rest_ = transform().localRotation();
   auto seq = engine::tween::sequence();
   auto turn = engine::tween::rotate(transform(), {0, 0, 360}, 0.5, engine::RotateMode::FastBeyond360);
   turn->setEase(engine::Ease::InOutBack);
@@ -36,16 +38,27 @@ void PlayScene_DiceScript::spinDice() {
   seq->onComplete([self] {
     if (auto* d = self.get()) d->onDiceRevealCompletion();
   });
-  if (auto* a = NEED(playScene_AudioPlayer)) a->playDiceThrow();
+  turn_ = seq;
+  if (auto* a = NEED(playScene_AudioPlayer)) a->playDiceThrow(!quiet);
+}
+
+void PlayScene_DiceScript::finishNow() {
+  if (!thrown_) {
+    resetDiceValue();
+    thrown_ = true;
+    if (auto* a = NEED(playScene_AudioPlayer)) a->playDiceThrow(false);
+  } else if (turn_ && turn_->isAlive()) {
+    turn_->kill();
+    transform().setLocalRotation(rest_);
+  }
+  turn_.reset();
+  enableDiceFace(true);
 }
 
 void PlayScene_DiceScript::onDiceRevealCompletion() {
+  turn_.reset();
   enableDiceFace(true);
-  if (diceNumber != 5) {
-    if (auto* m = NEED(playScene_Manager)) m->spinDices(diceNumber + 1);
-  } else {
-    playScene_GameStateManager->SetGameState(PlaySceneGameState::CALCULATE_RESULT);
-  }
+  if (auto* m = NEED(playScene_Manager)) m->diceRevealed(diceNumber);
 }
 
 }  // namespace game
