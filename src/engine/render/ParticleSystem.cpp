@@ -18,20 +18,21 @@ void ParticleSystem::start() {
 
 void ParticleSystem::emit(int n) {
   const Settings& s = settings_;
+  auto range = [this](float lo, float hi) { return lo + (hi - lo) * float(look_.nextDouble()); };
   Vec3 origin = transform().position();
   for (int i = 0; i < n; ++i) {
     Particle p;
-    float dir = (s.directionDegrees + Random::range(-s.spreadDegrees / 2, s.spreadDegrees / 2)) * kDegToRad;
-    float speed = Random::range(s.speedMin, s.speedMax);
-    p.pos = origin + Vec3{Random::range(-s.spawnWidth / 2, s.spawnWidth / 2), 0, 0};
+    float dir = (s.directionDegrees + range(-s.spreadDegrees / 2, s.spreadDegrees / 2)) * kDegToRad;
+    float speed = range(s.speedMin, s.speedMax);
+    p.pos = origin + Vec3{range(-s.spawnWidth / 2, s.spawnWidth / 2), 0, 0};
     p.vel = {std::cos(dir) * speed, std::sin(dir) * speed, 0};
     p.age = 0;
-    p.life = std::max(0.05f, s.lifetime + Random::range(-s.lifetimeJitter, s.lifetimeJitter));
-    p.size = Random::range(s.sizeMin, s.sizeMax);
-    p.angle = Random::range(0.0f, 360.0f);
-    p.spin = Random::range(-s.spinMax, s.spinMax);
-    p.color = s.colors[size_t(Random::range(0, int(s.colors.size())))];
-    p.sprite = size_t(Random::range(0, int(s.sprites.size())));
+    p.life = std::max(0.05f, s.lifetime + range(-s.lifetimeJitter, s.lifetimeJitter));
+    p.size = range(s.sizeMin, s.sizeMax);
+    p.angle = range(0.0f, 360.0f);
+    p.spin = range(-s.spinMax, s.spinMax);
+    p.color = s.colors[size_t(look_.next(int(s.colors.size())))];
+    p.sprite = size_t(look_.next(int(s.sprites.size())));
     particles_.push_back(p);
   }
 }

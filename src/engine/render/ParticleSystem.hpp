@@ -5,6 +5,7 @@
 #include "engine/base/Template.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/services/Random.hpp"
 
 namespace engine {
 
@@ -52,6 +53,9 @@ class ParticleSystem : public Component, public WorldDrawable {
   void emit(int n);
 
   Settings settings_;
+  // Its own sequence: a celebration must not use up the draws that decide the next outcome, or
+  // how long it ran would change what the next throw shows.
+  SystemRandom look_;
   std::vector<Particle> particles_;
   float elapsed_ = 0;
   float owed_ = 0;

@@ -110,6 +110,7 @@ engine::Template seatTemplate() {
             // Two lines, so the name and " Joined!" read at full size in a seat's width.
             auto* joined = w::label(&g, "Joined", {{0.5f, 0}, {0, 48}, {182, 80}}, "", 35, kPaper);
             joined->lineSpacing = 1.05f;
+            joined->outline = kInk;  // reads on every seat's colour, the bluest included
             joined->raycastTarget = false;
             // Under the balance, in the joining line's place: the portrait and the name stay in sight.
             GameObject* winHolder = w::element(&g, "Win", {{0.5f, 0}, {0, 48}, {180, 44}});

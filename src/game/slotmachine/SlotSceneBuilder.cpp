@@ -28,6 +28,7 @@
 #include "game/pieces/SceneParts.hpp"
 #include "game/rules/SlotLines.hpp"
 #include "game/slotmachine/SlotScene_GameStateManager.hpp"
+#include "game/slotmachine/Slot_AutoSpin.hpp"
 #include "game/slotmachine/Slot_CUSTOM_WVAGR.hpp"
 #include "game/slotmachine/Slot_CameraFixer.hpp"
 #include "game/slotmachine/Slot_ChooseBetButtons.hpp"
@@ -66,6 +67,8 @@ constexpr int kDrumOrder = -10, kSymbolOrder = 1, kFaceOrder = 5, kLineOrder = 6
 constexpr Vec3 kHomeAt{-6.0f, 9.6f, 0}, kInfoAt{6.0f, 9.6f, 0}, kStatusAt{0, 7.08f, 0};
 constexpr float kReadoutY = -3.2f, kChoiceY = -6.1f, kSpinY = -8.9f;
 constexpr Vec3 kSettingsAt{-5.65f, kSpinY, 0}, kHistoryAt{5.65f, kSpinY, 0};  // either side of spin
+// Spin a little left of the middle, auto-spin beside it on the right.
+constexpr Vec3 kSpinAt{-1.5f, kSpinY, 0}, kAutoAt{3.05f, kSpinY, 0};
 
 constexpr Color kLcd{1, 0.36f, 0.25f, 1};         // the readouts' amounts
 constexpr Color kCaption{0.95f, 0.8f, 0.55f, 1};  // small captions on the dark panels
@@ -436,12 +439,41 @@ void betOn(Machine& m) {
   chooser->chooseBetOnWindow = window;
 }
 
+// Auto-spin beside Spin, and its window of counts.
+void autoSpin(Machine& m) {
+  auto* button = w::button(m.canvas, "AutoButton", at(0, 0, 180, 130), "Auto", kGold, kInk);
+  button->gameObject().addComponent<BoardAnchor>()->world = point(m.board, "AutoSpot", kAutoAt);
+  auto* run = m.canvas->addComponent<Slot_AutoSpin>();
+  run->manager = m.manager;
+  m.manager->autoSpin = run;
+  run->button = button;
+  run->spinButton = m.manager->spinButton;
+  run->betSizeButton = m.manager->betSizeButton;
+  run->betOnButton = m.manager->betOnButton;
+  auto* label = button->gameObject().child("Label")->getComponent<engine::Text>();
+  label->setFontSize(40);
+  run->label = label;
+  button->addListener(run, &Slot_AutoSpin::autoButton_OnClick);
+  GameObject* window = choiceWindow(m, "AutoSpinWindow", 900, 380, "Auto-spin", [run](engine::Button* b) {
+    b->addListener(run, &Slot_AutoSpin::closeWindow);
+  });
+  GameObject* card = window->child("Card");
+  const auto& counts = Slot_AutoSpin::kCounts;
+  for (size_t i = 0; i < counts.size(); ++i) {
+    const int n = counts[i];
+    auto* b = w::button(card, "Spins" + std::to_string(n), at((float(i) - 1.5f) * 200, -40, 180, 130),
+                        std::to_string(n), kGold, kInk);
+    b->addListener(run, &Slot_AutoSpin::run, n);
+  }
+  run->window = window;
+}
+
 void spinAndRoundButtons(Machine& m) {
-  auto* spin = w::button(m.canvas, "SpinButton", at(0, 0, 560, 150), "Spin", kGold, kInk);
+  auto* spin = w::button(m.canvas, "SpinButton", at(0, 0, 430, 150), "Spin", kGold, kInk);
   spin->addListener(m.manager, &Slot_Manager::spinButton_OnClick);
   spin->gameObject().addComponent<engine::KeyShortcut>(std::vector{Key::Space, Key::Return});
   m.manager->spinButton = spin;
-  m.fixer->world_SpinButton = point(m.board, "SpinSpot", {0, kSpinY, 0});
+  m.fixer->world_SpinButton = point(m.board, "SpinSpot", kSpinAt);
   m.fixer->GO_SpinButton = &spin->gameObject();
 
   auto* home = roundButton(m.canvas, "HomeButton", "home");
@@ -548,6 +580,7 @@ void landscape(Machine& m) {
   l.moves.place(m.board, "MediumWinSpot", {0, -2.7f, -1});
   l.moves.place(m.board, "SettingsButtonSpot", {x - 2.2f, -2.3f, 0});
   l.moves.place(m.board, "HistoryButtonSpot", {x + 2.2f, -2.3f, 0});
+  l.moves.place(m.board, "AutoSpot", {x, -2.5f, 0});
 }
 
 void build(engine::Scene& s) {
@@ -563,6 +596,7 @@ void build(engine::Scene& s) {
   betSize(m);
   betOn(m);
   spinAndRoundButtons(m);
+  autoSpin(m);
   informationPanel(m);
   auto* settings = SettingsPanel::placeOnTable(m.canvas, m.board, SceneNames::slot, kSettingsAt);
   settings->turnUnderWay = [] {

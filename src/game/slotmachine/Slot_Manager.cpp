@@ -10,6 +10,7 @@
 #include "game/pieces/ColumnReveal.hpp"
 #include "game/pieces/QuickPlay.hpp"
 #include "game/pieces/SceneParts.hpp"
+#include "game/slotmachine/Slot_AutoSpin.hpp"
 #include "game/slotmachine/Slot_ResultManager.hpp"
 #include "game/slotmachine/Slot_ResultTile.hpp"
 #include "game/slotmachine/Slot_RollingStrip.hpp"
@@ -136,6 +137,11 @@ engine::Routine Slot_Manager::waitAndEnableSpinButton() {
   setInteractable(spinButton, "spinButton", true);
 }
 
+bool Slot_Manager::autoSpinRuns() const {
+  auto* run = autoSpin.get();
+  return run && run->remaining() > 0;
+}
+
 void Slot_Manager::setInteractable(engine::Ref<engine::Button>& button, const char* name, bool on) {
   if (auto* b = need(button, name)) b->setInteractable(on);
 }
@@ -149,8 +155,9 @@ void Slot_Manager::HandleOnStateChange() {
       setInteractable(homeButton, "homeButton", true);
       setInteractable(informationButton, "informationButton", true);
       startRoutine(waitAndEnableSpinButton());
-      setInteractable(betSizeButton, "betSizeButton", true);
-      setInteractable(betOnButton, "betOnButton", true);
+      // An auto-spin run keeps the stake and the face it started with.
+      setInteractable(betSizeButton, "betSizeButton", !autoSpinRuns());
+      setInteractable(betOnButton, "betOnButton", !autoSpinRuns());
       if (auto* t = NEED(gameOverText)) t->setText(kGameOver);
       break;
     case Slot_GameState::SPINNING:

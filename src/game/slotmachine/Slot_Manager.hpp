@@ -13,6 +13,7 @@
 
 namespace game {
 
+class Slot_AutoSpin;
 class Slot_RollingStrip;
 class WVAGR_AdManager;
 
@@ -46,6 +47,7 @@ class Slot_Manager : public Slot_Subscriber {
   std::vector<std::string> iconsSpriteCollection;
   std::vector<engine::Ref<engine::GameObject>> resultsObjectCollection;
   engine::Ref<engine::Text> gameOverText;
+  engine::Ref<Slot_AutoSpin> autoSpin;
 
   void spinButton_OnClick();
   void homeButton_OnClick();
@@ -72,6 +74,7 @@ class Slot_Manager : public Slot_Subscriber {
   void stopColumn(size_t i);
   void finishSpin();
   engine::Routine waitAndEnableSpinButton();
+  bool autoSpinRuns() const;
   void setInteractable(engine::Ref<engine::Button>& button, const char* name, bool on);
 
   engine::Ref<WVAGR_AdManager> wVAGR_AdManager;

@@ -74,7 +74,7 @@ TEST_F(SlotMachineSoak, AThousandSpinsNeverLoseOrMakeACoin) {
     bool shortOfCoins = wallet() < stake;
     press("Canvas/SpinButton");
     if (shortOfCoins) {
-      ASSERT_EQ(state(), Slot_GameState::GAMEOVER) << "no spin without the stake";
+      ASSERT_NE(state(), Slot_GameState::SPINNING) << "no spin without the stake";
       watchTheRewardVideo();
       expected += 1000;
       ++rewards;

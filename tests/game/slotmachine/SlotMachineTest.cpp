@@ -6,11 +6,13 @@
 #include "engine/services/Analytics.hpp"
 #include "engine/services/DevLog.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/ads/AdManager.hpp"
 #include "game/look/FaceIndex.hpp"
 #include "game/pieces/QuickPlay.hpp"
 #include "game/slotmachine/SlotMachineFixture.hpp"
 #include "game/slotmachine/Slot_ResultManager.hpp"
 #include "game/slotmachine/Slot_RollingStrip.hpp"
+#include "game/wallet/TurnHistory.hpp"
 
 using game::Slot_GameState;
 using game::Slot_Manager;
@@ -449,6 +451,141 @@ TEST_F(SlotMachineTest, AWinNearTheTopOfTheWalletHoldsAtTheLargestAmount) {
   EXPECT_EQ(stored(), 2147483647);
   waitSeconds(2.1);
   EXPECT_EQ(text("Canvas/CreditText/Value"), "$2147483647");
+}
+
+}  // namespace
+
+namespace {
+
+// Auto-spin, played as a player would: the count chosen in its window, the spins pressed for them.
+class AutoSpinTest : public testing_support::SlotMachineTest {
+ protected:
+  static constexpr const char* kAuto = "Canvas/AutoButton";
+  void startRun(int spins) {
+    press(kAuto);
+    press("Canvas/AutoSpinWindow/Card/Spins" + std::to_string(spins));
+    frames(1);  // the run presses Spin at its next frame
+  }
+  std::string label() { return text(std::string(kAuto) + "/Label"); }
+  // Every spin's grid, scripted ahead: spin i shows grids[i].
+  void scriptSpins(const std::vector<Grid>& grids) {
+    engine::Random::clearScript();
+    for (const Grid& g : grids)
+      for (size_t c = 0; c < 5; ++c)
+        engine::Random::script({0, g[0][c], g[1][c], g[2][c]});
+  }
+  int spinsDone() { return int(game::TurnHistory::read("slotmachinescene").size()); }
+  void playFor(double seconds) {
+    for (int i = 0; i < int(seconds * 60); ++i)
+      frames(1);
+  }
+};
+
+TEST_F(AutoSpinTest, TenSpinsCountDownOnTheButtonAtTheChosenStakeAndFace) {
+  open(1000);
+  choose(5, 2);
+  scriptSpins(std::vector<Grid>(10, only(2, {{1, 0}})));  // nothing pays
+  EXPECT_EQ(label(), "Auto");
+  startRun(10);
+  EXPECT_EQ(label(), "Stop 9") << "the first spin is under way";
+  EXPECT_EQ(state(), Slot_GameState::SPINNING);
+  std::vector<std::string> seen;
+  for (int i = 0; i < 60 * 60 && label() != "Auto"; ++i) {
+    if (seen.empty() || seen.back() != label()) seen.push_back(label());
+    if (state() != Slot_GameState::SPINNING) EXPECT_EQ(why("Canvas/BetSizeButton"), "not interactable");
+    frames(1);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"Stop 9", "Stop 8", "Stop 7", "Stop 6", "Stop 5", "Stop 4",
+                                            "Stop 3", "Stop 2", "Stop 1"}))
+      << "the last spin under way is no run to stop";
+  toGameOver();
+  playFor(2);
+  EXPECT_EQ(spinsDone(), 10);
+  EXPECT_EQ(wallet(), 1000 - 10 * 5);
+  EXPECT_EQ(why("Canvas/BetSizeButton"), "") << "the choices are back";
+  for (const auto& turn : game::TurnHistory::read("slotmachinescene"))
+    EXPECT_EQ(turn.stakes[2], 5) << "every spin at the stake and face of the start";
+}
+
+TEST_F(AutoSpinTest, ATapOnTheButtonStopsTheRunAndTheSpinUnderWayEnds) {
+  open(1000);
+  scriptSpins(std::vector<Grid>(25, only(0, {{1, 0}})));
+  startRun(25);
+  playFor(5);  // into the second spin
+  ASSERT_EQ(spinsDone(), 1);
+  press(kAuto);
+  EXPECT_EQ(label(), "Auto");
+  toGameOver();
+  playFor(6);
+  EXPECT_EQ(spinsDone(), 2) << "the spin under way ended; no other began";
+  EXPECT_FALSE(at("Canvas/AutoSpinWindow").activeSelf())
+      << "the tap stopped the run, it did not open the window";
+}
+
+TEST_F(AutoSpinTest, AWalletShortOfTheStakeStopsTheRunAndOffersTheReward) {
+  open(12);
+  choose(5, 0);
+  scriptSpins(std::vector<Grid>(3, only(0, {{1, 0}})));
+  startRun(50);
+  playFor(15);
+  EXPECT_EQ(spinsDone(), 2) << "12 coins pay two stakes of 5";
+  EXPECT_EQ(wallet(), 2);
+  EXPECT_EQ(label(), "Auto");
+  EXPECT_TRUE(at("Canvas/WatchAndGetRewardWindow/Panel").activeSelf()) << "as a spin pressed by hand";
+}
+
+TEST_F(AutoSpinTest, AWinOfSevenTimesTheStakeStopsTheRunAndASmallerOneDoesNot) {
+  open(1000);
+  Grid all = only(0, {});
+  for (auto& row : all)
+    row.fill(0);
+  // A win's celebration draws from the same source, so only the spin after a loss is scripted.
+  scriptSpins({only(0, {{1, 0}}), all});
+  startRun(100);
+  playFor(12);
+  auto turns = game::TurnHistory::read("slotmachinescene");
+  ASSERT_EQ(turns.size(), 2u) << "the big win was the last spin";
+  EXPECT_EQ(turns[1].coins, 52 - 1);
+  EXPECT_EQ(label(), "Auto");
+
+  scriptSpins({only(0, {{0, 0}, {0, 1}, {0, 2}})});  // 5 times the stake
+  startRun(10);
+  for (int i = 0; i < 60 * 20 && game::TurnHistory::read("slotmachinescene").size() < 4; ++i)
+    frames(1);
+  turns = game::TurnHistory::read("slotmachinescene");
+  ASSERT_EQ(turns.size(), 4u);
+  EXPECT_EQ(turns[2].coins, 5 - 1);
+  EXPECT_EQ(label().rfind("Stop", 0), 0u) << "the run went on after a win of 5 times the stake";
+  press(kAuto);
+}
+
+TEST_F(AutoSpinTest, LeavingTheMachineEndsTheRunAndNothingOfItIsKept) {
+  open(1000);
+  scriptSpins(std::vector<Grid>(10, only(0, {{1, 0}})));
+  startRun(10);
+  toGameOver();
+  for (int i = 0; i < 60 && why("Canvas/HomeButton") != ""; ++i)
+    frames(1);
+  press("Canvas/HomeButton");
+  frames(2);
+  load("slotmachinescene");
+  playFor(6);
+  EXPECT_EQ(label(), "Auto");
+  EXPECT_EQ(spinsDone(), 1) << "nothing spins on a visit after";
+}
+
+TEST_F(AutoSpinTest, AutoSpinsCountTowardsTheInterstitialPacing) {
+  withAdManager();
+  game::StaticVar_Global::IS_PRODUCTION_MODE() = true;
+  ads.refuseShow = true;  // tried, never shown: the run is not held by an advertisement
+  open(1000);
+  const int before = game::AdManager::counterAdOnModX();
+  scriptSpins(std::vector<Grid>(10, only(0, {{1, 0}})));
+  startRun(10);
+  playFor(40);
+  EXPECT_EQ(spinsDone(), 10);
+  EXPECT_EQ(game::AdManager::counterAdOnModX() - before, 10) << "one try at each spin's end";
+  game::StaticVar_Global::IS_PRODUCTION_MODE() = false;
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+#include <array>
+
+#include "engine/base/Ref.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/slotmachine/Slot_Subscriber.hpp"
+
+namespace game {
+
+class Slot_Manager;
+
+// Auto-spin: the button beside Spin offers a number of spins at the current stake and face, and
+// then presses Spin for the player each time Spin would take a tap, showing how many are left.
+// It stops at once when tapped again, when the wallet cannot pay the next stake (the reward
+// window then opens, as for a spin pressed by hand), after a spin that wins 7 times the stake or
+// more, and with the scene. Nothing of it is kept: a game closed mid-run finishes its spin, as
+// any spin, and starts with auto-spin off.
+class Slot_AutoSpin : public Slot_Subscriber {
+ public:
+  static constexpr std::array<int, 4> kCounts = {10, 25, 50, 100};
+  static constexpr int kStopAtWinTimes = 7;
+
+  engine::Ref<Slot_Manager> manager;
+  engine::Ref<engine::Button> button, spinButton, betSizeButton, betOnButton;
+  engine::Ref<engine::Text> label;
+  engine::Ref<engine::GameObject> window;
+
+  int remaining() const { return remaining_; }
+  // The button: opens the window of counts, or stops a run.
+  void autoButton_OnClick();
+  void run(int spins);
+  void stop();
+  void closeWindow();
+  void HandleOnStateChange() override;
+
+ protected:
+  void awake() override;
+  void update() override;
+
+ private:
+  void show();
+  void lockChoices();
+  int remaining_ = 0;
+};
+
+}  // namespace game
