@@ -10,6 +10,10 @@ namespace game {
 // short beside the plus), "0".
 std::string signedAmount(int64_t n);
 
+// Short enough for a stake beside its face, or a chart's scale: 950, 12.3k, 4.5M; below zero
+// with a true minus sign.
+std::string compactAmount(int64_t coins);
+
 // Coins gained and lost, on dark backings.
 inline constexpr engine::Color kGainColor{0.45f, 1, 0.5f, 1};
 inline constexpr engine::Color kLossColor{1, 0.5f, 0.45f, 1};

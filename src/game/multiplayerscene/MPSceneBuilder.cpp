@@ -36,6 +36,7 @@
 #include "game/multiplayerscene/pieces/MP_ResultShow.hpp"
 #include "game/multiplayerscene/pieces/MP_WalkIn.hpp"
 #include "game/panels/SettingsPanel.hpp"
+#include "game/panels/StatsPanel.hpp"
 #include "game/pieces/BoardFitting.hpp"
 #include "game/pieces/ColumnReveal.hpp"
 #include "game/pieces/FillView.hpp"
@@ -63,9 +64,10 @@ constexpr float kChipSpin = -40;  // degrees a chip leaves its seat turned by: i
 constexpr float kReelY = -6.0f, kReelX0 = -5.5f, kReelStep = 2.2f;
 constexpr float kSymbolScale = 0.8f;
 constexpr engine::Vec2 kWindowHalf{1.0f, 1.1f};
-constexpr Vec3 kHomeAt{-6.2f, 10.8f, 0}, kBalanceAt{0, 10.8f, 0}, kGameOverAt{0, -4.15f, 0};
+constexpr Vec3 kHomeAt{-6.2f, 10.8f, 0}, kBalanceAt{0.15f, 10.8f, 0}, kGameOverAt{0, -4.15f, 0};
 constexpr Vec3 kSettingsAt{6.2f, 10.8f, 0};  // across from home
 constexpr Vec3 kHistoryAt{4.22f, 10.8f, 0};  // between the bank and the settings
+constexpr Vec3 kStatsAt{-4.5f, 10.8f, 0};    // between home and the bank
 constexpr float kBankY = -8.75f;
 // The spin button and its lever between the rail and the felt's foot.
 constexpr Vec3 kSpinAt{-0.8f, -10.6f, 0};
@@ -290,7 +292,7 @@ void bankLabels(Table& t) {
   m->netWinText = bankLabel(t, "NetWin", "NET WIN", 0, f->world_NetWin, f->GO_NetWin);
   m->totalLostText = bankLabel(t, "TotalLost", "TOTAL LOST", 4.7f, f->world_TotalLost, f->GO_TotalLost);
 
-  GameObject* wallet = w::element(t.canvas, "Balance", at(0, 0, 460, 104));
+  GameObject* wallet = w::element(t.canvas, "Balance", at(0, 0, 440, 104));
   wallet->addComponent<engine::Image>("pill");
   w::image(wallet, "Coin", {{0, 0.5f}, {56, 0}, {80, 80}}, "gold_coin")->raycastTarget = false;
   auto* caption = w::label(wallet, "Caption", {{0, 0.5f}, {108, 0}, {124, 40}, {0, 0.5f}}, "BANK", 35,
@@ -390,9 +392,10 @@ void landscape(Table& t) {
   l.size = {25.4f, 16};
   l.centre = {5.2f, 3.1f};
   constexpr float x = 12.7f;
-  l.moves.place(t.board, "HomeSpot", {x - 3.8f, 9.75f, 0});
-  l.moves.place(t.board, "HistoryButtonSpot", {x, 9.75f, 0});
-  l.moves.place(t.board, "SettingsButtonSpot", {x + 3.8f, 9.75f, 0});
+  l.moves.place(t.board, "HomeSpot", {x - 3.9f, 9.75f, 0});
+  l.moves.place(t.board, "StatsButtonSpot", {x - 1.3f, 9.75f, 0});
+  l.moves.place(t.board, "HistoryButtonSpot", {x + 1.3f, 9.75f, 0});
+  l.moves.place(t.board, "SettingsButtonSpot", {x + 3.9f, 9.75f, 0});
   l.moves.place(t.board, "BalanceSpot", {x, 8.2f, 0});
   for (int i = 0; i < MP_SlotManager::kReels; ++i) {
     const std::string n = std::to_string(i);
@@ -423,6 +426,7 @@ void build(engine::Scene& s) {
     return MP_GameStateManager::Instance().gameState() == MPGameState::SPINNING;
   };
   settings->addHistoryButton(t.canvas, t.board, kHistoryAt);
+  StatsPanel::placeOnTable(t.canvas, t.board, SceneNames::bank, kStatsAt);
   landscape(t);
   rewardWindow(s, t);
 }

@@ -24,18 +24,6 @@ constexpr float kRowWidth = 900, kRowHeight = 96, kRowStep = 102, kFirstRowY = 4
 constexpr float kOutcomeX = 125, kCoinsX = 360;
 constexpr Color kWon = kGainColor, kLost = kLossColor, kDim{0.92f, 0.93f, 0.9f, 0.65f};
 
-// Short enough for a stake beside its face: 950, 12.3k, 4.5M.
-std::string compact(int64_t coins) {
-  char text[32];
-  if (coins < 10000)
-    std::snprintf(text, sizeof text, "%lld", static_cast<long long>(coins));
-  else if (coins < 10'000'000)
-    std::snprintf(text, sizeof text, "%.1fk", double(coins) / 1e3);
-  else
-    std::snprintf(text, sizeof text, "%.1fM", double(coins) / 1e6);
-  return text;
-}
-
 void face(GameObject* parent, const std::string& name, float x, float y, float size, int f) {
   if (f < 0 || f >= int(kFaceCount)) return;  // a picture that is no face shows blank
   w::image(parent, name, at(x, y, size, size), faceSprites()[size_t(f)])->raycastTarget = false;
@@ -130,7 +118,7 @@ void HistoryPanel::fillRow(GameObject* row, const TurnRecord& turn) const {
     if (turn.stakes[f] <= 0) continue;
     std::string n = "Stake" + std::to_string(f);
     face(row, n + "Face", x + 15, -20, 32, int(f));
-    text((n + "Amount").c_str(), at(x + 66, -20, 66, 36), compact(turn.stakes[f]), 26, kPaper,
+    text((n + "Amount").c_str(), at(x + 66, -20, 66, 36), compactAmount(turn.stakes[f]), 26, kPaper,
          engine::HAlign::Left);
     x += 78;
   }

@@ -22,6 +22,7 @@
 #include "game/look/Palette.hpp"
 #include "game/panels/ClassicRules.hpp"
 #include "game/panels/SettingsPanel.hpp"
+#include "game/panels/StatsPanel.hpp"
 #include "game/pieces/BoardFitting.hpp"
 #include "game/pieces/FillView.hpp"
 #include "game/pieces/LosingBeat.hpp"
@@ -66,8 +67,9 @@ namespace {
 constexpr float kBoardWidth = 7.5f;  // world units: felt.svg at 100 pixels a unit
 
 // Board points (world units) where things sit.
-constexpr Vec3 kHomeAt{-3.0f, 4.38f, 0}, kExitAt{3.0f, 4.38f, 0}, kBalanceAt{0.3f, 4.38f, 0};
-constexpr Vec3 kSettingsAt{-1.975f, 4.38f, 0};  // between home and the wallet
+// The top bar, evenly spaced: home, settings, the wallet, the statistics, exit.
+constexpr Vec3 kHomeAt{-3.0f, 4.38f, 0}, kExitAt{3.0f, 4.38f, 0}, kBalanceAt{0.02f, 4.38f, 0};
+constexpr Vec3 kSettingsAt{-1.975f, 4.38f, 0}, kStatsAt{2.02f, 4.38f, 0};
 constexpr float kFaceColumns[3] = {-2.35f, 0, 2.35f};
 // The rows stand apart enough for a win label above each tile, clear of the stake pill above.
 constexpr float kFaceRows[2] = {2.65f, 0.2f};
@@ -327,7 +329,7 @@ void homeButtons(Table& t) {
 
 // The wallet display with its plus button and popups.
 void walletDisplay(Table& t) {
-  GameObject* wallet = w::element(t.canvas, "Balance", {{0.5f, 0.5f}, {}, {480, 110}});
+  GameObject* wallet = w::element(t.canvas, "Balance", {{0.5f, 0.5f}, {}, {410, 110}});
   wallet->addComponent<engine::Image>("pill");
   w::image(wallet, "Coin", {{0, 0.5f}, {60, 0}, {84, 84}}, "gold_coin")->raycastTarget = false;
   t.walletValue = w::label(wallet, "Value", {{0.5f, 0.5f}, {}, {100, 90}}, "0", 60, Color::white());
@@ -384,10 +386,10 @@ void landscape(Table& t) {
   l.size = {13.6f, 7.2f};
   l.centre = {2.9f, 0.75f};
   constexpr float x = 6.46f;
-  const char* round[] = {"HomeSpot", "SettingsButtonSpot", "RulesButtonSpot", "HistoryButtonSpot",
-                         "ExitSpot"};
-  for (int i = 0; i < 5; ++i)
-    l.moves.place(t.board, round[i], {x + float(i - 2), 3.3f, 0});
+  const char* round[] = {"HomeSpot",          "SettingsButtonSpot", "RulesButtonSpot",
+                         "HistoryButtonSpot", "StatsButtonSpot",    "ExitSpot"};
+  for (int i = 0; i < 6; ++i)
+    l.moves.place(t.board, round[i], {x + 0.9f * (float(i) - 2.5f), 3.3f, 0});
   l.moves.place(t.board, "BalanceSpot", {x, 2.2f, 0});
   l.moves.place(t.board, "TotalWinSpot", {x, 1.0f, 0});
   l.moves.place(t.board, "SpinSpot", {x, -0.3f, 0});
@@ -417,10 +419,11 @@ void build(engine::Scene& s) {
   };
   settings->addHistoryButton(t.canvas, t.board, kHistoryAt);
   ClassicRules::placeOnTable(t.canvas, t.board, kRulesAt);
+  StatsPanel::placeOnTable(t.canvas, t.board, SceneNames::classic, kStatsAt);
   // On a phone taller than the felt, the felt grows: the top bar hangs from its top edge, the
   // action bar stands on its bottom edge, the faces, dice and total win spread between them.
   t.fixer->mostStretch = 1.7f;
-  for (const char* spot : {"HomeSpot", "ExitSpot", "BalanceSpot", "SettingsButtonSpot"})
+  for (const char* spot : {"HomeSpot", "ExitSpot", "BalanceSpot", "SettingsButtonSpot", "StatsButtonSpot"})
     t.fixer->topRow.emplace_back(t.board->child(spot));
   t.buttons->placeYourBet = &stakeDialog(t.canvas, t.board)->gameObject();
   landscape(t);

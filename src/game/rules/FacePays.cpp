@@ -1,5 +1,7 @@
 #include "game/rules/FacePays.hpp"
 
+#include <cmath>
+
 namespace game::rules {
 
 FaceCounts countFaces(const int* faces, size_t n) {
@@ -19,6 +21,17 @@ Payout payout(const FaceCounts& counts, const Stakes& stakes) {
     p.back += stakes[f];
   }
   return p;
+}
+
+double faceReturn() {
+  constexpr int kDice = 6;
+  double mean = 0, ways = 1;  // ways: kDice choose n
+  for (int n = 0; n <= kDice; ++n) {
+    const double chance = ways * std::pow(1.0 / 6, n) * std::pow(5.0 / 6, kDice - n);
+    if (showsEnough(n)) mean += chance * (n + 1);
+    ways = ways * (kDice - n) / (n + 1);
+  }
+  return mean;
 }
 
 }  // namespace game::rules

@@ -36,4 +36,8 @@ struct Payout {
 };
 Payout payout(const FaceCounts& counts, const Stakes& stakes);
 
+// What a coin staked on one face brings back on average over six fair dice, the stake included
+// (about 0.861); the bank against the seats keeps the rest of each coin.
+double faceReturn();
+
 }  // namespace game::rules

@@ -20,6 +20,7 @@
 #include "game/global/SceneNames.hpp"
 #include "game/look/Palette.hpp"
 #include "game/panels/SettingsPanel.hpp"
+#include "game/panels/StatsPanel.hpp"
 #include "game/pieces/BoardFitting.hpp"
 #include "game/pieces/ColumnReveal.hpp"
 #include "game/pieces/FillView.hpp"
@@ -65,6 +66,8 @@ constexpr engine::Vec2 kWindowHalf{1.2f, 3.6f};  // a reel window about its cent
 constexpr int kDrumOrder = -10, kSymbolOrder = 1, kFaceOrder = 5, kLineOrder = 6, kEffectOrder = 60;
 // Board points (world units) where the interface sits.
 constexpr Vec3 kHomeAt{-6.0f, 9.6f, 0}, kInfoAt{6.0f, 9.6f, 0}, kStatusAt{0, 7.08f, 0};
+// The statistics beside the information, the machine's name moved over for them.
+constexpr Vec3 kStatsAt{4.3f, 9.6f, 0}, kTitleAt{-0.85f, 9.6f, 0};
 constexpr float kReadoutY = -3.2f, kChoiceY = -6.1f, kSpinY = -8.9f;
 constexpr Vec3 kSettingsAt{-5.65f, kSpinY, 0}, kHistoryAt{5.65f, kSpinY, 0};  // either side of spin
 // Spin a little left of the middle, auto-spin beside it on the right.
@@ -334,11 +337,11 @@ void readouts(Machine& m) {
 
 // The status line on the marquee, under the machine's name.
 void statusLine(Machine& m) {
-  auto* name = w::label(m.canvas, "Title", at(0, 0, 660, 90), "Dice Slot Machine", 60, kGold);
+  auto* name = w::label(m.canvas, "Title", at(0, 0, 600, 90), "Dice Slot Machine", 52, kGold);
   name->bold = true;
   name->outline = kInk;
   name->raycastTarget = false;
-  name->gameObject().addComponent<BoardAnchor>()->world = point(m.board, "TitleSpot", {0, kHomeAt.y, 0});
+  name->gameObject().addComponent<BoardAnchor>()->world = point(m.board, "TitleSpot", kTitleAt);
   GameObject* holder = w::element(m.canvas, "GameOverText", at(0, 0, 740, 84));
   auto* t = w::label(holder, "Value", {{0.5f, 0.5f}, {}, {740, 84}}, "Press Spin to Play!", 46, kGold);
   t->bold = true;
@@ -603,6 +606,7 @@ void build(engine::Scene& s) {
     return SlotScene_GameStateManager::Instance().gameState() == Slot_GameState::SPINNING;
   };
   settings->addHistoryButton(m.canvas, m.board, kHistoryAt);
+  StatsPanel::placeOnTable(m.canvas, m.board, SceneNames::slot, kStatsAt);
   landscape(m);
   rewardWindow(s, m);
 }

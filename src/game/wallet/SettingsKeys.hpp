@@ -38,6 +38,8 @@ struct SettingsKeys {
   static constexpr int32_t rewardCoinsOwedDefault = 0;
   // A table's last turns, as text, under this prefix and the table's scene name (empty: none).
   static constexpr const char* turnHistoryPrefix = "turnHistory.";
+  // A table's turns since the last reset, summed (see TurnStats), under this prefix and its name.
+  static constexpr const char* turnStatsPrefix = "turnStats.";
   // A table's open turn (see TurnJournal), under this prefix and the table's scene name.
   static constexpr const char* turnJournalPrefix = "turnJournal.";
 };

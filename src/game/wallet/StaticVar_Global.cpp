@@ -12,6 +12,7 @@
 #include "game/wallet/SettingsKeys.hpp"
 #include "game/wallet/TurnHistory.hpp"
 #include "game/wallet/TurnJournal.hpp"
+#include "game/wallet/TurnStats.hpp"
 
 namespace game {
 
@@ -129,6 +130,8 @@ void StaticVar_Global::resetProgress() {
   m.rewardCoinsOwed = 0;
   m.currentBalance = SettingsKeys::savedBalanceDefault;
   auto values = TurnHistory::cleared();
+  for (auto& stats : TurnStats::cleared())
+    values.push_back(stats);
   for (auto table : SceneNames::tables)
     values.emplace_back(TurnJournal::keyFor(table), std::string());  // no turn is completed later
   values.insert(values.end(), {{SettingsKeys::savedBalance, SettingsKeys::savedBalanceDefault},

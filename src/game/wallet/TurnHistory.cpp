@@ -6,6 +6,7 @@
 #include "game/wallet/StaticVar_Global.hpp"
 #include "game/wallet/StoredText.hpp"
 #include "game/wallet/TurnJournal.hpp"
+#include "game/wallet/TurnStats.hpp"
 
 namespace game {
 
@@ -93,7 +94,9 @@ std::vector<std::pair<std::string, engine::SettingsStore::Value>> TurnHistory::e
 int64_t TurnHistory::endTurn(std::string_view table, int64_t due, TurnRecord turn) {
   const int64_t paid = StaticVar_Global::roomFor(due);
   turn.coins -= due - paid;
-  StaticVar_Global::changeBalance(paid, ending(table, turn));
+  auto with = ending(table, turn);
+  with.push_back(TurnStats::withTurn(table, turn, int64_t(StaticVar_Global::currentBalance()) + paid));
+  StaticVar_Global::changeBalance(paid, with);
   return paid;
 }
 

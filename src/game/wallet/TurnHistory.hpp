@@ -41,8 +41,8 @@ class TurnHistory {
   // the table's turns, and its journal cleared.
   static std::vector<std::pair<std::string, engine::SettingsStore::Value>> ending(std::string_view table,
                                                                                   TurnRecord turn);
-  // Ends a table's turn: what it pays (due) into the wallet, saved with `turn` and the journal
-  // cleared in one transaction. A wallet at its top takes only what it has room for, and the
+  // Ends a table's turn: what it pays (due) into the wallet, saved with `turn`, the table's stats
+  // and the journal cleared in one transaction. A wallet at its top takes only what it has room for, and the
   // record says what it really gained. Returns what was paid.
   static int64_t endTurn(std::string_view table, int64_t due, TurnRecord turn);
   // A table without coins (the roller) writes its turn alone.

@@ -2,8 +2,10 @@
 // each as the turn was played, and the history panel shows them newest first.
 #include <gtest/gtest.h>
 
+#include "engine/base/ProcessState.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "engine/ui/LineChart.hpp"
 #include "game/look/FaceIndex.hpp"
 #include "game/multiplayerscene/MPTableFixture.hpp"
 #include "game/playscene/PlaySceneFixture.hpp"
@@ -12,6 +14,7 @@
 #include "game/slotmachine/SlotMachineFixture.hpp"
 #include "game/slotmachine/Slot_ResultManager.hpp"
 #include "game/wallet/TurnHistory.hpp"
+#include "game/wallet/TurnStats.hpp"
 #include "support/HistoryCheck.hpp"
 
 namespace {
@@ -20,7 +23,16 @@ using game::TurnRecord;
 using testing_support::expectLastTen;
 constexpr int kTurns = 11;
 
-class ClassicHistory : public testing_support::PlaySceneTest {};
+class ClassicHistory : public testing_support::PlaySceneTest {
+ protected:
+  // A new process on the same data folder: what is stored is all that is left.
+  void freshProcessOnTheSameFolder() {
+    engine::World::resetForTests();
+    engine::ProcessState::reset();
+    engine::SettingsStore::open(dataDir);
+    game::registerScenes();
+  }
+};
 class SlotHistory : public testing_support::SlotMachineTest {};
 class BankHistory : public testing_support::MPTableTest {};
 class RollerHistory : public testing_support::SimulateTest {};
@@ -70,6 +82,66 @@ TEST_F(ClassicHistory, ElevenTurnsLeaveTheLastTenWithTheirStakesDiceAndCoins) {
   engine::EventSystem::key(engine::EventSystem::Key::Escape);
   EXPECT_FALSE(at("Canvas/HistoryPanel").activeSelf()) << "Escape closes it";
   EXPECT_EQ(engine::SceneManager::activeSceneName(), "playscene") << "and leaves the table alone";
+}
+
+// The statistics agree with the turns played, the chart's points are the wallet after each turn,
+// they survive a restart and the panel shows them; a reset clears them.
+TEST_F(ClassicHistory, TheStatisticsSumTheTurnsChartTheWalletAndSurviveARestart) {
+  open(1000);
+  std::vector<int64_t> wallets{1000};
+  int64_t staked = 0, net = 0, biggest = 0;
+  for (int t = 0; t < 12; ++t) {
+    int32_t before = wallet();
+    stake(t % 6, 50);
+    stake((t + 1) % 6, 10);
+    std::vector<int> dice =
+        t % 4 == 0 ? std::vector{t % 6, t % 6, 0, 1, 2, 3} : std::vector{0, 1, 2, 3, 4, 5};
+    for (int d : dice)
+      engine::Random::script({d});
+    press("Canvas/SpinButton");
+    finishTurn();
+    wallets.push_back(wallet());
+    staked += 60;
+    net += int64_t(wallet()) - before;
+    biggest = std::max<int64_t>(biggest, int64_t(wallet()) - before);
+    press("Canvas/ResetButton");
+  }
+  auto check = [&](const char* when) {
+    SCOPED_TRACE(when);
+    const game::TableStats s = game::TurnStats::read("playscene");
+    EXPECT_EQ(s.turns, 12);
+    EXPECT_EQ(s.staked, staked);
+    EXPECT_EQ(s.net, net);
+    EXPECT_EQ(s.biggestWin, biggest);
+    EXPECT_EQ(s.wallets, wallets) << "the start, then the wallet after each turn";
+    // The history's last ten turns are the last ten the statistics counted.
+    auto turns = game::TurnHistory::read("playscene");
+    ASSERT_EQ(turns.size(), 10u);
+    int64_t lastTen = 0;
+    for (const auto& t : turns)
+      lastTen += t.coins;
+    EXPECT_EQ(lastTen, wallets.back() - wallets[2]);
+  };
+  check("played");
+  freshProcessOnTheSameFolder();
+  check("after a restart");
+  openScene("playscene", stored(), 1080, 1920);
+  press("Canvas/StatsButton");
+  const std::string card = "Canvas/StatsPanel/Card/";
+  EXPECT_EQ(text(card + "Turns"), "12");
+  EXPECT_EQ(text(card + "Staked"), std::to_string(staked));
+  EXPECT_EQ(text(card + "Won"), std::to_string(net + staked)) << "the coins that came back";
+  EXPECT_EQ(text(card + "Exact"), "The table's own return: 86.1%");
+  auto* chart = at(card + "Chart").getComponent<engine::LineChart>();
+  ASSERT_NE(chart, nullptr);
+  EXPECT_EQ(chart->values(), std::vector<double>(wallets.begin(), wallets.end()));
+  EXPECT_EQ(chart->level(), 1000.0) << "the start, dashed";
+  EXPECT_FALSE(at(card + "Empty").activeSelf());
+  engine::EventSystem::key(engine::EventSystem::Key::Escape);
+  EXPECT_FALSE(at("Canvas/StatsPanel").activeSelf());
+
+  game::StaticVar_Global::resetProgress();
+  EXPECT_EQ(game::TurnStats::read("playscene"), game::TableStats{}) << "a reset clears them";
 }
 
 TEST_F(SlotHistory, ElevenSpinsLeaveTheLastTenWithTheGridThePayingLinesAndCoins) {
