@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -475,6 +476,38 @@ TEST_P(EveryTableTest, TurningTheScreenMidTurnChangesTheArrangementAndTheTurnPla
 
 // A table at rest asks for no redraw: nothing a frame sets again to the value it had (the
 // backdrop following the camera, a label kept unblinking) counts as a change.
+// The first visit of each table shows one hint by the control to use first; the first press takes
+// it away and reaches its control all the same; no later visit shows it again.
+TEST_P(EveryTableTest, AFirstVisitHintShowsOnceAndGoesAtTheFirstPress) {
+  const std::map<std::string, std::pair<std::string, std::string>> hints = {
+      {"playscene", {"Tap a symbol to stake on it", "Canvas/FaceButtons/FaceButton4"}},
+      {"slotmachinescene", {"Choose your stake, then Spin", "Canvas/BetSizeButton"}},
+      {"multiplayerscene", {"You are the bank: press Spin", "Canvas/SlotHandle/SpinButton"}},
+      {"simulatescene", {"Press Roll", "Canvas/RollButton"}},
+  };
+  const auto& [words, control] = hints.at(table().scene);
+  open(1000);
+  frames(2);
+  ASSERT_TRUE(at("Canvas/FirstVisitHint").activeSelf());
+  EXPECT_EQ(text("Canvas/FirstVisitHint/Pill/Text"), words);
+  // The arrow points at the control: the same across, just above or below it.
+  const engine::Rect arrow =
+      at("Canvas/FirstVisitHint/Arrow").getComponent<engine::RectTransform>()->screenRect();
+  const engine::Rect target = at(control).getComponent<engine::RectTransform>()->screenRect();
+  EXPECT_NEAR(arrow.x + arrow.w / 2, target.x + target.w / 2, 2) << control;
+  const float gap =
+      std::min(std::abs(arrow.y - (target.y + target.h)), std::abs(target.y - (arrow.y + arrow.h)));
+  EXPECT_LT(gap, 0.05f * float(engine::Screen::height())) << "right by " << control;
+  press(table().settingsButton);
+  frames(1);
+  EXPECT_FALSE(at("Canvas/FirstVisitHint").activeSelf()) << "gone at the first press";
+  EXPECT_TRUE(at(table().settingsPanel).activeSelf()) << "which still opened what it was pressed on";
+  load(table().scene);
+  frames(2);
+  EXPECT_FALSE(at("Canvas/FirstVisitHint").activeSelf()) << "never shown again";
+  EXPECT_EQ(engine::SettingsStore::instance().getInt(std::string("hintShown.") + table().scene, 0), 1);
+}
+
 TEST_P(EveryTableTest, ATableAtRestAsksForNoRedraw) {
   open(1000);
   if (std::string(table().scene) == "multiplayerscene")

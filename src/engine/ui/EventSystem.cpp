@@ -15,6 +15,7 @@ namespace {
 struct State {
   Ref<GameObject> pressed;
   Ref<InputField> focused;
+  uint64_t presses = 0;
 };
 State& state() {
   static State s;
@@ -38,6 +39,7 @@ GameObject* EventSystem::hit(Vec2 p) {
 }
 
 void EventSystem::pointerDown(Vec2 p) {
+  ++state().presses;
   state().pressed = tappable(hit(p));
   Screen::requestRedraw();
 }
@@ -102,9 +104,14 @@ bool EventSystem::key(Key k) {
     if (whyNotPressable(*g).empty()) chosen = b;
   }
   if (!chosen) return false;
+  ++state().presses;
   chosen->press();
   Screen::requestRedraw();
   return true;
+}
+
+uint64_t EventSystem::presses() {
+  return state().presses;
 }
 
 InputField* EventSystem::focused() {

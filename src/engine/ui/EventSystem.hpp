@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,9 @@ class EventSystem {
   // A key: to the text field being edited, if any; else to the front-most button bound to it
   // (KeyShortcut) that a tap would press. Returns whether anything took it.
   static bool key(Key k);
+  // Fingers put down and keys that pressed a button, counted from the start: what has been
+  // pressed since a moment, whatever it reached.
+  static uint64_t presses();
   // The element under a finger that is down, until it comes up (drawn pressed).
   static GameObject* held();
   static InputField* focused();

@@ -3,6 +3,7 @@
 #include "game/mainmenu/MainMenuBuilder.hpp"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/base/Screen.hpp"
 #include "engine/core/World.hpp"
@@ -21,6 +22,7 @@
 #include "game/mainmenu/MainMenu_GameStartFadeAnimation.hpp"
 #include "game/mainmenu/MainMenu_Manager.hpp"
 #include "game/panels/ClassicRules.hpp"
+#include "game/panels/HowToPlay.hpp"
 #include "game/panels/SettingsPanel.hpp"
 #include "game/pieces/SceneParts.hpp"
 #include "game/pieces/WideLayout.hpp"
@@ -240,16 +242,23 @@ void helpPanel(Menu& m) {
   GameObject* help = modalPanel(m.canvas, "HelpPanel", 960, 1790, "How to play");
   GameObject* card = help->child("Card");
   float y = ClassicRules::placeIn(card, 735);
+  HowToPlay::exampleButton(card, "Classic", 735);  // over its heading's free right end
   // Where it must, the other tables' sections stand beside the classic table's, or follow it.
   foldCard(card, 895 - (y + 25) - 1);
-  y = helpSection(card, "FivePlayers", "Five Players", kHelpFivePlayers, y, 175);
-  y = helpSection(card, "SlotMachine", "Dice Slot Machine", kHelpSlot, y, 175);
-  y = helpSection(card, "Roller", "Dice Roller", kHelpRoller, y, 72);
+  for (auto [table, name, heading, body, height] :
+       {std::tuple{"FivePlayers", "FivePlayers", "Five Players", kHelpFivePlayers, 175.0f},
+        std::tuple{"Slot", "SlotMachine", "Dice Slot Machine", kHelpSlot, 175.0f},
+        std::tuple{"Roller", "Roller", "Dice Roller", kHelpRoller, 72.0f}}) {
+    const float top = y;
+    y = helpSection(card, name, heading, body, y, height);
+    HowToPlay::exampleButton(card, table, top);
+  }
   helpSection(card, "Keys", "Keys", kHelpKeys, y, 105);
   auto* close = w::button(card, "CloseButton", {{0.5f, 0}, {0, 70}, {300, 100}}, "Close", kGold, kInk);
   close->addListener(m.manager, &MainMenu_Manager::onClick_CloseButton_PanelHelp);
   close->gameObject().addComponent<engine::KeyShortcut>(std::vector{Key::Escape, Key::Return});
   m.manager->panel_Help = help;
+  HowToPlay::placeCards(m.canvas);
 }
 
 // On a screen wider than tall the logo, with the link buttons under it, stands beside the tables

@@ -40,6 +40,7 @@
 #include "game/pieces/BoardFitting.hpp"
 #include "game/pieces/ColumnReveal.hpp"
 #include "game/pieces/FillView.hpp"
+#include "game/pieces/FirstVisitHint.hpp"
 #include "game/pieces/ReelWindowClip.hpp"
 #include "game/pieces/SceneParts.hpp"
 
@@ -428,6 +429,8 @@ void build(engine::Scene& s) {
   settings->addHistoryButton(t.canvas, t.board, kHistoryAt);
   StatsPanel::placeOnTable(t.canvas, t.board, SceneNames::bank, kStatsAt);
   landscape(t);
+  FirstVisitHint::placeIn(t.canvas, SceneNames::bank, "Canvas/SlotHandle/SpinButton",
+                          "You are the bank: press Spin");
   rewardWindow(s, t);
 }
 

@@ -25,6 +25,7 @@
 #include "game/panels/StatsPanel.hpp"
 #include "game/pieces/BoardFitting.hpp"
 #include "game/pieces/FillView.hpp"
+#include "game/pieces/FirstVisitHint.hpp"
 #include "game/pieces/LosingBeat.hpp"
 #include "game/pieces/SceneParts.hpp"
 #include "game/playscene/PlayScene_AudioPlayer.hpp"
@@ -427,6 +428,8 @@ void build(engine::Scene& s) {
     t.fixer->topRow.emplace_back(t.board->child(spot));
   t.buttons->placeYourBet = &stakeDialog(t.canvas, t.board)->gameObject();
   landscape(t);
+  FirstVisitHint::placeIn(t.canvas, SceneNames::classic, "Canvas/FaceButtons/FaceButton4/Stake",
+                          "Tap a symbol to stake on it", true);
   debugOverlay(t);
   rewardWindow(s, t);
 }

@@ -20,6 +20,7 @@
 #include "game/panels/SettingsPanel.hpp"
 #include "game/pieces/BoardFitting.hpp"
 #include "game/pieces/FillView.hpp"
+#include "game/pieces/FirstVisitHint.hpp"
 #include "game/pieces/SceneParts.hpp"
 #include "game/simulatescene/Simulate_AudioManager.hpp"
 #include "game/simulatescene/Simulate_CameraFixer.hpp"
@@ -324,6 +325,7 @@ void build(engine::Scene& s) {
     l.moves.place(r.board, "GameSettingsButtonSpot", {x + 1.5f, 0, -4.6f});
     l.moves.place(r.board, "RollButtonSpot", {x, 0, -6.8f});
   }
+  FirstVisitHint::placeIn(r.canvas, SceneNames::roller, "Canvas/RollButton", "Press Roll");
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "game/pieces/BoardFitting.hpp"
 #include "game/pieces/ColumnReveal.hpp"
 #include "game/pieces/FillView.hpp"
+#include "game/pieces/FirstVisitHint.hpp"
 #include "game/pieces/LosingBeat.hpp"
 #include "game/pieces/ReelWindowClip.hpp"
 #include "game/pieces/SceneParts.hpp"
@@ -608,6 +609,7 @@ void build(engine::Scene& s) {
   settings->addHistoryButton(m.canvas, m.board, kHistoryAt);
   StatsPanel::placeOnTable(m.canvas, m.board, SceneNames::slot, kStatsAt);
   landscape(m);
+  FirstVisitHint::placeIn(m.canvas, SceneNames::slot, "Canvas/BetSizeButton", "Choose your stake, then Spin");
   rewardWindow(s, m);
 }
 

@@ -40,6 +40,8 @@ struct SettingsKeys {
   static constexpr const char* turnHistoryPrefix = "turnHistory.";
   // A table's turns since the last reset, summed (see TurnStats), under this prefix and its name.
   static constexpr const char* turnStatsPrefix = "turnStats.";
+  // 1 once a table's first-visit hint has gone, under this prefix and the table's scene name.
+  static constexpr const char* hintShownPrefix = "hintShown.";
   // A table's open turn (see TurnJournal), under this prefix and the table's scene name.
   static constexpr const char* turnJournalPrefix = "turnJournal.";
 };

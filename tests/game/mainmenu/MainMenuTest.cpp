@@ -14,6 +14,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/mainmenu/MainMenu_BalanceUpdate.hpp"
 #include "game/mainmenu/MainMenu_DailyReward.hpp"
+#include "game/panels/HowToPlay.hpp"
 #include "game/wallet/StaticVar_Global.hpp"
 #include "support/GameFixture.hpp"
 #include "support/ScriptedAdClient.hpp"
@@ -345,6 +346,28 @@ TEST(LocalTimeText, FourDigitYearAndSecondsRoundTrip) {
   EXPECT_EQ(engine::LocalTime::parse(s), t);
   EXPECT_FALSE(engine::LocalTime::parse("tomorrow"));
   EXPECT_FALSE(engine::LocalTime::parse("02/28/2030 23:59:07 and more"));
+}
+
+}  // namespace
+
+namespace {
+
+// The help has a worked turn for each table, one tap from the table's heading; closing it goes
+// back to the help.
+TEST_F(MainMenuTest, EachTablesWorkedExampleOpensFromTheHelpAndClosesBackToIt) {
+  open();
+  press("Canvas/HelpButton");
+  for (const char* table : game::HowToPlay::kTables) {
+    SCOPED_TRACE(table);
+    const std::string card = std::string("Canvas/HowToPlay") + table;
+    const std::string button = "Canvas/HelpPanel/Card/HowToPlay" + std::string(table) + "Button";
+    press(button);
+    ASSERT_TRUE(at(card).activeSelf());
+    EXPECT_GT(text(card + "/Card/Example").size(), 80u) << "a turn worked through";
+    engine::EventSystem::key(engine::EventSystem::Key::Escape);
+    EXPECT_FALSE(at(card).activeSelf());
+    EXPECT_TRUE(at("Canvas/HelpPanel").activeSelf()) << "back to the help";
+  }
 }
 
 }  // namespace
