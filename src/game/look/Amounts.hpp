@@ -14,8 +14,9 @@ std::string signedAmount(int64_t n);
 // with a true minus sign.
 std::string compactAmount(int64_t coins);
 
-// Coins gained and lost, on dark backings.
-inline constexpr engine::Color kGainColor{0.45f, 1, 0.5f, 1};
-inline constexpr engine::Color kLossColor{1, 0.5f, 0.45f, 1};
+// Coins gained and lost, on dark backings, always with their sign. Mint and coral: apart for
+// red-green colour-blind eyes too (CIEDE2000 of 20 or more under the Machado simulations).
+inline constexpr engine::Color kGainColor{156 / 255.0f, 1, 216 / 255.0f, 1};
+inline constexpr engine::Color kLossColor{1, 107 / 255.0f, 94 / 255.0f, 1};
 
 }  // namespace game

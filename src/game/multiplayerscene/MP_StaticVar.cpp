@@ -3,13 +3,15 @@
 namespace game {
 
 const std::array<engine::Color, 5>& MP_StaticVar::playerBackgroundColor() {
-  constexpr float alpha = 100.0f / 255;
+  // Nearly opaque, so the seats stay apart for colour-blind eyes too (CIEDE2000 of 20 or more
+  // under the Machado simulations); the labels on them are outlined.
+  constexpr float alpha = 0.9f;
   static const std::array<engine::Color, 5> colors = {{
-      {57 / 255.0f, 89 / 255.0f, 189 / 255.0f, alpha},
-      {185 / 255.0f, 41 / 255.0f, 255 / 255.0f, alpha},
-      {254 / 255.0f, 60 / 255.0f, 47 / 255.0f, alpha},
-      {91 / 255.0f, 240 / 255.0f, 45 / 255.0f, alpha},
-      {55 / 255.0f, 238 / 255.0f, 236 / 255.0f, alpha},
+      {39 / 255.0f, 23 / 255.0f, 130 / 255.0f, alpha},
+      {136 / 255.0f, 112 / 255.0f, 255 / 255.0f, alpha},
+      {238 / 255.0f, 104 / 255.0f, 13 / 255.0f, alpha},
+      {141 / 255.0f, 216 / 255.0f, 201 / 255.0f, alpha},
+      {114 / 255.0f, 5 / 255.0f, 0 / 255.0f, alpha},
   }};
   return colors;
 }

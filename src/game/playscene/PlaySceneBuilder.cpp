@@ -18,6 +18,7 @@
 #include "game/ads/WVAGR_AdManager.hpp"
 #include "game/global/GameOptions.hpp"
 #include "game/global/SceneNames.hpp"
+#include "game/look/Amounts.hpp"
 #include "game/look/FaceIndex.hpp"
 #include "game/look/Palette.hpp"
 #include "game/panels/ClassicRules.hpp"
@@ -349,8 +350,8 @@ void walletDisplay(Table& t) {
     l->raycastTarget = false;
     return l;
   };
-  auto* gained = popup("Gained", {0.45f, 1, 0.5f, 1});
-  auto* lost = popup("Lost", {1, 0.45f, 0.4f, 1});
+  auto* gained = popup("Gained", kGainColor);
+  auto* lost = popup("Lost", kLossColor);
   t.balance = wallet->addComponent<PlayScene_Balance>();
   t.balance->balanceValue = t.walletValue;
   t.balance->plusButton = plus;

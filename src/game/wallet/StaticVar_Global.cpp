@@ -22,13 +22,15 @@ struct Members {
   std::string adUnitInterstitalId = build::kAdUnitInterstitial;
   std::string adUnitRewardId = build::kAdUnitRewarded;
   bool IS_PRODUCTION_MODE = build::kProductionMode;
+  // Apart enough to tell each face's from every other's with either red-green colour blindness
+  // (CIEDE2000 of 20 or more under the Machado simulations), and off the felt's green.
   std::array<engine::Color, kFaceCount> diceBorderColors = {{
-      {0, 1, 1, 1},                      // chidi: cyan
-      {1, 0, 0, 1},                      // burja: red
-      {1, 0.64f, 0, 1},                  // hukkum: orange
-      {0, 1, 0, 1},                      // itta: green
-      {1, 235 / 255.0f, 4 / 255.0f, 1},  // jhanda: yellow
-      {1, 0, 1, 1},                      // paan: magenta
+      {47 / 255.0f, 173 / 255.0f, 226 / 255.0f, 1},   // chidi: sky blue
+      {122 / 255.0f, 57 / 255.0f, 87 / 255.0f, 1},    // burja: wine
+      {216 / 255.0f, 249 / 255.0f, 255 / 255.0f, 1},  // hukkum: ice
+      {111 / 255.0f, 174 / 255.0f, 153 / 255.0f, 1},  // itta: sage
+      {255 / 255.0f, 255 / 255.0f, 164 / 255.0f, 1},  // jhanda: pale yellow
+      {35 / 255.0f, 82 / 255.0f, 220 / 255.0f, 1},    // paan: royal blue
   }};
   int32_t currentBalance = StaticVar_Global::getSavedBalance();
   int32_t rewardCoinsOwed = engine::SettingsStore::instance().getInt(SettingsKeys::rewardCoinsOwed, 0);

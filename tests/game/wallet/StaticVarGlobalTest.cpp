@@ -109,12 +109,10 @@ TEST_F(StaticVarGlobalTest, WalletArithmeticSaturatesInsteadOfWrapping) {
 
 TEST_F(StaticVarGlobalTest, BorderAndHighlightColours) {
   const auto& c = StaticVar_Global::diceBorderColors();
-  const std::array<engine::Color, 6> expected = {{{0, 1, 1, 1},
-                                                  {1, 0, 0, 1},
-                                                  {1, 0.64f, 0, 1},
-                                                  {0, 1, 0, 1},
-                                                  {1, 235 / 255.0f, 4 / 255.0f, 1},
-                                                  {1, 0, 1, 1}}};
+  // Chosen to stay apart for colour-blind eyes (ColourBlindTest measures them on screen).
+  auto rgb = [](int r, int g, int b) { return engine::Color{r / 255.0f, g / 255.0f, b / 255.0f, 1}; };
+  const std::array<engine::Color, 6> expected = {
+      {rgb(47, 173, 226), rgb(122, 57, 87), rgb(216, 249, 255), rgb(111, 174, 153), rgb(255, 255, 164), rgb(35, 82, 220)}};
   EXPECT_EQ(c, expected);
   EXPECT_EQ(StaticVar_Global::getSelectedHighlightColor(), (engine::Color{1, 1, 1, 1}));
   EXPECT_EQ(StaticVar_Global::getNotSelectedHighlightColor(), (engine::Color{1, 1, 1, 0.2f}));

@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.hpp"
 #include "engine/ui/UiTweens.hpp"
 #include "game/ads/WVAGR_AdManager.hpp"
+#include "game/look/Amounts.hpp"
 #include "game/wallet/StaticVar_Global.hpp"
 
 namespace game {
@@ -58,8 +59,7 @@ void PlayScene_Balance::resetLostTextPosition() {
 
 void PlayScene_Balance::updateBalanceText(bool resetGainPosition) {
   if (resetGainPosition) resetGainTextPosition();
-  if (auto* b = NEED(balanceValue))
-    b->setText(std::to_string(StaticVar_Global::currentBalance()));
+  if (auto* b = NEED(balanceValue)) b->setText(std::to_string(StaticVar_Global::currentBalance()));
 }
 
 void PlayScene_Balance::updateBalanceWithPopupText() {
@@ -67,7 +67,7 @@ void PlayScene_Balance::updateBalanceWithPopupText() {
   engine::Ref<PlayScene_Balance> self(this);
   if (now > last) {
     if (auto* g = NEED(gainedText)) {
-      g->setText("+" + std::to_string(int64_t(now) - last));
+      g->setText(signedAmount(int64_t(now) - last));
       auto seq = tw::sequence();
       seq->link(lifeToken());
       seq->append(tw::scale(g->transform(), 1, 0))
@@ -79,7 +79,7 @@ void PlayScene_Balance::updateBalanceWithPopupText() {
     }
   } else if (now < last) {
     if (auto* l = NEED(lostText)) {
-      l->setText("-" + std::to_string(int64_t(last) - now));
+      l->setText(signedAmount(int64_t(now) - last));
       auto seq = tw::sequence();
       seq->link(lifeToken());
       seq->appendCallback([self] {
