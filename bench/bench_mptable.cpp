@@ -8,6 +8,7 @@
 #include "engine/time/Clock.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/multiplayerscene/MP_GameStateManager.hpp"
+#include "game/pieces/QuickPlay.hpp"
 #include "game/wallet/StaticVar_Global.hpp"
 
 namespace {
@@ -88,8 +89,10 @@ void BM_MPFrameMidSpin(benchmark::State& s) {
 }
 BENCHMARK(BM_MPFrameMidSpin)->UseManualTime();
 
+// Arg 1: with quick play, the chips flying in 0.2 s and the reels stopping together.
 void BM_MPWholeTurnFromNewGameToGameOver(benchmark::State& s) {
   bench::open("multiplayerscene");
+  game::QuickPlay::setOn(s.range(0) == 1);
   toGameOver();
   int64_t f0 = engine::Time::frameCount(), turns = 0;
   for (auto _ : s) {
@@ -99,6 +102,6 @@ void BM_MPWholeTurnFromNewGameToGameOver(benchmark::State& s) {
   }
   s.counters["frames"] = double(engine::Time::frameCount() - f0) / double(std::max<int64_t>(turns, 1));
 }
-BENCHMARK(BM_MPWholeTurnFromNewGameToGameOver)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MPWholeTurnFromNewGameToGameOver)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

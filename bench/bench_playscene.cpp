@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "BenchScenes.hpp"
+#include "game/pieces/QuickPlay.hpp"
 #include "game/playscene/PlayScene_GameStateManager.hpp"
 #include "game/wallet/StaticVar_Global.hpp"
 
@@ -92,8 +93,10 @@ void BM_TableFrameGameOver(benchmark::State& s) {
 }
 BENCHMARK(BM_TableFrameGameOver);
 
+// Arg 1: with quick play, the six dice turning together.
 void BM_WholeTurnFromSpinToGameOver(benchmark::State& s) {
   openTable();
+  game::QuickPlay::setOn(s.range(0) == 1);
   finishTurn();
   startTurn();
   finishTurn();
@@ -102,6 +105,6 @@ void BM_WholeTurnFromSpinToGameOver(benchmark::State& s) {
     finishTurn();
   }
 }
-BENCHMARK(BM_WholeTurnFromSpinToGameOver)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeTurnFromSpinToGameOver)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

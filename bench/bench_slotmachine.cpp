@@ -2,10 +2,12 @@
 // CPU time of one whole spin from the press to the end of the turn.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "BenchScenes.hpp"
 #include "engine/services/Random.hpp"
+#include "game/pieces/QuickPlay.hpp"
 #include "game/slotmachine/SlotScene_GameStateManager.hpp"
 #include "game/slotmachine/Slot_Manager.hpp"
 #include "game/wallet/StaticVar_Global.hpp"
@@ -78,18 +80,23 @@ void BM_SlotFrameLineDisplay(benchmark::State& s) {
 }
 BENCHMARK(BM_SlotFrameLineDisplay);
 
+// Arg 1: with quick play, the columns stopping 0.2 s apart.
 void BM_SlotWholeSpinFromPressToGameOver(benchmark::State& s) {
   bench::open("slotmachinescene");
+  game::QuickPlay::setOn(s.range(0) == 1);
   finishSpin();
+  int64_t frames = 0, spins = 0;
   for (auto _ : s) {
     spin();
-    for (int i = 0; i < 360 && state() == Slot_GameState::SPINNING; ++i)
+    ++spins;
+    for (int i = 0; i < 360 && state() == Slot_GameState::SPINNING; ++i, ++frames)
       world().frame();
     s.PauseTiming();
     finishSpin();
     s.ResumeTiming();
   }
+  s.counters["frames"] = double(frames) / double(std::max<int64_t>(spins, 1));
 }
-BENCHMARK(BM_SlotWholeSpinFromPressToGameOver)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SlotWholeSpinFromPressToGameOver)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
