@@ -6,7 +6,7 @@ set -euo pipefail
 source "$(dirname "$0")/window.sh" "$1"
 
 # The bank's rail, between its first two labels: dark green there, and only there.
-probe_x=186 probe_y=843
+probe_x=186 probe_y=870  # under the first-visit hint, which covers the rail above
 before=$(pixel $probe_x $probe_y)
 xdotool mousemove --window "$win" 270 432 click 1  # Five Players
 sleep 2.5  # the first drawing rasterises the table
