@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 
 #include "engine/base/Math.hpp"
 #include "support/GameFixture.hpp"
@@ -442,6 +443,37 @@ TEST_F(DriverTest, TheWholeLoopAsAPlayerPlaysIt) {
   EXPECT_NE(rest.find("wallet " + menu + "\n"), std::string::npos) << rest;
   EXPECT_NE(r.out.find("MainMenu/gameModeSelection=Play"), std::string::npos);
   EXPECT_NE(r.out.find("MyInterstitialAd/showAd=PlayScene"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A game closed during an auto-spin run finishes the spin under way, as any spin, and the next
+// start has no run: the wallet changed by that one spin and stays so.
+TEST_F(DriverTest, ClosingDuringAutoSpinFinishesTheSpinAndTheNextStartHasNoRun) {
+  Result first = sixdice(headless(),
+                         "seed 9\nload slotmachinescene\nwait 0.5\npress Canvas/AutoButton\n"
+                         "press Canvas/AutoSpinWindow/Card/Spins25\nwait 1.2\nprint Canvas/AutoButton/Label\n"
+                         "print state SlotScene_GameStateManager\nquit\n");
+  ASSERT_EQ(first.code, 0) << first.err;
+  EXPECT_NE(first.out.find("text=\"Stop 24\""), std::string::npos) << first.out;
+  EXPECT_NE(first.out.find("SlotScene_GameStateManager SPINNING"), std::string::npos) << first.out;
+  Result second =
+      sixdice(headless(),
+              "store get turnStats.slotmachinescene\nprint wallet\nload slotmachinescene\nwait 6\n"
+              "print Canvas/AutoButton/Label\nprint wallet\n");
+  ASSERT_EQ(second.code, 0) << second.err;
+  std::istringstream out(second.out);
+  std::string stats, walletBefore, label, walletAfter;
+  std::getline(out, stats);
+  std::getline(out, walletBefore);
+  std::getline(out, label);
+  std::getline(out, walletAfter);
+  EXPECT_EQ(stats.rfind("turnStats.slotmachinescene 1;1;", 0), 0u)
+      << "the one spin, ended and counted: " << stats;
+  EXPECT_NE(label.find("text=\"Auto\""), std::string::npos) << label;
+  EXPECT_EQ(walletAfter, walletBefore) << "nothing spun after the restart";
 }
 
 }  // namespace
