@@ -294,7 +294,7 @@ TEST_F(PlaySceneTest, PopupsShowTheChangeSinceTheLastOne) {
   stake(0, 100);
   frames(1);
   EXPECT_EQ(text("Canvas/Balance/Value"), "900") << "the new amount shows at once";
-  EXPECT_EQ(text("Canvas/Balance/Lost"), "-100");
+  EXPECT_EQ(text("Canvas/Balance/Lost"), "\u2212100") << "with a true minus, as every loss";
   waitSeconds(1.1);
   EXPECT_EQ(at("Canvas/Balance/Lost").transform().localScale().x, 0) << "back at rest";
   throwDice({0, 0, 1, 2, 3, 4});  // +200 winnings, 100 back
