@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -89,18 +90,25 @@ struct Named {
   Rgb color;
 };
 
-// Every pair closer than 20 under either simulation, with its distance.
+// Every pair closer than 20 under either simulation, with its distance; the closest is printed.
 std::vector<std::string> tooClose(const std::vector<Named>& colors) {
   std::vector<std::string> close;
+  double closest = 1e9;
+  std::string which;
   for (const auto& [vision, m] :
        {std::pair{"protanopia", kProtanopia}, std::pair{"deuteranopia", kDeuteranopia}})
     for (size_t i = 0; i < colors.size(); ++i)
       for (size_t j = i + 1; j < colors.size(); ++j) {
         const double d = ciede2000(lab(seen(colors[i].color, m)), lab(seen(colors[j].color, m)));
+        if (d < closest) {
+          closest = d;
+          which = std::string(vision) + ", " + colors[i].name + " and " + colors[j].name;
+        }
         if (d < 20)
           close.push_back(std::string(vision) + ": " + colors[i].name + " and " + colors[j].name + " " +
                           std::to_string(d));
       }
+  std::printf("closest: %.1f (%s)\n", closest, which.c_str());
   return close;
 }
 
