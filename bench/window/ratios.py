@@ -6,14 +6,16 @@
   3. drawing: a software-drawn frame of every scene against a bare clear-and-present, at 540 x 960
      and at 1080 x 1920 (bench_presentation);
   4. the share of a core the menu takes while its reward button wobbles;
-  5. the share of a core the dice roller takes while its dice are thrown (needs xdotool).
+  5. the share of a core the dice roller takes while its dice are thrown (needs xdotool);
+  6. memory over a long session: a headless game's peak resident memory after 1,000, 10,000 and
+     30,000 classic turns (about 4 minutes in all).
 
 Usage: bench/window/ratios.py [--game build/release/sixdice] [--bench build/release/bench/bench_presentation]
-                              [--runs 9] [--parts 1234] [--renderer opengl]
+                              [--runs 9] [--parts 123456] [--renderer opengl]
 On a machine without a graphics card the game draws into the window's own pixels; --renderer opengl
 measures it through OpenGL instead, as it draws where there is a card (here OpenGL is software).
 Needs Xvfb, gcc and the SDL2 development files (the README's packages)."""
-import argparse, os, shutil, statistics, subprocess, sys, tempfile, time
+import argparse, os, shutil, statistics, subprocess, sys, tempfile, threading, time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = ["mainmenuscene", "playscene", "slotmachinescene", "multiplayerscene", "simulatescene"]
@@ -58,6 +60,41 @@ def peak_memory_mb(command, env, settle):
         p.kill()
         p.wait()
     return float("nan")
+
+
+def long_session_mb(game_binary, work, turns):
+    """A headless game's peak resident memory (VmHWM) after about that many classic turns of ten
+    coins on the first face, read while it runs, the last reading kept; and the turns played, from
+    the table's stored statistics (a press while a win still pays out is not a turn)."""
+    data = tempfile.mkdtemp(dir=work)
+    script = ["store set savedBalance int 2000000000", "load playscene", "wait 1",
+              "press Canvas/FaceButtons/FaceButton0", "press Canvas/PlaceYourBet/Card/Bet10"]
+    for _ in range(turns):
+        script += ["press Canvas/SpinButton", "wait 4"]  # six dice, the result, the popup's course
+    script += ["wait 1", "store get turnStats.playscene"]
+    out = open(f"{data}/stdout.txt", "w")
+    p = subprocess.Popen([game_binary, "--headless", "--data-dir", data, "--script", "-"], stdin=subprocess.PIPE,
+                         stdout=out, stderr=subprocess.DEVNULL, text=True)
+    feeder = threading.Thread(target=lambda: (p.stdin.write("\n".join(script) + "\n"), p.stdin.close()))
+    feeder.start()
+    peak = float("nan")
+    while p.poll() is None:
+        try:
+            with open(f"/proc/{p.pid}/status") as f:
+                for line in f:
+                    if line.startswith("VmHWM:"):
+                        peak = int(line.split()[1]) / 1024
+        except OSError:
+            pass
+        time.sleep(0.2)
+    feeder.join()
+    out.close()
+    played = 0
+    with open(f"{data}/stdout.txt") as f:
+        for line in f:  # "turnStats.playscene 1;TURNS;...", after the presses' notes
+            if line.startswith("turnStats.playscene ") and ";" in line:
+                played = int(line.split()[1].split(";")[1])
+    return peak, played
 
 
 def cpu_share(command, env, warm, window, then=None):
@@ -111,7 +148,7 @@ def main():
     ap.add_argument("--game", default="build/release/sixdice")
     ap.add_argument("--bench", default="build/release/bench/bench_presentation")
     ap.add_argument("--runs", type=int, default=9)
-    ap.add_argument("--parts", default="12345", help="which measures to take, such as 13")
+    ap.add_argument("--parts", default="123456", help="which measures to take, such as 13")
     ap.add_argument("--renderer", help="SDL_RENDER_DRIVER for the game, such as opengl (the bare window keeps SDL's choice)")
     a = ap.parse_args()
     for tool in ("Xvfb", "gcc", "pkg-config"):
@@ -178,6 +215,12 @@ def main():
                     for _ in range(3)]
           print(f"5. the dice roller throwing, {label}: {100 * statistics.median(shares):.0f}% of a core"
                 f" (goal under 20%; median of 3 throws, 6 s of volleys each)")
+        if "6" in a.parts:
+          # About one press in five falls while a win still pays out: presses for 1,000, 10,000 and 30,000 turns.
+          runs = [long_session_mb(a.game, work, n) for n in (1270, 12700, 38000)]
+          print("6. memory over a long session, headless: peak " +
+                ", ".join(f"{mb:.1f} MB after {played:,} classic turns" for mb, played in runs) +
+                f"; {runs[2][0] - runs[0][0]:+.1f} MB from the first run to the last (goal within 2 MB)")
     finally:
         xvfb.kill()
         shutil.rmtree(work, ignore_errors=True)
