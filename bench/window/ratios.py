@@ -8,10 +8,12 @@
   4. the share of a core the menu takes while its reward button wobbles;
   5. the share of a core the dice roller takes while its dice are thrown (needs xdotool);
   6. memory over a long session: a headless game's peak resident memory after 1,000, 10,000 and
-     30,000 classic turns (about 4 minutes in all).
+     30,000 classic turns (about 4 minutes in all);
+  7. entering a table: the longest wait for a presented frame in the second after a click on each
+     of the menu's table buttons, on a first start and with the art kept (needs xdotool).
 
 Usage: bench/window/ratios.py [--game build/release/sixdice] [--bench build/release/bench/bench_presentation]
-                              [--runs 9] [--parts 123456] [--renderer opengl]
+                              [--runs 9] [--parts 1234567] [--renderer opengl]
 On a machine without a graphics card the game draws into the window's own pixels; --renderer opengl
 measures it through OpenGL instead, as it draws where there is a card (here OpenGL is software).
 Needs Xvfb, gcc and the SDL2 development files (the README's packages)."""
@@ -97,6 +99,38 @@ def long_session_mb(game_binary, work, turns):
     return peak, played
 
 
+# The menu's table buttons in the 540 x 960 window.
+TABLE_BUTTONS = [("classic table", 355), ("bank table", 432), ("slot machine", 510), ("dice roller", 588)]
+
+
+def entry_gap_ms(command, work, env, y):
+    """The longest wait between presented frames in the second after a click on the menu's button at
+    height y, counting from the last frame before the click: the table's loading and first drawing."""
+    stamp = f"{work}/entry.txt"
+    if os.path.exists(stamp):
+        os.remove(stamp)
+    p = subprocess.Popen(command, env=dict(env, LD_PRELOAD=f"{work}/present_stamp.so", STAMP_OUT=stamp),
+                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        win = subprocess.run(["xdotool", "search", "--sync", "--pid", str(p.pid)], env=env, capture_output=True,
+                             text=True, timeout=20).stdout.split()[0]
+        time.sleep(2.5)  # the menu's fade, and its art drawn
+        clicked = time.monotonic_ns()
+        subprocess.run(["xdotool", "mousemove", "--window", win, "270", str(y), "click", "1"], env=env, check=True)
+        time.sleep(1.5)
+    finally:
+        p.kill()
+        p.wait()
+    with open(stamp) as f:
+        times = [int(line.split()[2]) for line in f if line.startswith("present")]
+    before = [t for t in times if t < clicked]
+    after = [t for t in times if clicked <= t < clicked + 1_000_000_000]
+    if not before or not after:
+        return float("nan")
+    marks = [before[-1]] + after
+    return max(b - a for a, b in zip(marks, marks[1:])) / 1e6
+
+
 def cpu_share(command, env, warm, window, then=None):
     """The share of one core the process takes over window seconds, after warm seconds and then
     then(pid), if given (a click that starts what is measured)."""
@@ -148,7 +182,7 @@ def main():
     ap.add_argument("--game", default="build/release/sixdice")
     ap.add_argument("--bench", default="build/release/bench/bench_presentation")
     ap.add_argument("--runs", type=int, default=9)
-    ap.add_argument("--parts", default="123456", help="which measures to take, such as 13")
+    ap.add_argument("--parts", default="1234567", help="which measures to take, such as 13")
     ap.add_argument("--renderer", help="SDL_RENDER_DRIVER for the game, such as opengl (the bare window keeps SDL's choice)")
     a = ap.parse_args()
     for tool in ("Xvfb", "gcc", "pkg-config"):
@@ -221,6 +255,18 @@ def main():
           print("6. memory over a long session, headless: peak " +
                 ", ".join(f"{mb:.1f} MB after {played:,} classic turns" for mb, played in runs) +
                 f"; {runs[2][0] - runs[0][0]:+.1f} MB from the first run to the last (goal within 2 MB)")
+        if "7" in a.parts:
+          if not shutil.which("xdotool"):
+              sys.exit("ratios.py needs xdotool for part 7")
+          print("7. entering a table from the menu: the longest wait for a frame in the second after the click"
+                " (goal at most 50 ms; median of 3)")
+          for name, y in TABLE_BUTTONS:
+              first = [entry_gap_ms(game(), work, genv, y) for _ in range(3)]
+              kept_dir = tempfile.mkdtemp(dir=work)
+              entry_gap_ms(game(data=kept_dir), work, genv, y)  # the art rasterised and kept
+              again = [entry_gap_ms(game(data=kept_dir), work, genv, y) for _ in range(3)]
+              print(f"   {name}: {statistics.median(first):.0f} ms on a first start,"
+                    f" {statistics.median(again):.0f} ms with the art kept")
     finally:
         xvfb.kill()
         shutil.rmtree(work, ignore_errors=True)
