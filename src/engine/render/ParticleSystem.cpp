@@ -12,6 +12,13 @@
 
 namespace engine {
 
+uint64_t ParticleSystem::nextLookSeed() {
+  // Each system another sequence, the same ones in every run: screenshots repeat.
+  static uint64_t seed = 0x5eed;
+  seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+  return seed;
+}
+
 void ParticleSystem::start() {
   emit(settings_.burst);
 }

@@ -53,9 +53,10 @@ class ParticleSystem : public Component, public WorldDrawable {
   void emit(int n);
 
   Settings settings_;
-  // Its own sequence: a celebration must not use up the draws that decide the next outcome, or
-  // how long it ran would change what the next throw shows.
-  SystemRandom look_;
+  // Its own sequence, seeded without a draw from the engine's generator: a celebration, made or
+  // running, must not use up the draws that decide the next outcome.
+  SystemRandom look_{nextLookSeed()};
+  static uint64_t nextLookSeed();
   std::vector<Particle> particles_;
   float elapsed_ = 0;
   float owed_ = 0;

@@ -84,7 +84,7 @@ void LineChart::draw(Renderer& r, const Placement& at) {
   for (size_t i = 0; i + 1 < values_.size(); ++i)
     bar(r, screen(pointAt(i)), screen(pointAt(i + 1)), line, lineTint);
   // A dot on each point closes the joints where the line turns.
-  if (values_.size() <= 40 || values_.size() == 1)
+  if (values_.size() <= 40)
     for (size_t i = 0; i < values_.size(); ++i) {
       Vec2 p = screen(pointAt(i));
       r.fillRect(p.x - line / 2, p.y - line / 2, line, line, lineTint);

@@ -59,31 +59,21 @@ engine::Routine MP_SlotManager::stopRolling() {
   }
   for (size_t i = 0; i < slotMaskTemplate.size(); ++i) {
     engine::Audio::playOnce(GameSounds::reelStop());
-    stopReel(i);
+    stopStrip(mP_RollingStrips, i);
     co_await engine::wait(0.5);
   }
 }
 
-void MP_SlotManager::stopReel(size_t i) {
-  if (i < mP_RollingStrips.size())
-    if (auto* strip = mP_RollingStrips[i].get(); strip && strip->roll) strip->stopRollingAndShowResult();
-}
-
 void MP_SlotManager::stopEveryReel() {
-  bool stopped = false;
-  for (size_t i = 0; i < slotMaskTemplate.size(); ++i) {
-    stopped = stopped || (i < mP_RollingStrips.size() && mP_RollingStrips[i] && mP_RollingStrips[i]->roll);
-    stopReel(i);
-  }
-  if (stopped) engine::Audio::playOnce(GameSounds::reelStop());
+  if (stopEveryStrip(mP_RollingStrips, slotMaskTemplate.size()))
+    engine::Audio::playOnce(GameSounds::reelStop());
 }
 
 // A second tap during the spin: every reel still rolling stops now and every reveal ends.
 void MP_SlotManager::finishSpin() {
   stopRoutine(stopping_);
   stopEveryReel();
-  for (auto& r : resultsObjectCollection)
-    if (auto* reveal = r ? r->getComponent<ColumnReveal>() : nullptr) reveal->finish();
+  finishReveals(resultsObjectCollection);
 }
 
 void MP_SlotManager::instantiateResultTile(int i) {

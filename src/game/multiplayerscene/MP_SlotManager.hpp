@@ -50,7 +50,6 @@ class MP_SlotManager : public MP_Subscriber {
   void spin();
   void deleteResultInstantiated();
   engine::Routine stopRolling();
-  void stopReel(size_t i);
   void stopEveryReel();
   void finishSpin();
   void setButton(const char* caption, bool on);

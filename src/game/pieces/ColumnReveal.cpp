@@ -31,4 +31,9 @@ void ColumnReveal::finish() {
   if (drop_ && drop_->isAlive()) drop_->kill(true);  // jumps to rest and calls back
 }
 
+void finishReveals(const std::vector<engine::Ref<engine::GameObject>>& columns) {
+  for (const auto& column : columns)
+    if (auto* reveal = column ? column->getComponent<ColumnReveal>() : nullptr) reveal->finish();
+}
+
 }  // namespace game

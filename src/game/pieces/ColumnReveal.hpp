@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "engine/base/Ref.hpp"
 #include "engine/core/Component.hpp"
@@ -26,5 +27,8 @@ class ColumnReveal : public engine::Component {
   engine::TweenPtr drop_;
   bool finishing_ = false;
 };
+
+// Every column's reveal among these ends at once (a second tap on spin).
+void finishReveals(const std::vector<engine::Ref<engine::GameObject>>& columns);
 
 }  // namespace game

@@ -67,6 +67,25 @@ class RollingStrip : public engine::Component {
 
 namespace game {
 
+// Strip i, if it is still rolling, stops and shows its result; whether it was rolling.
+template <class Strip>
+bool stopStrip(std::vector<engine::Ref<Strip>>& strips, size_t i) {
+  Strip* s = i < strips.size() ? strips[i].get() : nullptr;
+  if (!s || !s->roll) return false;
+  s->stopRollingAndShowResult();
+  return true;
+}
+
+// The first count strips still rolling stop, left to right, the order they always stop in, so
+// each draws its result in the same order; whether any was rolling.
+template <class Strip>
+bool stopEveryStrip(std::vector<engine::Ref<Strip>>& strips, size_t count) {
+  bool any = false;
+  for (size_t i = 0; i < count; ++i)
+    any = stopStrip(strips, i) || any;
+  return any;
+}
+
 // A table's reel: it finds its manager by the manager's tag, draws its symbols from the manager's
 // collection, and when stopped hides itself and asks the manager for its column's result.
 template <class Manager>

@@ -96,7 +96,7 @@ void showRevealUnderWay(engine::Button* button, bool underWay) {
   if (!rest) rest = button->gameObject().addComponent<RestingColor>(image->color());
   const engine::Color c = rest->color;
   image->setColor(underWay ? engine::Color{c.r * 0.62f, c.g * 0.62f, c.b * 0.62f, c.a} : c);
-  button->setInteractable(true);
+  if (underWay) button->setInteractable(true);
 }
 
 std::array<std::string, kFaceCount> faceSprites() {

@@ -41,7 +41,7 @@ engine::GameObject* canvasOverBoard(engine::Ref<engine::SpriteRenderer> rink, fl
 
 // A table's action button while its reveal plays: it still takes a tap, the one that shows the
 // outcome at once, and is drawn in a muted shade of its colour so it reads as busy. Off, it has
-// its own colour back.
+// its own colour back, and whether it takes taps is the caller's to say.
 void showRevealUnderWay(engine::Button* button, bool underWay);
 
 // The six face sprites in face-index order.

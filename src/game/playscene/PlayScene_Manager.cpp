@@ -83,9 +83,8 @@ void PlayScene_Manager::throwDice() {
 
 void PlayScene_Manager::diceRevealed(int diceNumber) {
   if (state() != PlaySceneGameState::SPINNING) return;  // finished by a tap already
-  ++revealed_;
-  const bool last = quick_ ? revealed_ >= int(dices.size()) : diceNumber >= int(dices.size()) - 1;
-  if (!last) {
+  // One by one or together, the throw is over when every die has shown its face.
+  if (++revealed_ < int(dices.size())) {
     if (!quick_) spinDices(diceNumber + 1);
     return;
   }

@@ -104,29 +104,17 @@ engine::Routine Slot_Manager::stopRolling() {
   co_await engine::wait(1.0);
   for (size_t i = 0; i < slotMaskTemplate.size(); ++i) {
     playSpinStop();
-    stopColumn(i);
+    stopStrip(rollingStrips, i);
     co_await engine::wait(QuickPlay::on() ? 0.2 : 0.5);
   }
-}
-
-void Slot_Manager::stopColumn(size_t i) {
-  if (i < rollingStrips.size())
-    if (auto* strip = rollingStrips[i].get(); strip && strip->roll) strip->stopRollingAndShowResult();
 }
 
 // Every column still rolling stops now, left to right as they always stop, so each draws its
 // symbols in the same order; the reveals end at once.
 void Slot_Manager::finishSpin() {
   stopRoutine(stopping_);
-  bool stopped = false;
-  for (size_t i = 0; i < slotMaskTemplate.size(); ++i) {
-    const bool rolling = i < rollingStrips.size() && rollingStrips[i] && rollingStrips[i]->roll;
-    stopped = stopped || rolling;
-    stopColumn(i);
-  }
-  if (stopped) playSpinStop();
-  for (auto& column : resultsObjectCollection)
-    if (auto* reveal = column ? column->getComponent<ColumnReveal>() : nullptr) reveal->finish();
+  if (stopEveryStrip(rollingStrips, slotMaskTemplate.size())) playSpinStop();
+  finishReveals(resultsObjectCollection);
 }
 
 engine::Routine Slot_Manager::waitAndEnableSpinButton() {

@@ -71,7 +71,6 @@ class Slot_Manager : public Slot_Subscriber {
   static Data& data() { return engine::processWide<Data>(); }
 
   engine::Routine stopRolling();
-  void stopColumn(size_t i);
   void finishSpin();
   engine::Routine waitAndEnableSpinButton();
   bool autoSpinRuns() const;

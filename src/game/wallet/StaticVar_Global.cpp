@@ -131,11 +131,11 @@ void StaticVar_Global::resetProgress() {
   ++m.progressGeneration;
   m.rewardCoinsOwed = 0;
   m.currentBalance = SettingsKeys::savedBalanceDefault;
-  auto values = TurnHistory::cleared();
-  for (auto& stats : TurnStats::cleared())
-    values.push_back(stats);
-  for (auto table : SceneNames::tables)
-    values.emplace_back(TurnJournal::keyFor(table), std::string());  // no turn is completed later
+  StoreValues values;
+  for (auto table : SceneNames::tables)  // no turn is completed later, none is remembered
+    for (const std::string& key :
+         {TurnHistory::keyFor(table), TurnStats::keyFor(table), TurnJournal::keyFor(table)})
+      values.emplace_back(key, std::string());
   values.insert(values.end(), {{SettingsKeys::savedBalance, SettingsKeys::savedBalanceDefault},
                                {SettingsKeys::rewardCoinsOwed, 0},
                                {SettingsKeys::playersName, std::string(SettingsKeys::playersNameDefault)},

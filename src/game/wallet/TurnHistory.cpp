@@ -1,7 +1,6 @@
 #include "game/wallet/TurnHistory.hpp"
 
 #include "engine/services/LocalTime.hpp"
-#include "game/global/SceneNames.hpp"
 #include "game/wallet/SettingsKeys.hpp"
 #include "game/wallet/StaticVar_Global.hpp"
 #include "game/wallet/StoredText.hpp"
@@ -104,13 +103,6 @@ void TurnHistory::save(std::string_view table, TurnRecord turn) {
   turn.time = int64_t(engine::LocalTime::now());
   auto [key, value] = withTurn(table, turn);
   engine::SettingsStore::instance().setMany({{key, value}});
-}
-
-std::vector<std::pair<std::string, engine::SettingsStore::Value>> TurnHistory::cleared() {
-  std::vector<std::pair<std::string, engine::SettingsStore::Value>> values;
-  for (auto table : SceneNames::tables)
-    values.emplace_back(keyFor(table), std::string());
-  return values;
 }
 
 }  // namespace game

@@ -47,8 +47,6 @@ class TurnHistory {
   static int64_t endTurn(std::string_view table, int64_t due, TurnRecord turn);
   // A table without coins (the roller) writes its turn alone.
   static void save(std::string_view table, TurnRecord turn);
-  // Every table's history key, cleared: for a reset of the progress.
-  static std::vector<std::pair<std::string, engine::SettingsStore::Value>> cleared();
 
   static std::string encode(const std::vector<TurnRecord>& turns);
   static std::vector<TurnRecord> decode(std::string_view text);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/global/SceneNames.hpp"
 #include "game/wallet/SettingsKeys.hpp"
 #include "game/wallet/StoredText.hpp"
 
@@ -69,13 +68,6 @@ std::pair<std::string, engine::SettingsStore::Value> TurnStats::withTurn(std::st
                                                                          const TurnRecord& turn,
                                                                          int64_t walletAfter) {
   return {keyFor(table), encode(add(read(table), turn, walletAfter))};
-}
-
-std::vector<std::pair<std::string, engine::SettingsStore::Value>> TurnStats::cleared() {
-  std::vector<std::pair<std::string, engine::SettingsStore::Value>> values;
-  for (auto table : SceneNames::tables)
-    values.emplace_back(keyFor(table), std::string());
-  return values;
 }
 
 }  // namespace game

@@ -39,8 +39,6 @@ class TurnStats {
   static std::pair<std::string, engine::SettingsStore::Value> withTurn(std::string_view table,
                                                                        const TurnRecord& turn,
                                                                        int64_t walletAfter);
-  // Every table's stats, cleared: for a reset of the progress.
-  static std::vector<std::pair<std::string, engine::SettingsStore::Value>> cleared();
 
   static std::string encode(const TableStats& stats);
   static TableStats decode(std::string_view text);

@@ -539,7 +539,7 @@ TEST_F(AutoSpinTest, AWinOfSevenTimesTheStakeStopsTheRunAndASmallerOneDoesNot) {
   Grid all = only(0, {});
   for (auto& row : all)
     row.fill(0);
-  // A win's celebration draws from the same source, so only the spin after a loss is scripted.
+  // The run's spins, scripted ahead: a loss, then every cell the face (52 times the stake).
   scriptSpins({only(0, {{1, 0}}), all});
   startRun(100);
   playFor(12);
@@ -548,7 +548,7 @@ TEST_F(AutoSpinTest, AWinOfSevenTimesTheStakeStopsTheRunAndASmallerOneDoesNot) {
   EXPECT_EQ(turns[1].coins, 52 - 1);
   EXPECT_EQ(label(), "Auto");
 
-  scriptSpins({only(0, {{0, 0}, {0, 1}, {0, 2}})});  // 5 times the stake
+  scriptSpins({only(0, {{0, 0}, {0, 1}, {0, 2}}), only(0, {{1, 0}})});  // 5 times the stake, then nothing
   startRun(10);
   for (int i = 0; i < 60 * 20 && game::TurnHistory::read("slotmachinescene").size() < 4; ++i)
     frames(1);

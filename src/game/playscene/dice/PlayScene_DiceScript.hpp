@@ -33,7 +33,6 @@ class PlayScene_DiceScript : public PlayScene_Subscriber {
   // The reveal ends at once: the face drawn if it was not yet, shown, the die at rest. The next
   // die is not thrown; the caller goes on.
   void finishNow();
-  bool thrown() const { return thrown_; }
   void clearThrow() { thrown_ = false; }
 
  protected:
