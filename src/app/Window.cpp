@@ -176,6 +176,7 @@ bool WindowGame::startWithRenderer(const std::string& startScene) {
   engine::Platform::setWindowed(true);
   renderer_ = std::make_unique<engine::Renderer>(sdl_);
   engine::Renderer::setCurrent(renderer_.get());
+  renderer_->setArtInBackground(true);
   renderer_->adopt(std::move(prefetch));
   renderer_->layers()->persistent = ownPixels_;
   if (ownPixels_) renderer_->layers()->setOwnPixels(SDL_GetWindowSurface(window_));
@@ -205,6 +206,7 @@ void WindowGame::remakeRenderer() {
   }
   renderer_ = std::make_unique<engine::Renderer>(sdl_);
   engine::Renderer::setCurrent(renderer_.get());
+  renderer_->setArtInBackground(true);
   renderer_->layers()->persistent = true;
   if (ownPixels_) renderer_->layers()->setOwnPixels(SDL_GetWindowSurface(window_));
 }

@@ -56,4 +56,47 @@ TEST_F(PrefetchTest, APrefetchedFrameNeedsNoSpriteDrawnAndLooksTheSame) {
   EXPECT_LE(worst, 1) << "the same picture";
 }
 
+// A window's renderer: the frame goes on without art that is not ready, and draws it the frame it
+// arrives; a sprite that cannot be drawn is asked for once.
+TEST_F(PrefetchTest, InTheBackgroundAFrameNeverWaitsForArtAndDrawsItWhenItArrives) {
+  engine::Screen::setSize(540, 960);
+  load("playscene");
+  frames(3);
+
+  testing_support::Offscreen late(540, 960);
+  late.renderer.setArtInBackground(true, 0);
+  late.draw();
+  EXPECT_EQ(late.renderer.spriteCount(), 0u) << "nothing rasterised on the frame's thread";
+  EXPECT_TRUE(late.renderer.artPending());
+  engine::Screen::takeRedraw();
+  int drawn = 1;
+  while (late.renderer.artPending() && drawn < 2000) {
+    SDL_Delay(5);
+    late.draw();
+    ++drawn;
+  }
+  ASSERT_FALSE(late.renderer.artPending()) << "the art arrives";
+  EXPECT_TRUE(engine::Screen::takeRedraw()) << "its arrival draws a frame";
+  late.draw();
+
+  testing_support::Offscreen direct(540, 960);
+  direct.draw();
+  EXPECT_EQ(late.renderer.spriteCount(), direct.renderer.spriteCount()) << "every sprite of the frame";
+  auto a = pixels(late), b = pixels(direct);
+  int worst = 0;
+  for (size_t i = 0; i < a.size(); ++i)
+    for (int k = 0; k < 32; k += 8)
+      worst = std::max(worst, std::abs(int((a[i] >> k) & 255) - int((b[i] >> k) & 255)));
+  EXPECT_LE(worst, 1) << "the same picture";
+
+  EXPECT_EQ(late.renderer.sprite("no_such_sprite", 40, 40), nullptr);
+  late.draw();
+  while (late.renderer.artPending()) {
+    SDL_Delay(5);
+    late.draw();
+  }
+  EXPECT_EQ(late.renderer.sprite("no_such_sprite", 40, 40), nullptr);
+  EXPECT_FALSE(late.renderer.artPending()) << "a sprite that is not there is not asked for again";
+}
+
 }  // namespace

@@ -71,6 +71,7 @@ void World::performLoad(const std::string& name) {
   destroyAll(*scene_);
   flushDestroys();
   scene_ = std::make_unique<Scene>(name);
+  ++sceneLoads_;
   structureChanged();
   auto it = builders_.find(name);
   Batch batch(*this);

@@ -48,6 +48,8 @@ class World {
   void loadScene(std::string_view name);
   bool loadPending() const { return pendingLoad_.has_value(); }
   Scene& scene() { return *scene_; }
+  // How many scenes have been loaded: a new one has new art to draw.
+  uint64_t sceneLoads() const { return sceneLoads_; }
   Scene& persistentScene() { return persistent_; }
 
   // Objects.
@@ -136,6 +138,7 @@ class World {
   double fixedAccumulator_ = 0;
   bool flatDirty_ = true;
   uint64_t structureVersion_ = 1;
+  uint64_t sceneLoads_ = 0;
   // Every component in frame order, rebuilt after a structure change. A pass holds the list it
   // began with, so components added during the pass wait for the next one.
   std::shared_ptr<const std::vector<Component*>> flat_ = std::make_shared<std::vector<Component*>>();

@@ -3,10 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -157,6 +160,33 @@ bool tileKinds(SDL_Surface* s, FrameLayers::Tiles& out) {
 }
 }  // namespace
 
+namespace {
+// picture (freed) made height tall by stretching the band [from, to) of its height, or null.
+SDL_Surface* banded(SDL_Surface* picture, int height, float from, float to) {
+  if (!picture) return nullptr;
+  const int w = picture->w, own = picture->h;
+  SDL_Surface* out = Sprites::newPicture(w, height);
+  if (!out) {
+    SDL_FreeSurface(picture);
+    return nullptr;
+  }
+  SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+  int top = int(std::lround(from * float(own)));
+  int bandEnd = std::max(top + 1, int(std::lround(to * float(own))));
+  int bottom = own - bandEnd;
+  SDL_Rect src{0, 0, w, top}, dst{0, 0, w, top};
+  SDL_BlitSurface(picture, &src, out, &dst);
+  src = {0, top, w, bandEnd - top};
+  dst = {0, top, w, std::max(1, height - top - bottom)};
+  SDL_BlitScaled(picture, &src, out, &dst);
+  src = {0, bandEnd, w, bottom};
+  dst = {0, height - bottom, w, bottom};
+  SDL_BlitSurface(picture, &src, out, &dst);
+  SDL_FreeSurface(picture);
+  return out;
+}
+}  // namespace
+
 SDL_Texture* Renderer::insert(const std::string& key, SDL_Surface* surface) {
   if (!surface) return nullptr;
   SDL_Texture* t = SDL_CreateTextureFromSurface(sdl_, surface);
@@ -213,12 +243,8 @@ SDL_Texture* Renderer::sprite(std::string_view name, float width, float height) 
   int h = std::max(1, int(std::lround(std::abs(height))));
   if (w > 4096 || h > 4096) return nullptr;
   std::string key = "s:" + std::string(name) + ":" + std::to_string(w) + "x" + std::to_string(h);
-  if (collecting_) {
-    bool known = textures_.count(key) != 0 || std::any_of(collecting_->begin(), collecting_->end(),
-                                                          [&](const Wanted& x) { return x.key == key; });
-    if (!known) collecting_->push_back({key, std::string(name), w, h});
-    return nullptr;
-  }
+  if (collecting_) return note({key, std::string(name), w, h});
+  if (background_) return missed({key, std::string(name), w, h});
   struct Ask {
     std::string_view name;
     int w, h;
@@ -239,42 +265,47 @@ SDL_Texture* Renderer::bandedSprite(std::string_view name, float width, float he
   int h = std::max(1, int(std::lround(std::abs(height))));
   int own = n.x > 0 ? std::max(1, int(std::lround(float(w) * n.y / n.x))) : h;
   if (w > 4096 || h > 4096 || own > 4096) return nullptr;
-  if (collecting_) return sprite(name, float(w), float(own));  // the picture it is made from
+  // Rasterised ahead for another renderer: the picture it is made from.
+  if (collecting_ && !background_) return sprite(name, float(w), float(own));
   char band[48];
   std::snprintf(band, sizeof band, ":%.4f-%.4f", double(fromTop), double(toTop));
   std::string key = "b:" + std::string(name) + ":" + std::to_string(w) + "x" + std::to_string(h) + band;
+  float from = std::clamp(fromTop, 0.0f, 1.0f), to = std::clamp(toTop, from, 1.0f);
+  if (background_) {
+    Wanted wanted{key, std::string(name), w, own, h, from, to};
+    return collecting_ ? note(std::move(wanted)) : missed(std::move(wanted));
+  }
   struct Ask {
     std::string_view name;
     int w, h, own;
     float from, to;
-  } ask{name, w, h, own, std::clamp(fromTop, 0.0f, 1.0f), std::clamp(toTop, fromTop, 1.0f)};
+  } ask{name, w, h, own, from, to};
   return cached(
       key,
       [](const void* a) -> SDL_Surface* {
         auto* q = static_cast<const Ask*>(a);
-        SDL_Surface* picture = Sprites::rasterize(q->name, q->w, q->own);
-        if (!picture) return nullptr;
-        SDL_Surface* out = Sprites::newPicture(q->w, q->h);
-        if (!out) {
-          SDL_FreeSurface(picture);
-          return nullptr;
-        }
-        SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
-        int top = int(std::lround(q->from * float(q->own)));
-        int bandEnd = std::max(top + 1, int(std::lround(q->to * float(q->own))));
-        int bottom = q->own - bandEnd;
-        SDL_Rect src{0, 0, q->w, top}, dst{0, 0, q->w, top};
-        SDL_BlitSurface(picture, &src, out, &dst);
-        src = {0, top, q->w, bandEnd - top};
-        dst = {0, top, q->w, std::max(1, q->h - top - bottom)};
-        SDL_BlitScaled(picture, &src, out, &dst);
-        src = {0, bandEnd, q->w, bottom};
-        dst = {0, q->h - bottom, q->w, bottom};
-        SDL_BlitSurface(picture, &src, out, &dst);
-        SDL_FreeSurface(picture);
-        return out;
+        return banded(Sprites::rasterize(q->name, q->w, q->own), q->h, q->from, q->to);
       },
       &ask);
+}
+
+SDL_Texture* Renderer::note(Wanted wanted) {
+  bool known =
+      textures_.count(wanted.key) != 0 || std::any_of(collecting_->begin(), collecting_->end(),
+                                                      [&](const Wanted& x) { return x.key == wanted.key; });
+  if (!known) collecting_->push_back(std::move(wanted));
+  return nullptr;
+}
+
+SDL_Texture* Renderer::missed(Wanted wanted) {
+  auto it = textures_.find(wanted.key);
+  if (it != textures_.end()) {
+    ages_.splice(ages_.begin(), ages_, it->second.age);
+    return it->second.texture;
+  }
+  if (failed_.count(wanted.key) == 0 && inFlight_.insert(wanted.key).second)
+    missed_.push_back(std::move(wanted));
+  return nullptr;
 }
 
 void Renderer::draw(SDL_Texture* tex, float cx, float cy, float w, float h, float angle, Color tint,
@@ -383,12 +414,13 @@ void Renderer::triangles(SDL_Texture* tex, const Vertex* vertices, int count) {
   layers_->geometry(tex, std::move(v), own ? (tex ? &px : &kNoPicture) : nullptr);
 }
 
-void Renderer::drawFrame() {
+void Renderer::drawLayers() {
+  const bool record = layers_ && !collecting_;
   inFrame_ = true;
-  if (layers_) layers_->begin(width(), height());
+  if (record) layers_->begin(width(), height());
   Camera* cam = Camera::main();
   // The world, clear included, moves with the camera's shake; the interface stands still.
-  if (layers_ && cam)
+  if (record && cam)
     layers_->setShift(int(std::lround(cam->shakeShift().x)), -int(std::lround(cam->shakeShift().y)));
   clear(cam ? cam->backgroundColor : Color::black());
   if (cam) {
@@ -413,9 +445,9 @@ void Renderer::drawFrame() {
     for (auto& it : items)
       it.d->drawWorld(*this, *cam);
   }
-  if (layers_) layers_->setShift(0, 0);
+  if (record) layers_->setShift(0, 0);
   if (overlayPass()) overlayPass()(*this);
-  if (layers_ && !collecting_) layers_->end();
+  if (record) layers_->end();
   inFrame_ = false;
   for (SDL_Texture* t : doomed_)
     SDL_DestroyTexture(t);
@@ -425,7 +457,21 @@ void Renderer::drawFrame() {
 class Renderer::Prefetch {
  public:
   explicit Prefetch(std::vector<Wanted> wanted) : wanted_(std::move(wanted)), made_(wanted_.size(), nullptr) {
-    lead_ = std::make_unique<Workers::Task>([this] { run(); });
+    lead_ = std::make_unique<Workers::Task>([this] {
+      run();
+      band();
+      std::lock_guard<std::mutex> lock(mutex_);
+      done_ = true;
+      ready_.notify_all();
+    });
+  }
+  bool done() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return done_;
+  }
+  bool waitFor(int ms) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return ready_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return done_; });
   }
   ~Prefetch() {
     join();
@@ -478,6 +524,16 @@ class Renderer::Prefetch {
       size_t i = drawn[k];
       if (!failed[i]) ArtCache::store(wanted_[i].name, Sprites::file(wanted_[i].name), made_[i]);
     });
+    for (size_t i : drawn)
+      if (failed[i]) {
+        SDL_FreeSurface(made_[i]);
+        made_[i] = nullptr;
+      }
+  }
+  void band() {
+    for (size_t i = 0; i < wanted_.size(); ++i)
+      if (wanted_[i].bandedHeight > 0)
+        made_[i] = banded(made_[i], wanted_[i].bandedHeight, wanted_[i].from, wanted_[i].to);
   }
   void join() {
     if (lead_) lead_->join();
@@ -485,6 +541,9 @@ class Renderer::Prefetch {
   std::vector<Wanted> wanted_;
   std::vector<SDL_Surface*> made_;
   std::vector<Band> bands_;
+  std::mutex mutex_;
+  std::condition_variable ready_;
+  bool done_ = false;
   std::unique_ptr<Workers::Task> lead_;
 };
 
@@ -508,11 +567,58 @@ Renderer::PrefetchPtr Renderer::startPrefetch() {
 void Renderer::adopt(PrefetchPtr prefetch) {
   if (!prefetch || !sdl_) return;
   std::vector<SDL_Surface*> made = prefetch->take();
-  for (size_t i = 0; i < made.size(); ++i)
-    if (textures_.count(prefetch->wanted()[i].key) == 0)
-      insert(prefetch->wanted()[i].key, made[i]);
+  for (size_t i = 0; i < made.size(); ++i) {
+    const std::string& key = prefetch->wanted()[i].key;
+    inFlight_.erase(key);
+    if (!made[i])
+      failed_.insert(key);  // logged once; drawing goes on without it
+    else if (textures_.count(key) == 0)
+      insert(key, made[i]);
     else
       SDL_FreeSurface(made[i]);
+  }
+  Screen::requestRedraw();
+}
+
+void Renderer::drawFrame() {
+  if (background_) {
+    takeArrivedArt();
+    lookAhead();
+  }
+  drawLayers();
+  if (background_) {
+    rasterizeMissed();
+    // Drawn again when the rest arrives.
+    if (artPending()) Screen::requestRedraw();
+  }
+}
+
+void Renderer::takeArrivedArt() {
+  if (batch_ && batch_->done()) adopt(std::move(batch_));
+}
+
+// The first frame of a scene or a size goes through once without drawing, so all of its art
+// is rasterised at once, and waits a little for it: art kept on disk is read in that time.
+void Renderer::lookAhead() {
+  const uint64_t loads = World::get().sceneLoads();
+  const int w = width(), h = height();
+  if (loads == seenLoads_ && w == seenWidth_ && h == seenHeight_) return;
+  seenLoads_ = loads;
+  seenWidth_ = w;
+  seenHeight_ = h;
+  std::vector<Wanted> wanted;
+  collecting_ = &wanted;
+  drawLayers();
+  collecting_ = nullptr;
+  for (Wanted& x : wanted)
+    missed(std::move(x));
+  rasterizeMissed();
+  if (batch_ && batch_->waitFor(artWaitMs_)) adopt(std::move(batch_));
+}
+
+void Renderer::rasterizeMissed() {
+  if (batch_ || missed_.empty()) return;
+  batch_ = PrefetchPtr(new Prefetch(std::exchange(missed_, {})));
 }
 
 }  // namespace engine

@@ -54,6 +54,17 @@ class Renderer {
   void adopt(PrefetchPtr prefetch);
   // How many rasterised sprites it holds.
   size_t spriteCount() const;
+  // A window's frames never wait for art: a picture not yet rasterised is rasterised on worker
+  // threads and drawn from the frame it is ready. A new scene or size waits up to kArtWait for its
+  // art first, so art kept on disk still shows in its first frame. Off (screenshots, tests): every
+  // frame waits for all of its art.
+  static constexpr int kArtWaitMs = 12;
+  void setArtInBackground(bool on, int waitMs = kArtWaitMs) {
+    background_ = on;
+    artWaitMs_ = waitMs;
+  }
+  // Whether pictures asked for are still being rasterised.
+  bool artPending() const { return !inFlight_.empty(); }
   // What does not change from frame to frame is kept in one picture (on by default).
   FrameLayers* layers() { return layers_.get(); }
   // How many pictures it holds rasterised: a panel popping in must not add one a size it passes.
@@ -95,8 +106,27 @@ class Renderer {
   struct Wanted {
     std::string key, name;
     int w, h;
+    // A banded sprite: the picture made bandedHeight tall by stretching [from, to) of it.
+    int bandedHeight = 0;
+    float from = 0, to = 0;
   };
   std::vector<Wanted>* collecting_ = nullptr;  // during startPrefetch: draws nothing, notes sprites
+  void drawLayers();
+  // Art in the background: what arrived is taken; a new scene or size is looked through first.
+  void takeArrivedArt();
+  void lookAhead();
+  void rasterizeMissed();
+  SDL_Texture* note(Wanted wanted);    // collecting: noted once
+  SDL_Texture* missed(Wanted wanted);  // in the background: rasterised once
+
+  bool background_ = false;
+  int artWaitMs_ = kArtWaitMs;
+  PrefetchPtr batch_;                         // the pictures being rasterised
+  std::vector<Wanted> missed_;                // asked for since it began
+  std::unordered_set<std::string> inFlight_;  // keys of both
+  std::unordered_set<std::string> failed_;    // never asked for again
+  uint64_t seenLoads_ = 0;
+  int seenWidth_ = 0, seenHeight_ = 0;
 
   SDL_Renderer* sdl_;
   struct Entry {
