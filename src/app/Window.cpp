@@ -92,6 +92,8 @@ class WindowGame {
   bool ownPixels_ = false;
   bool running_ = true;
   bool audioTried_ = false;
+  // Frames in a row that drew nothing and took no input: past kRestingFrames the game is at rest.
+  int restingFrames_ = 0;
 };
 
 int WindowGame::run(const std::string& startScene) {
@@ -213,8 +215,10 @@ void WindowGame::remakeRenderer() {
 
 void WindowGame::takeEvents() {
   SDL_Event e;
-  while (SDL_PollEvent(&e))
+  while (SDL_PollEvent(&e)) {
+    restingFrames_ = 0;
     handle(e);
+  }
 }
 
 void WindowGame::handle(const SDL_Event& e) {
@@ -333,7 +337,11 @@ void WindowGame::windowEvent(const SDL_WindowEvent& w) {
 // Only when something changed: an idle game draws nothing and sleeps.
 void WindowGame::present() {
   bool animating = engine::TweenManager::running().size() > 0;
-  if (!renderer_ || (!engine::Screen::takeRedraw() && !animating)) return;
+  if (!renderer_ || (!engine::Screen::takeRedraw() && !animating)) {
+    ++restingFrames_;
+    return;
+  }
+  restingFrames_ = 0;
   // While only a flourish plays (the reward button's wobble), every other frame is enough: it
   // stays smooth at 30 a second, and what else changed shows a frame later.
   if (engine::TweenManager::running().onlyDecorative() && engine::Time::frameCount() % 2) {
@@ -363,8 +371,12 @@ void WindowGame::present() {
 void WindowGame::loop() {
   auto& world = engine::World::get();
   const Uint64 frequency = SDL_GetPerformanceFrequency();
-  const Uint64 frameTicks = frequency / 60;
+  // At rest the frames come 20 a second, not 60: what changes next is drawn at most 50 ms late
+  // and at full rate from then on, and input wakes the wait at once. The time the game's own
+  // frames and the wake-ups take at rest is a third of what it was.
+  constexpr int kRestingFrames = 6;
   while (running_) {
+    const Uint64 frameTicks = frequency / (restingFrames_ >= kRestingFrames ? 20 : 60);
     Uint64 began = SDL_GetPerformanceCounter();
     world.frame();
     Uint64 spent = SDL_GetPerformanceCounter() - began;
