@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/base/Workers.hpp"
+
 namespace engine {
 
 struct FrameLayers::Op {
@@ -312,11 +314,27 @@ bool FrameLayers::drawOnCpu(const Op& op, const SDL_Rect* clip) {
   }
   auto* out = static_cast<uint32_t*>(pixels);
   const SDL_Rect unshifted{area.x - op.dx, area.y - op.dy, area.w, area.h};
-  if (op.kind == Op::CopyEx)
-    SoftwareRaster::turned(op.pixels, op.color, op.fdst, op.angle, op.flip, unshifted, out, pitch / 4);
+  // A large area (a wobbling button) in bands of rows on the worker threads: each pixel depends
+  // only on where it is, so the bands make the same picture as the whole. Small ones (a die)
+  // would spend more waking the threads than drawing.
+  constexpr int kBandPixels = 32 * 1024;
+  const int rows = std::max(8, kBandPixels / std::max(1, area.w));
+  const size_t bands = size_t((area.h + rows - 1) / rows);
+  auto drawBand = [&](size_t b) {
+    const int top = int(b) * rows;
+    const SDL_Rect band{unshifted.x, unshifted.y + top, unshifted.w, std::min(rows, unshifted.h - top)};
+    uint32_t* into = out + size_t(top) * size_t(pitch / 4);
+    if (op.kind == Op::CopyEx)
+      SoftwareRaster::turned(op.pixels, op.color, op.fdst, op.angle, op.flip, band, into, pitch / 4);
+    else
+      SoftwareRaster::triangles(op.pixels.data ? &op.pixels : nullptr, op.vertices.data(),
+                                int(op.vertices.size()), band, into, pitch / 4);
+  };
+  if (bands > 2)
+    Workers::parallel(bands, drawBand);
   else
-    SoftwareRaster::triangles(op.pixels.data ? &op.pixels : nullptr, op.vertices.data(),
-                              int(op.vertices.size()), unshifted, out, pitch / 4);
+    for (size_t b = 0; b < bands; ++b)
+      drawBand(b);
   SDL_UnlockTexture(scratch_);
   SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_NONE);
   SDL_RenderCopy(sdl_, scratch_, &part, &area);
