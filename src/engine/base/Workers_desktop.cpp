@@ -32,8 +32,8 @@ class Pool {
   }
   // False when another job holds the pool.
   bool run(size_t n, const std::function<void(size_t)>& fn) {
-    std::unique_lock<std::mutex> held(busy_, std::try_to_lock);
-    if (!held.owns_lock()) return false;
+    bool idle = false;
+    if (!busy_.compare_exchange_strong(idle, true)) return false;
     {
       std::lock_guard<std::mutex> lock(mutex_);
       fn_ = &fn;
@@ -48,6 +48,7 @@ class Pool {
     std::unique_lock<std::mutex> lock(mutex_);
     done_.wait(lock, [this] { return active_ == 0; });
     fn_ = nullptr;
+    busy_ = false;
     return true;
   }
 
@@ -78,7 +79,7 @@ class Pool {
   }
 
   std::vector<std::thread> threads_;
-  std::mutex busy_;  // held by the job under way
+  std::atomic<bool> busy_{false};  // a job is under way (a job inside a job finds it so)
   std::mutex mutex_;
   std::condition_variable wake_, done_;
   const std::function<void(size_t)>* fn_ = nullptr;
