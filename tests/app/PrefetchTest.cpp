@@ -57,7 +57,7 @@ TEST_F(PrefetchTest, APrefetchedFrameNeedsNoSpriteDrawnAndLooksTheSame) {
 }
 
 // A window's renderer: the frame goes on without art that is not ready, and draws it the frame it
-// arrives; a sprite that cannot be drawn is asked for once.
+// arrives; a small picture is drawn at once; a sprite that cannot be drawn is asked for once.
 TEST_F(PrefetchTest, InTheBackgroundAFrameNeverWaitsForArtAndDrawsItWhenItArrives) {
   engine::Screen::setSize(540, 960);
   load("playscene");
@@ -89,13 +89,16 @@ TEST_F(PrefetchTest, InTheBackgroundAFrameNeverWaitsForArtAndDrawsItWhenItArrive
       worst = std::max(worst, std::abs(int((a[i] >> k) & 255) - int((b[i] >> k) & 255)));
   EXPECT_LE(worst, 1) << "the same picture";
 
-  EXPECT_EQ(late.renderer.sprite("no_such_sprite", 40, 40), nullptr);
+  EXPECT_NE(late.renderer.sprite("button", 40, 40), nullptr) << "a small picture is drawn at once";
+  EXPECT_FALSE(late.renderer.artPending());
+  EXPECT_EQ(late.renderer.sprite("no_such_sprite", 200, 200), nullptr);
+  EXPECT_TRUE(late.renderer.artPending());
   late.draw();
   while (late.renderer.artPending()) {
     SDL_Delay(5);
     late.draw();
   }
-  EXPECT_EQ(late.renderer.sprite("no_such_sprite", 40, 40), nullptr);
+  EXPECT_EQ(late.renderer.sprite("no_such_sprite", 200, 200), nullptr);
   EXPECT_FALSE(late.renderer.artPending()) << "a sprite that is not there is not asked for again";
 }
 

@@ -244,7 +244,10 @@ SDL_Texture* Renderer::sprite(std::string_view name, float width, float height) 
   if (w > 4096 || h > 4096) return nullptr;
   std::string key = "s:" + std::string(name) + ":" + std::to_string(w) + "x" + std::to_string(h);
   if (collecting_) return note({key, std::string(name), w, h});
-  if (background_) return missed({key, std::string(name), w, h});
+  // A small picture (a particle at a size it has not had yet, an icon) is drawn at once, unless it
+  // is on its way already: it takes less than waking a worker, and would otherwise blink.
+  if (background_ && (w * h > kDrawnAtOnce || inFlight_.count(key) != 0))
+    return missed({key, std::string(name), w, h});
   struct Ask {
     std::string_view name;
     int w, h;

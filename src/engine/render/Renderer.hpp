@@ -59,6 +59,7 @@ class Renderer {
   // art first, so art kept on disk still shows in its first frame. Off (screenshots, tests): every
   // frame waits for all of its art.
   static constexpr int kArtWaitMs = 12;
+  static constexpr int kDrawnAtOnce = 96 * 96;  // pixels: smaller pictures are never put off
   void setArtInBackground(bool on, int waitMs = kArtWaitMs) {
     background_ = on;
     artWaitMs_ = waitMs;
