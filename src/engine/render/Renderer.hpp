@@ -55,7 +55,7 @@ class Renderer {
   // How many rasterised sprites it holds.
   size_t spriteCount() const;
   // A window's frames never wait for art: a picture not yet rasterised is rasterised on worker
-  // threads and drawn from the frame it is ready. A new scene or size waits up to kArtWait for its
+  // threads and drawn from the frame it is ready. A new scene or size waits up to kArtWaitMs for its
   // art first, so art kept on disk still shows in its first frame. Off (screenshots, tests): every
   // frame waits for all of its art.
   static constexpr int kArtWaitMs = 12;
