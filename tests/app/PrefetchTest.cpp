@@ -24,6 +24,15 @@ std::vector<uint32_t> pixels(const testing_support::Offscreen& o) {
   return out;
 }
 
+// The largest difference of any channel of any pixel between two frames of one size.
+int worstChannelDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+  int worst = 0;
+  for (size_t i = 0; i < a.size(); ++i)
+    for (int k = 0; k < 32; k += 8)
+      worst = std::max(worst, std::abs(int((a[i] >> k) & 255) - int((b[i] >> k) & 255)));
+  return worst;
+}
+
 class PrefetchTest : public testing_support::GameTest {};
 
 TEST_F(PrefetchTest, APrefetchedFrameNeedsNoSpriteDrawnAndLooksTheSame) {
@@ -48,12 +57,7 @@ TEST_F(PrefetchTest, APrefetchedFrameNeedsNoSpriteDrawnAndLooksTheSame) {
   drawn.draw();
   EXPECT_EQ(taking.spriteCount(), adopted) << "none drawn one after another";
   // Drawn in bands of rows, gradients may round one level apart; nothing else differs.
-  auto a = pixels(drawn), b = pixels(direct);
-  int worst = 0;
-  for (size_t i = 0; i < a.size(); ++i)
-    for (int k = 0; k < 32; k += 8)
-      worst = std::max(worst, std::abs(int((a[i] >> k) & 255) - int((b[i] >> k) & 255)));
-  EXPECT_LE(worst, 1) << "the same picture";
+  EXPECT_LE(worstChannelDifference(pixels(drawn), pixels(direct)), 1) << "the same picture";
 }
 
 // A window's renderer: the frame goes on without art that is not ready, and draws it the frame it
@@ -82,12 +86,7 @@ TEST_F(PrefetchTest, InTheBackgroundAFrameNeverWaitsForArtAndDrawsItWhenItArrive
   testing_support::Offscreen direct(540, 960);
   direct.draw();
   EXPECT_EQ(late.renderer.spriteCount(), direct.renderer.spriteCount()) << "every sprite of the frame";
-  auto a = pixels(late), b = pixels(direct);
-  int worst = 0;
-  for (size_t i = 0; i < a.size(); ++i)
-    for (int k = 0; k < 32; k += 8)
-      worst = std::max(worst, std::abs(int((a[i] >> k) & 255) - int((b[i] >> k) & 255)));
-  EXPECT_LE(worst, 1) << "the same picture";
+  EXPECT_LE(worstChannelDifference(pixels(late), pixels(direct)), 1) << "the same picture";
 
   EXPECT_NE(late.renderer.sprite("button", 40, 40), nullptr) << "a small picture is drawn at once";
   EXPECT_FALSE(late.renderer.artPending());

@@ -468,10 +468,7 @@ class Renderer::Prefetch {
       ready_.notify_all();
     });
   }
-  bool done() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return done_;
-  }
+  // Whether every picture is ready, waiting up to ms for them.
   bool waitFor(int ms) {
     std::unique_lock<std::mutex> lock(mutex_);
     return ready_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return done_; });
@@ -597,7 +594,7 @@ void Renderer::drawFrame() {
 }
 
 void Renderer::takeArrivedArt() {
-  if (batch_ && batch_->done()) adopt(std::move(batch_));
+  if (batch_ && batch_->waitFor(0)) adopt(std::move(batch_));
 }
 
 // The first frame of a scene or a size goes through once without drawing, so all of its art
