@@ -37,6 +37,8 @@ namespace {
 // ten, and thrown dice still come to rest as soon (bench_roller's settle figures).
 void tune(btDiscreteDynamicsWorld& world) {
   world.getSolverInfo().m_numIterations = 4;
+  // Walls and floors never move: only what moves has its bounds worked out again each step.
+  world.setForceUpdateAllAabbs(false);
 }
 }  // namespace
 

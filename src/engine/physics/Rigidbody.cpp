@@ -55,6 +55,9 @@ void Rigidbody::onEnable() {
   info.m_angularSleepingThreshold = sleepAngular;
   parts_->body = std::make_unique<btRigidBody>(info);
   body_ = parts_->body.get();
+  // A box's spin needs no gyroscopic term: for a cube it is nought, and for the others it is not
+  // worth its cost each step.
+  body_->setFlags(body_->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
   if (isKinematic) {
     body_->setCollisionFlags(body_->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
     body_->setActivationState(DISABLE_DEACTIVATION);
