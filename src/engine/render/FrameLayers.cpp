@@ -26,6 +26,7 @@ struct FrameLayers::Op {
   int dx = 0, dy = 0;
   bool onCpu = false;
   SoftwareRaster::Pixels pixels;
+  SoftwareRaster::Pixels straight;  // a copy's picture as it is, for copyOnCpu
 };
 
 namespace {
@@ -148,12 +149,13 @@ void FrameLayers::clear(SDL_Color c) {
   clipped_ = wasClipped;
 }
 
-void FrameLayers::copy(SDL_Texture* tex, SDL_Color tint, bool opaque, const SDL_Rect& dst,
-                       const Tiles* tiles) {
+void FrameLayers::copy(SDL_Texture* tex, SDL_Color tint, bool opaque, const SDL_Rect& dst, const Tiles* tiles,
+                       const SoftwareRaster::Pixels* straight) {
   auto one = [&](bool copied, const SDL_Rect* src, const SDL_Rect& to) {
     Op op;
     op.kind = Op::Copy;
     op.tex = tex;
+    if (straight) op.straight = *straight;
     op.color = tint;
     op.opaque = copied;
     op.hasSrc = src != nullptr;
@@ -252,6 +254,8 @@ void FrameLayers::run(const Op& op, const SDL_Rect* within) {
   // The op's own clip, or the area it is drawn again in (already cut to the op's clip).
   bool clipped = within || op.clipped;
   const SDL_Rect& clip = within ? *within : op.clip;
+  if (op.kind == Op::Copy && copyOnCpu(op, clipped ? &clip : nullptr)) return;
+  sdlPending_ = true;
   if (clipped != runClipped_ || (clipped && std::memcmp(&clip, &runClip_, sizeof runClip_) != 0)) {
     SDL_RenderSetClipRect(sdl_, clipped ? &clip : nullptr);
     runClipped_ = clipped;
@@ -287,13 +291,69 @@ void FrameLayers::run(const Op& op, const SDL_Rect* within) {
   }
 }
 
+bool FrameLayers::direct() const {
+  return persistent && ownPixels_ && ownPixels_->w == width_ && ownPixels_->h == height_ &&
+         !SDL_MUSTLOCK(ownPixels_) &&
+         (ownPixels_->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+          ownPixels_->format->format == SDL_PIXELFORMAT_RGB888);
+}
+
+uint32_t* FrameLayers::ownRow(int y) const {
+  return reinterpret_cast<uint32_t*>(static_cast<char*>(ownPixels_->pixels) +
+                                     size_t(y) * size_t(ownPixels_->pitch));
+}
+
+void FrameLayers::sdlDone() {
+  if (!sdlPending_) return;
+  SDL_RenderFlush(sdl_);
+  sdlPending_ = false;
+}
+
+// An untinted picture at its own size over the target's own pixels: copied or blended row by row,
+// as SDL would, without its per-pixel branches.
+bool FrameLayers::copyOnCpu(const Op& op, const SDL_Rect* clip) {
+  const SoftwareRaster::Pixels& p = op.straight;
+  if (!p.data || !direct() || op.color.r != 255 || op.color.g != 255 || op.color.b != 255 ||
+      op.color.a != 255)
+    return false;
+  const SDL_Rect src = op.hasSrc ? op.src : SDL_Rect{0, 0, p.w, p.h};
+  if (src.w != op.dst.w || src.h != op.dst.h || src.x < 0 || src.y < 0 || src.x + src.w > p.w ||
+      src.y + src.h > p.h)
+    return false;
+  SDL_Rect area = op.dst, screen{0, 0, width_, height_}, in;
+  if (clip && !SDL_IntersectRect(&area, clip, &in)) return true;
+  if (clip) area = in;
+  if (!SDL_IntersectRect(&area, &screen, &in)) return true;
+  area = in;
+  sdlDone();
+  const int sx = src.x + area.x - op.dst.x, sy = src.y + area.y - op.dst.y;
+  for (int y = 0; y < area.h; ++y) {
+    const uint32_t* from = p.data + size_t(sy + y) * size_t(p.pitch) + size_t(sx);
+    uint32_t* to = ownRow(area.y + y) + area.x;
+    if (op.opaque)
+      std::memcpy(to, from, size_t(area.w) * 4);
+    else
+      SoftwareRaster::blendRow(from, to, area.w);
+  }
+  return true;
+}
+
+void FrameLayers::fillOnCpu(const SDL_Rect& area, SDL_Color c) {
+  sdlDone();
+  const uint32_t v = 0xFF000000u | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | uint32_t(c.b);
+  for (int y = 0; y < area.h; ++y)
+    std::fill_n(ownRow(area.y + y) + area.x, area.w, v);
+}
+
 bool FrameLayers::drawOnCpu(const Op& op, const SDL_Rect* clip) {
   SDL_Rect area = op.bounds, screen{0, 0, width_, height_}, in;
   if (clip && !SDL_IntersectRect(&area, clip, &in)) return true;
   if (clip) area = in;
   if (!SDL_IntersectRect(&area, &screen, &in)) return true;
   area = in;
-  if (area.w > scratchW_ || area.h > scratchH_) {
+  // Over the target's own pixels it is drawn where it stands.
+  const bool inPlace = direct();
+  if (!inPlace && (area.w > scratchW_ || area.h > scratchH_)) {
     if (scratch_) SDL_DestroyTexture(scratch_);
     scratchW_ = std::max(scratchW_, area.w);
     scratchH_ = std::max(scratchH_, area.h);
@@ -301,16 +361,22 @@ bool FrameLayers::drawOnCpu(const Op& op, const SDL_Rect* clip) {
         SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, scratchW_, scratchH_);
     if (!scratch_) scratchW_ = scratchH_ = 0;
   }
-  if (!scratch_) return false;
-  // What lies under the area is read, drawn over, and copied back: plain copies, where a blend
-  // of the whole box would cost more than the drawing.
+  if (!inPlace && !scratch_) return false;
+  // Else what lies under the area is read, drawn over, and copied back: plain copies, where a
+  // blend of the whole box would cost more than the drawing.
   SDL_Rect part{0, 0, area.w, area.h};
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(scratch_, &part, &pixels, &pitch) != 0) return false;
-  if (SDL_RenderReadPixels(sdl_, &area, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) != 0) {
-    SDL_UnlockTexture(scratch_);
-    return false;
+  if (inPlace) {
+    sdlDone();
+    pixels = ownRow(area.y) + area.x;
+    pitch = ownPixels_->pitch;
+  } else {
+    if (SDL_LockTexture(scratch_, &part, &pixels, &pitch) != 0) return false;
+    if (SDL_RenderReadPixels(sdl_, &area, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) != 0) {
+      SDL_UnlockTexture(scratch_);
+      return false;
+    }
   }
   auto* out = static_cast<uint32_t*>(pixels);
   const SDL_Rect unshifted{area.x - op.dx, area.y - op.dy, area.w, area.h};
@@ -335,9 +401,11 @@ bool FrameLayers::drawOnCpu(const Op& op, const SDL_Rect* clip) {
   else
     for (size_t b = 0; b < bands; ++b)
       drawBand(b);
+  if (inPlace) return true;
   SDL_UnlockTexture(scratch_);
   SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_NONE);
   SDL_RenderCopy(sdl_, scratch_, &part, &area);
+  sdlPending_ = true;
   return true;
 }
 
@@ -400,19 +468,81 @@ std::vector<int> FrameLayers::match(std::vector<SDL_Rect>& stale, int mx, int my
   return in;
 }
 
+namespace {
+// Whether the rectangles together cover r: what is left of r once each is taken away.
+bool coveredBy(const SDL_Rect& r, const std::vector<SDL_Rect>& over) {
+  std::vector<SDL_Rect> left{r}, next;
+  for (const SDL_Rect& o : over) {
+    next.clear();
+    for (const SDL_Rect& p : left) {
+      if (!overlap(p, o)) {
+        next.push_back(p);
+        continue;
+      }
+      // What of p lies above, below, left and right of o.
+      const int top = std::max(p.y, o.y), bottom = std::min(p.y + p.h, o.y + o.h);
+      if (o.y > p.y) next.push_back({p.x, p.y, p.w, o.y - p.y});
+      if (o.y + o.h < p.y + p.h) next.push_back({p.x, o.y + o.h, p.w, p.y + p.h - o.y - o.h});
+      if (o.x > p.x) next.push_back({p.x, top, o.x - p.x, bottom - top});
+      if (o.x + o.w < p.x + p.w) next.push_back({o.x + o.w, top, p.x + p.w - o.x - o.w, bottom - top});
+    }
+    left.swap(next);
+    if (left.empty()) return true;
+  }
+  return false;
+}
+}  // namespace
+
 void FrameLayers::redraw(const SDL_Rect& area, SDL_Color background) {
-  // The clear ignores the clip: the area is filled with its colour instead.
-  SDL_RenderSetClipRect(sdl_, &area);
-  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, 255);
-  SDL_RenderFillRect(sdl_, &area);
-  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  // What each op draws of the area; one wholly under opaque copies drawn after it is left out
+  // (the backdrop's tiles under a cabinet), and so is the background under them all.
+  struct Part {
+    const Op* op;
+    SDL_Rect clip;
+  };
+  std::vector<Part> parts;
   for (const Op& op : ops_) {
     if (op.kind == Op::Clear || !overlap(op.bounds, area)) continue;
     SDL_Rect clip = area;
     if (op.clipped && !SDL_IntersectRect(&op.clip, &area, &clip)) continue;
-    run(op, &clip);
+    parts.push_back({&op, clip});
   }
+  std::vector<SDL_Rect> opaqueAbove;
+  size_t first = 0;
+  bool backgroundShows = true;
+  for (size_t i = parts.size(); i-- > 0;) {
+    const Op& op = *parts[i].op;
+    SDL_Rect drawn;
+    if (!SDL_IntersectRect(&op.bounds, &parts[i].clip, &drawn)) {
+      parts[i].op = nullptr;
+      continue;
+    }
+    if (!opaqueAbove.empty() && coveredBy(drawn, opaqueAbove)) {
+      parts[i].op = nullptr;
+      continue;
+    }
+    if (op.kind == Op::Copy && op.opaque) {
+      opaqueAbove.push_back(drawn);
+      if (coveredBy(area, opaqueAbove)) {
+        first = i;
+        backgroundShows = false;
+        break;
+      }
+    }
+  }
+  // The clear ignores the clip: the area is filled with its colour instead.
+  SDL_RenderSetClipRect(sdl_, &area);
+  if (backgroundShows && direct()) {
+    fillOnCpu(area, background);
+  } else if (backgroundShows) {
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, 255);
+    SDL_RenderFillRect(sdl_, &area);
+    sdlPending_ = true;
+  }
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  for (size_t i = first; i < parts.size(); ++i)
+    if (parts[i].op) run(*parts[i].op, &parts[i].clip);
 }
 
 // What must be drawn again over the held picture (the kept one, or the target's own last frame)

@@ -44,8 +44,10 @@ class FrameLayers {
 
   void begin(int width, int height);
   void clear(SDL_Color c);
-  // A texture drawn unturned into a whole-pixel box; opaque: copied, not blended.
-  void copy(SDL_Texture* tex, SDL_Color tint, bool opaque, const SDL_Rect& dst, const Tiles* tiles = nullptr);
+  // A texture drawn unturned into a whole-pixel box; opaque: copied, not blended. With its
+  // straight pixels given, a copy at its own size over the target's own pixels is made on the CPU.
+  void copy(SDL_Texture* tex, SDL_Color tint, bool opaque, const SDL_Rect& dst, const Tiles* tiles = nullptr,
+            const SoftwareRaster::Pixels* straight = nullptr);
   // Turned or mapped pictures: with the texture's pixels given they are drawn on the CPU.
   void copyEx(SDL_Texture* tex, SDL_Color tint, const SDL_FRect& dst, double angle, int flip,
               const SoftwareRaster::Pixels* pixels = nullptr);
@@ -100,6 +102,15 @@ class FrameLayers {
   SDL_Texture* scratch_ = nullptr;  // what the CPU drew, copied in from here
   int scratchW_ = 0, scratchH_ = 0;
   bool drawOnCpu(const Op& op, const SDL_Rect* clip);
+  // Drawing straight into the target's own pixels, with SDL's renderer only where the CPU's
+  // paths do not reach (tinted pictures, filled shapes): what SDL was asked to draw is drawn
+  // before the CPU touches the pixels, so the order holds.
+  bool direct() const;
+  uint32_t* ownRow(int y) const;
+  void sdlDone();
+  bool sdlPending_ = false;
+  bool copyOnCpu(const Op& op, const SDL_Rect* clip);
+  void fillOnCpu(const SDL_Rect& area, SDL_Color c);
   std::unordered_map<uint64_t, int> ages_;  // by op hash: frames running it has been drawn
   std::vector<uint64_t> lastCandidate_;     // what the last frame found worth keeping
   std::vector<Kept> kept_;                  // what the kept picture holds, in order

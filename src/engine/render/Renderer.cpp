@@ -57,6 +57,8 @@ Renderer::~Renderer() {
     SDL_DestroyTexture(e.texture);
   for (auto& [t, s] : pixels_)
     SDL_FreeSurface(s);
+  for (auto& [t, s] : straight_)
+    SDL_FreeSurface(s);
 }
 
 Renderer* Renderer::current() {
@@ -193,7 +195,12 @@ SDL_Texture* Renderer::insert(const std::string& key, SDL_Surface* surface) {
   bool opaque = t && everyPixelOpaque(surface);
   FrameLayers::Tiles tiles;
   bool tiled = t && !opaque && tileKinds(surface, tiles);
-  SDL_FreeSurface(surface);
+  // Drawing on the CPU, a picture keeps its pixels: the frame copies and blends them itself.
+  if (t && software_ && surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface) &&
+      surface->pitch % 4 == 0)
+    straight_[t] = surface;
+  else
+    SDL_FreeSurface(surface);
   if (!t) return nullptr;
   if (opaque) opaque_.insert(t);
   if (tiled) tiles_[t] = std::move(tiles);
@@ -215,10 +222,15 @@ SDL_Texture* Renderer::insert(const std::string& key, SDL_Surface* surface) {
 void Renderer::destroyTexture(SDL_Texture* t) {
   opaque_.erase(t);
   tiles_.erase(t);
-  if (auto it = pixels_.find(t); it != pixels_.end()) {
-    SDL_FreeSurface(it->second);
-    pixels_.erase(it);
-  }
+  // The frame being recorded may still draw from their pixels.
+  for (auto* kept : {&pixels_, &straight_})
+    if (auto it = kept->find(t); it != kept->end()) {
+      if (inFrame_)
+        doomedSurfaces_.push_back(it->second);
+      else
+        SDL_FreeSurface(it->second);
+      kept->erase(it);
+    }
   // A texture may be drawn again under the same address: nothing recorded with the old is kept.
   if (layers_) layers_->forget();
   if (inFrame_)
@@ -339,8 +351,13 @@ void Renderer::draw(SDL_Texture* tex, float cx, float cy, float w, float h, floa
       return;
     }
     auto tiles = tiles_.find(tex);
+    auto straight = straight_.find(tex);
+    SoftwareRaster::Pixels own;
+    if (straight != straight_.end())
+      own = {static_cast<const uint32_t*>(straight->second->pixels), straight->second->w, straight->second->h,
+             straight->second->pitch / 4};
     layers_->copy(tex, c, c.a == 255 && opaque_.count(tex) != 0, r,
-                  tiles == tiles_.end() ? nullptr : &tiles->second);
+                  tiles == tiles_.end() ? nullptr : &tiles->second, own.data ? &own : nullptr);
   } else {
     SoftwareRaster::Pixels px;
     layers_->copyEx(tex, c, dst, -angle, flip, pixelsOf(tex, px) ? &px : nullptr);
@@ -455,6 +472,9 @@ void Renderer::drawLayers() {
   for (SDL_Texture* t : doomed_)
     SDL_DestroyTexture(t);
   doomed_.clear();
+  for (SDL_Surface* s : doomedSurfaces_)
+    SDL_FreeSurface(s);
+  doomedSurfaces_.clear();
 }
 
 class Renderer::Prefetch {

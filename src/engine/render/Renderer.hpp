@@ -146,7 +146,10 @@ class Renderer {
   bool inFrame_ = false;
   bool software_ = false;  // drawing on the CPU, with render targets
   std::unordered_map<SDL_Texture*, SDL_Surface*> pixels_;
+  // Drawing on the CPU: the pictures' pixels as rasterised.
+  std::unordered_map<SDL_Texture*, SDL_Surface*> straight_;
   std::vector<SDL_Texture*> doomed_;  // evicted while a frame is recorded: destroyed after it
+  std::vector<SDL_Surface*> doomedSurfaces_;
 };
 
 // Something drawn in the world pass: sprites, particles, cubes.

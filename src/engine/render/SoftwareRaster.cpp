@@ -32,6 +32,48 @@ inline uint32_t over(uint32_t under, uint32_t p) {
 }
 }  // namespace
 
+// Compiled twice on x86-64, plainly and for AVX2, and the loader picks what the CPU runs: the
+// branchless loop below is then 8 pixels at a time.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define SIXDICE_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define SIXDICE_WIDE_VECTORS
+#endif
+
+namespace {
+inline uint32_t blendPixel(uint32_t s, uint32_t d) {
+  const uint32_t a = s >> 24, na = 255 - a;
+  auto mix = [&](int shift, uint32_t k) {
+    uint32_t v = ((channel(s, shift) * k) >> 8) + ((channel(d, shift) * na) >> 8);
+    return std::min(v, 255u) << shift;
+  };
+  const uint32_t mixed = mix(0, a) | mix(8, a) | mix(16, a) | mix(24, 255);
+  return a == 0 ? d : a == 255 ? s : mixed;
+}
+}  // namespace
+
+// Eight pixels at a time: a run all clear or all opaque (most of a picture) is skipped or copied.
+SIXDICE_WIDE_VECTORS void blendRow(const uint32_t* __restrict src, uint32_t* __restrict dst, int n) {
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint32_t any = 0, all = 255;
+    for (int k = 0; k < 8; ++k) {
+      const uint32_t a = src[i + k] >> 24;
+      any |= a;
+      all &= a;
+    }
+    if (any == 0) continue;
+    if (all == 255) {
+      std::memcpy(dst + i, src + i, 8 * sizeof(uint32_t));
+      continue;
+    }
+    for (int k = 0; k < 8; ++k)
+      dst[i + k] = blendPixel(src[i + k], dst[i + k]);
+  }
+  for (; i < n; ++i)
+    dst[i] = blendPixel(src[i], dst[i]);
+}
+
 void premultiply(uint32_t* pixels, int w, int h, int pitch) {
   for (int y = 0; y < h; ++y)
     for (uint32_t* p = pixels + size_t(y) * size_t(pitch); p < pixels + size_t(y) * size_t(pitch) + w; ++p) {

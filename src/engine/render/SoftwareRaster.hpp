@@ -32,5 +32,12 @@ void turned(const Pixels& src, SDL_Color tint, const SDL_FRect& dst, double angl
 void triangles(const Pixels* src, const SDL_Vertex* vertices, int count, const SDL_Rect& area, uint32_t* out,
                int pitch);
 
+// A row of straight-alpha ARGB pixels over another, exactly as the software renderer blends a
+// picture drawn at its own size, so a frame drawn by either is the same to the bit: fully clear
+// pixels leave what is there, opaque ones replace it, and the rest mix each channel as
+// (s * a >> 8) + (d * (255 - a) >> 8), capped at 255 (the alpha channel takes s * 255 in place of
+// s * a). It takes the CPU's wide vectors where it has them, several times faster than SDL's.
+void blendRow(const uint32_t* src, uint32_t* dst, int n);
+
 }  // namespace SoftwareRaster
 }  // namespace engine
