@@ -255,7 +255,6 @@ void FrameLayers::run(const Op& op, const SDL_Rect* within) {
   bool clipped = within || op.clipped;
   const SDL_Rect& clip = within ? *within : op.clip;
   if (op.kind == Op::Copy && copyOnCpu(op, clipped ? &clip : nullptr)) return;
-  sdlPending_ = true;
   if (clipped != runClipped_ || (clipped && std::memcmp(&clip, &runClip_, sizeof runClip_) != 0)) {
     SDL_RenderSetClipRect(sdl_, clipped ? &clip : nullptr);
     runClipped_ = clipped;
@@ -273,7 +272,7 @@ void FrameLayers::run(const Op& op, const SDL_Rect* within) {
       SDL_RenderCopy(sdl_, op.tex, op.hasSrc ? &op.src : nullptr, &op.dst);
       break;
     case Op::CopyEx:
-      if (op.onCpu && drawOnCpu(op, clipped ? &clip : nullptr)) break;
+      if (op.onCpu && drawOnCpu(op, clipped ? &clip : nullptr)) return;
       SDL_SetTextureColorMod(op.tex, op.color.r, op.color.g, op.color.b);
       SDL_SetTextureAlphaMod(op.tex, op.color.a);
       SDL_SetTextureBlendMode(op.tex, SDL_BLENDMODE_BLEND);
@@ -284,11 +283,12 @@ void FrameLayers::run(const Op& op, const SDL_Rect* within) {
       SDL_RenderFillRectF(sdl_, &op.fdst);
       break;
     case Op::Geometry:
-      if (op.onCpu && drawOnCpu(op, clipped ? &clip : nullptr)) break;
+      if (op.onCpu && drawOnCpu(op, clipped ? &clip : nullptr)) return;
       if (op.tex) SDL_SetTextureBlendMode(op.tex, SDL_BLENDMODE_BLEND);
       SDL_RenderGeometry(sdl_, op.tex, op.vertices.data(), int(op.vertices.size()), nullptr, 0);
       break;
   }
+  sdlPending_ = true;
 }
 
 bool FrameLayers::direct() const {
@@ -309,13 +309,12 @@ void FrameLayers::sdlDone() {
   sdlPending_ = false;
 }
 
-// An untinted picture at its own size over the target's own pixels: copied or blended row by row,
-// as SDL would, without its per-pixel branches.
+// A picture at its own size over the target's own pixels: copied or blended row by row, as SDL
+// would, without its per-pixel branches. A tinted opaque copy is left to SDL.
 bool FrameLayers::copyOnCpu(const Op& op, const SDL_Rect* clip) {
   const SoftwareRaster::Pixels& p = op.straight;
-  if (!p.data || !direct() || op.color.r != 255 || op.color.g != 255 || op.color.b != 255 ||
-      op.color.a != 255)
-    return false;
+  const bool tinted = op.color.r != 255 || op.color.g != 255 || op.color.b != 255 || op.color.a != 255;
+  if (!p.data || !direct() || (tinted && op.opaque)) return false;
   const SDL_Rect src = op.hasSrc ? op.src : SDL_Rect{0, 0, p.w, p.h};
   if (src.w != op.dst.w || src.h != op.dst.h || src.x < 0 || src.y < 0 || src.x + src.w > p.w ||
       src.y + src.h > p.h)
@@ -332,6 +331,8 @@ bool FrameLayers::copyOnCpu(const Op& op, const SDL_Rect* clip) {
     uint32_t* to = ownRow(area.y + y) + area.x;
     if (op.opaque)
       std::memcpy(to, from, size_t(area.w) * 4);
+    else if (tinted)
+      SoftwareRaster::blendRowTinted(from, to, area.w, op.color);
     else
       SoftwareRaster::blendRow(from, to, area.w);
   }

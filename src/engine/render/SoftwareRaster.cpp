@@ -74,6 +74,29 @@ SIXDICE_WIDE_VECTORS void blendRow(const uint32_t* __restrict src, uint32_t* __r
     dst[i] = blendPixel(src[i], dst[i]);
 }
 
+SIXDICE_WIDE_VECTORS void blendRowTinted(const uint32_t* __restrict src, uint32_t* __restrict dst, int n,
+                                         SDL_Color tint) {
+  const uint32_t mr = tint.r, mg = tint.g, mb = tint.b, ma = tint.a;
+  auto pixel = [&](uint32_t s, uint32_t d) {
+    const uint32_t a = channel(s, 24) * ma / 255, keep = 255 - a;
+    uint32_t r = channel(s, 16) * mr / 255, g = channel(s, 8) * mg / 255, b = channel(s, 0) * mb / 255;
+    if (a < 255) r = r * a / 255, g = g * a / 255, b = b * a / 255;
+    return (a + keep * channel(d, 24) / 255) << 24 | (r + keep * channel(d, 16) / 255) << 16 |
+           (g + keep * channel(d, 8) / 255) << 8 | (b + keep * channel(d, 0) / 255);
+  };
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint32_t any = 0;
+    for (int k = 0; k < 8; ++k)
+      any |= src[i + k] >> 24;
+    if (any == 0) continue;  // clear pixels leave what is there, tinted or not
+    for (int k = 0; k < 8; ++k)
+      dst[i + k] = pixel(src[i + k], dst[i + k]);
+  }
+  for (; i < n; ++i)
+    dst[i] = pixel(src[i], dst[i]);
+}
+
 void premultiply(uint32_t* pixels, int w, int h, int pitch) {
   for (int y = 0; y < h; ++y)
     for (uint32_t* p = pixels + size_t(y) * size_t(pitch); p < pixels + size_t(y) * size_t(pitch) + w; ++p) {

@@ -38,6 +38,10 @@ void triangles(const Pixels* src, const SDL_Vertex* vertices, int count, const S
 // (s * a >> 8) + (d * (255 - a) >> 8), capped at 255 (the alpha channel takes s * 255 in place of
 // s * a). It takes the CPU's wide vectors where it has them, several times faster than SDL's.
 void blendRow(const uint32_t* src, uint32_t* dst, int n);
+// The same row tinted (each channel times tint / 255, alpha too) as the software renderer blends a
+// picture with a colour or alpha modulation: the source's channels are scaled by its alpha, then
+// laid over d * (255 - a) / 255, every division rounding down.
+void blendRowTinted(const uint32_t* src, uint32_t* dst, int n, SDL_Color tint);
 
 }  // namespace SoftwareRaster
 }  // namespace engine
