@@ -383,9 +383,10 @@ bool FrameLayers::drawOnCpu(const Op& op, const SDL_Rect* clip) {
   const SDL_Rect unshifted{area.x - op.dx, area.y - op.dy, area.w, area.h};
   // A large area (a wobbling button) in bands of rows on the worker threads: each pixel depends
   // only on where it is, so the bands make the same picture as the whole. Small ones (a die)
-  // would spend more waking the threads than drawing.
-  constexpr int kBandPixels = 32 * 1024;
-  const int rows = std::max(8, kBandPixels / std::max(1, area.w));
+  // would spend more waking the threads than drawing. Narrow bands share the work out evenly.
+  constexpr long kBandedFrom = 64 * 1024, kBandPixels = 8 * 1024;
+  const bool banded = long(area.w) * area.h >= kBandedFrom;
+  const int rows = banded ? std::max(8, int(kBandPixels / std::max(1, area.w))) : std::max(1, area.h);
   const size_t bands = size_t((area.h + rows - 1) / rows);
   auto drawBand = [&](size_t b) {
     const int top = int(b) * rows;
@@ -397,7 +398,7 @@ bool FrameLayers::drawOnCpu(const Op& op, const SDL_Rect* clip) {
       SoftwareRaster::triangles(op.pixels.data ? &op.pixels : nullptr, op.vertices.data(),
                                 int(op.vertices.size()), band, into, pitch / 4);
   };
-  if (bands > 2)
+  if (bands > 1)
     Workers::parallel(bands, drawBand);
   else
     for (size_t b = 0; b < bands; ++b)
@@ -584,20 +585,56 @@ bool FrameLayers::moveOwnPixels(int mx, int my) {
       ownPixels_->format->BytesPerPixel != 4 || std::abs(mx) >= width_ || std::abs(my) >= height_)
     return false;
   SDL_RenderFlush(sdl_);
+  sdlPending_ = false;
   if (SDL_MUSTLOCK(ownPixels_) && SDL_LockSurface(ownPixels_) != 0) return false;
   auto* base = static_cast<char*>(ownPixels_->pixels);
+  const size_t pitch = size_t(ownPixels_->pitch);
   const size_t bytes = size_t(width_ - std::abs(mx)) * 4;
   const int from = std::max(0, -mx), to = std::max(0, mx);
-  auto moveRow = [&](int y) {
-    std::memmove(base + size_t(y) * size_t(ownPixels_->pitch) + size_t(to) * 4,
-                 base + size_t(y - my) * size_t(ownPixels_->pitch) + size_t(from) * 4, bytes);
+  // The rows that receive a picture, in bands moved at once on the worker threads. Each band
+  // takes a copy first of the rows it reads that another band writes; within itself it moves
+  // rows in the order that reads each before it is written.
+  const int lo = std::max(0, my), hi = std::min(height_, height_ + my);
+  const int bands = std::clamp((hi - lo) / 64, 1, 8);
+  struct Band {
+    int a, b;          // the rows it writes
+    int keptFrom = 0;  // the rows it reads that another band writes: [keptFrom, keptFrom + kept)
+    int kept = 0;
+    std::vector<char> rows;
   };
-  if (my > 0)
-    for (int y = height_ - 1; y >= my; --y)
-      moveRow(y);
+  std::vector<Band> parts(static_cast<size_t>(bands));
+  for (int k = 0; k < bands; ++k) {
+    Band& band = parts[size_t(k)];
+    band.a = lo + (hi - lo) * k / bands;
+    band.b = lo + (hi - lo) * (k + 1) / bands;
+    const int s0 = band.a - my, s1 = band.b - my;  // the rows it reads
+    band.keptFrom = my > 0 ? s0 : std::max(s0, band.b);
+    band.kept = std::max(0, (my > 0 ? std::min(s1, band.a) : s1) - band.keptFrom);
+    band.rows.resize(size_t(band.kept) * bytes);
+    for (int r = 0; r < band.kept; ++r)
+      std::memcpy(band.rows.data() + size_t(r) * bytes,
+                  base + size_t(band.keptFrom + r) * pitch + size_t(from) * 4, bytes);
+  }
+  auto moveBand = [&](size_t k) {
+    const Band& band = parts[k];
+    auto moveRow = [&](int y) {
+      const int src = y - my;
+      const char* in = src >= band.keptFrom && src < band.keptFrom + band.kept
+                           ? band.rows.data() + size_t(src - band.keptFrom) * bytes
+                           : base + size_t(src) * pitch + size_t(from) * 4;
+      std::memmove(base + size_t(y) * pitch + size_t(to) * 4, in, bytes);
+    };
+    if (my > 0)
+      for (int y = band.b - 1; y >= band.a; --y)
+        moveRow(y);
+    else
+      for (int y = band.a; y < band.b; ++y)
+        moveRow(y);
+  };
+  if (bands > 1)
+    Workers::parallel(parts.size(), moveBand);
   else
-    for (int y = 0; y < height_ + my; ++y)
-      moveRow(y);
+    moveBand(0);
   if (SDL_MUSTLOCK(ownPixels_)) SDL_UnlockSurface(ownPixels_);
   return true;
 }
