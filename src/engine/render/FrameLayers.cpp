@@ -311,14 +311,25 @@ void FrameLayers::sdlDone() {
 
 // A picture at its own size over the target's own pixels: copied or blended row by row, as SDL
 // would, without its per-pixel branches. A tinted opaque copy is left to SDL.
-bool FrameLayers::copyOnCpu(const Op& op, const SDL_Rect* clip) {
+bool FrameLayers::copiesOnCpu(const Op& op) const {
   const SoftwareRaster::Pixels& p = op.straight;
   const bool tinted = op.color.r != 255 || op.color.g != 255 || op.color.b != 255 || op.color.a != 255;
   if (!p.data || !direct() || (tinted && op.opaque)) return false;
   const SDL_Rect src = op.hasSrc ? op.src : SDL_Rect{0, 0, p.w, p.h};
-  if (src.w != op.dst.w || src.h != op.dst.h || src.x < 0 || src.y < 0 || src.x + src.w > p.w ||
-      src.y + src.h > p.h)
-    return false;
+  return src.w == op.dst.w && src.h == op.dst.h && src.x >= 0 && src.y >= 0 && src.x + src.w <= p.w &&
+         src.y + src.h <= p.h;
+}
+
+bool FrameLayers::onCpuAlone(const Op& op) const {
+  if (op.kind == Op::Copy) return copiesOnCpu(op);
+  return (op.kind == Op::CopyEx || op.kind == Op::Geometry) && op.onCpu && direct();
+}
+
+bool FrameLayers::copyOnCpu(const Op& op, const SDL_Rect* clip) {
+  if (!copiesOnCpu(op)) return false;
+  const SoftwareRaster::Pixels& p = op.straight;
+  const bool tinted = op.color.r != 255 || op.color.g != 255 || op.color.b != 255 || op.color.a != 255;
+  const SDL_Rect src = op.hasSrc ? op.src : SDL_Rect{0, 0, p.w, p.h};
   SDL_Rect area = op.dst, screen{0, 0, width_, height_}, in;
   if (clip && !SDL_IntersectRect(&area, clip, &in)) return true;
   if (clip) area = in;
@@ -495,13 +506,9 @@ bool coveredBy(const SDL_Rect& r, const std::vector<SDL_Rect>& over) {
 }
 }  // namespace
 
-void FrameLayers::redraw(const SDL_Rect& area, SDL_Color background) {
-  // What each op draws of the area; one wholly under opaque copies drawn after it is left out
-  // (the backdrop's tiles under a cabinet), and so is the background under them all.
-  struct Part {
-    const Op* op;
-    SDL_Rect clip;
-  };
+// What each op draws of the area; one wholly under opaque copies drawn after it is left out
+// (the backdrop's tiles under a cabinet), and so is the background under them all.
+std::vector<FrameLayers::Part> FrameLayers::partsOf(const SDL_Rect& area, bool& backgroundShows) const {
   std::vector<Part> parts;
   for (const Op& op : ops_) {
     if (op.kind == Op::Clear || !overlap(op.bounds, area)) continue;
@@ -510,28 +517,30 @@ void FrameLayers::redraw(const SDL_Rect& area, SDL_Color background) {
     parts.push_back({&op, clip});
   }
   std::vector<SDL_Rect> opaqueAbove;
-  size_t first = 0;
-  bool backgroundShows = true;
+  backgroundShows = true;
   for (size_t i = parts.size(); i-- > 0;) {
     const Op& op = *parts[i].op;
     SDL_Rect drawn;
-    if (!SDL_IntersectRect(&op.bounds, &parts[i].clip, &drawn)) {
-      parts[i].op = nullptr;
-      continue;
-    }
-    if (!opaqueAbove.empty() && coveredBy(drawn, opaqueAbove)) {
+    if (!SDL_IntersectRect(&op.bounds, &parts[i].clip, &drawn) ||
+        (!opaqueAbove.empty() && coveredBy(drawn, opaqueAbove))) {
       parts[i].op = nullptr;
       continue;
     }
     if (op.kind == Op::Copy && op.opaque) {
       opaqueAbove.push_back(drawn);
       if (coveredBy(area, opaqueAbove)) {
-        first = i;
+        parts.erase(parts.begin(), parts.begin() + long(i));
         backgroundShows = false;
         break;
       }
     }
   }
+  return parts;
+}
+
+void FrameLayers::redraw(const SDL_Rect& area, SDL_Color background) {
+  bool backgroundShows = true;
+  const std::vector<Part> parts = partsOf(area, backgroundShows);
   // The clear ignores the clip: the area is filled with its colour instead.
   SDL_RenderSetClipRect(sdl_, &area);
   if (backgroundShows && direct()) {
@@ -543,8 +552,50 @@ void FrameLayers::redraw(const SDL_Rect& area, SDL_Color background) {
     sdlPending_ = true;
   }
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-  for (size_t i = first; i < parts.size(); ++i)
-    if (parts[i].op) run(*parts[i].op, &parts[i].clip);
+  for (const Part& part : parts)
+    if (part.op) run(*part.op, &part.clip);
+}
+
+// Areas apart from all the others whose every op the CPU draws are drawn at once on the worker
+// threads: each writes its own pixels only, and reads nothing another writes. The rest follow,
+// one after another; an area drawn again comes out the same whatever it held.
+void FrameLayers::redrawAll(const std::vector<SDL_Rect>& areas, SDL_Color background) {
+  std::vector<size_t> apart, after;
+  std::vector<std::vector<Part>> parts(areas.size());
+  std::vector<char> shows(areas.size(), 1);
+  for (size_t i = 0; i < areas.size(); ++i) {
+    bool alone = direct();
+    for (size_t j = 0; j < areas.size() && alone; ++j)
+      alone = i == j || !overlap(areas[i], areas[j]);
+    if (alone) {
+      bool backgroundShows = true;
+      parts[i] = partsOf(areas[i], backgroundShows);
+      shows[i] = backgroundShows;
+      for (const Part& part : parts[i])
+        alone = alone && (!part.op || onCpuAlone(*part.op));
+    }
+    (alone ? apart : after).push_back(i);
+  }
+  if (apart.size() < 2) {
+    after.insert(after.begin(), apart.begin(), apart.end());
+    apart.clear();
+  }
+  if (!apart.empty()) {
+    sdlDone();
+    Workers::parallel(apart.size(), [&](size_t k) {
+      const size_t i = apart[k];
+      if (shows[i]) fillOnCpu(areas[i], background);
+      for (const Part& part : parts[i]) {
+        if (!part.op) continue;
+        if (part.op->kind == Op::Copy)
+          copyOnCpu(*part.op, &part.clip);
+        else
+          drawOnCpu(*part.op, &part.clip);
+      }
+    });
+  }
+  for (size_t i : after)
+    redraw(areas[i], background);
 }
 
 // What must be drawn again over the held picture (the kept one, or the target's own last frame)
@@ -653,8 +704,7 @@ void FrameLayers::endPersistent() {
   // A moved world moves the last frame in place, when its pixels are at hand; else it is drawn whole.
   if (partly && (mx || my)) partly = moveOwnPixels(mx, my);
   if (partly) {
-    for (const SDL_Rect& r : areas)
-      redraw(r, ops_[0].color);
+    redrawAll(areas, ops_[0].color);
     updated_ = areas;
     if (mx || my)
       updated_.clear();  // all of it moved: all of it is sent

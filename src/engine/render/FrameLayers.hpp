@@ -87,7 +87,13 @@ class FrameLayers {
   std::vector<Op> ops_;
   std::vector<int> match(std::vector<SDL_Rect>& stale, int mx, int my) const;
   void mergeAreas(std::vector<SDL_Rect>& areas) const;
+  struct Part {
+    const Op* op;  // null: hidden, left out
+    SDL_Rect clip;
+  };
+  std::vector<Part> partsOf(const SDL_Rect& area, bool& backgroundShows) const;
   void redraw(const SDL_Rect& area, SDL_Color background);
+  void redrawAll(const std::vector<SDL_Rect>& areas, SDL_Color background);
   bool changedAreas(int mx, int my, std::vector<SDL_Rect>& areas) const;
   bool moveOwnPixels(int mx, int my);
   SDL_Surface* ownPixels_ = nullptr;
@@ -109,6 +115,8 @@ class FrameLayers {
   uint32_t* ownRow(int y) const;
   void sdlDone();
   bool sdlPending_ = false;
+  bool copiesOnCpu(const Op& op) const;
+  bool onCpuAlone(const Op& op) const;  // drawn with no call to SDL
   bool copyOnCpu(const Op& op, const SDL_Rect* clip);
   void fillOnCpu(const SDL_Rect& area, SDL_Color c);
   std::unordered_map<uint64_t, int> ages_;  // by op hash: frames running it has been drawn
