@@ -33,10 +33,10 @@ void PhysicsWorld::install() {
 }
 
 namespace {
-// Six dice in a tray: a handful of contacts settle in four solver passes in place of the default
+// Six dice in a tray: a handful of contacts settle in three solver passes in place of the default
 // ten, and thrown dice still come to rest as soon (bench_roller's settle figures).
 void tune(btDiscreteDynamicsWorld& world) {
-  world.getSolverInfo().m_numIterations = 4;
+  world.getSolverInfo().m_numIterations = 3;
   // Walls and floors never move: only what moves has its bounds worked out again each step.
   world.setForceUpdateAllAabbs(false);
 }
