@@ -311,11 +311,20 @@ void FrameLayers::sdlDone() {
 
 // A picture at its own size over the target's own pixels: copied or blended row by row, as SDL
 // would, without its per-pixel branches. A tinted opaque copy is left to SDL.
+namespace {
+bool tinted(SDL_Color c) {
+  return c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
+}
+}  // namespace
+
+SDL_Rect FrameLayers::sourceOf(const Op& op) {
+  return op.hasSrc ? op.src : SDL_Rect{0, 0, op.straight.w, op.straight.h};
+}
+
 bool FrameLayers::copiesOnCpu(const Op& op) const {
   const SoftwareRaster::Pixels& p = op.straight;
-  const bool tinted = op.color.r != 255 || op.color.g != 255 || op.color.b != 255 || op.color.a != 255;
-  if (!p.data || !direct() || (tinted && op.opaque)) return false;
-  const SDL_Rect src = op.hasSrc ? op.src : SDL_Rect{0, 0, p.w, p.h};
+  if (!p.data || !direct() || (tinted(op.color) && op.opaque)) return false;
+  const SDL_Rect src = sourceOf(op);
   return src.w == op.dst.w && src.h == op.dst.h && src.x >= 0 && src.y >= 0 && src.x + src.w <= p.w &&
          src.y + src.h <= p.h;
 }
@@ -328,8 +337,7 @@ bool FrameLayers::onCpuAlone(const Op& op) const {
 bool FrameLayers::copyOnCpu(const Op& op, const SDL_Rect* clip) {
   if (!copiesOnCpu(op)) return false;
   const SoftwareRaster::Pixels& p = op.straight;
-  const bool tinted = op.color.r != 255 || op.color.g != 255 || op.color.b != 255 || op.color.a != 255;
-  const SDL_Rect src = op.hasSrc ? op.src : SDL_Rect{0, 0, p.w, p.h};
+  const SDL_Rect src = sourceOf(op);
   SDL_Rect area = op.dst, screen{0, 0, width_, height_}, in;
   if (clip && !SDL_IntersectRect(&area, clip, &in)) return true;
   if (clip) area = in;
@@ -342,7 +350,7 @@ bool FrameLayers::copyOnCpu(const Op& op, const SDL_Rect* clip) {
     uint32_t* to = ownRow(area.y + y) + area.x;
     if (op.opaque)
       std::memcpy(to, from, size_t(area.w) * 4);
-    else if (tinted)
+    else if (tinted(op.color))
       SoftwareRaster::blendRowTinted(from, to, area.w, op.color);
     else
       SoftwareRaster::blendRow(from, to, area.w);
@@ -540,7 +548,11 @@ std::vector<FrameLayers::Part> FrameLayers::partsOf(const SDL_Rect& area, bool& 
 
 void FrameLayers::redraw(const SDL_Rect& area, SDL_Color background) {
   bool backgroundShows = true;
-  const std::vector<Part> parts = partsOf(area, backgroundShows);
+  redraw(area, background, partsOf(area, backgroundShows), backgroundShows);
+}
+
+void FrameLayers::redraw(const SDL_Rect& area, SDL_Color background, const std::vector<Part>& parts,
+                         bool backgroundShows) {
   // The clear ignores the clip: the area is filled with its colour instead.
   SDL_RenderSetClipRect(sdl_, &area);
   if (backgroundShows && direct()) {
@@ -564,16 +576,14 @@ void FrameLayers::redrawAll(const std::vector<SDL_Rect>& areas, SDL_Color backgr
   std::vector<std::vector<Part>> parts(areas.size());
   std::vector<char> shows(areas.size(), 1);
   for (size_t i = 0; i < areas.size(); ++i) {
+    bool backgroundShows = true;
+    parts[i] = partsOf(areas[i], backgroundShows);
+    shows[i] = backgroundShows;
     bool alone = direct();
     for (size_t j = 0; j < areas.size() && alone; ++j)
       alone = i == j || !overlap(areas[i], areas[j]);
-    if (alone) {
-      bool backgroundShows = true;
-      parts[i] = partsOf(areas[i], backgroundShows);
-      shows[i] = backgroundShows;
-      for (const Part& part : parts[i])
-        alone = alone && (!part.op || onCpuAlone(*part.op));
-    }
+    for (const Part& part : parts[i])
+      alone = alone && (!part.op || onCpuAlone(*part.op));
     (alone ? apart : after).push_back(i);
   }
   if (apart.size() < 2) {
@@ -595,7 +605,7 @@ void FrameLayers::redrawAll(const std::vector<SDL_Rect>& areas, SDL_Color backgr
     });
   }
   for (size_t i : after)
-    redraw(areas[i], background);
+    redraw(areas[i], background, parts[i], shows[i]);
 }
 
 // What must be drawn again over the held picture (the kept one, or the target's own last frame)

@@ -93,6 +93,8 @@ class FrameLayers {
   };
   std::vector<Part> partsOf(const SDL_Rect& area, bool& backgroundShows) const;
   void redraw(const SDL_Rect& area, SDL_Color background);
+  void redraw(const SDL_Rect& area, SDL_Color background, const std::vector<Part>& parts,
+              bool backgroundShows);
   void redrawAll(const std::vector<SDL_Rect>& areas, SDL_Color background);
   bool changedAreas(int mx, int my, std::vector<SDL_Rect>& areas) const;
   bool moveOwnPixels(int mx, int my);
@@ -115,6 +117,7 @@ class FrameLayers {
   uint32_t* ownRow(int y) const;
   void sdlDone();
   bool sdlPending_ = false;
+  static SDL_Rect sourceOf(const Op& op);  // the part of its picture a copy draws
   bool copiesOnCpu(const Op& op) const;
   bool onCpuAlone(const Op& op) const;  // drawn with no call to SDL
   bool copyOnCpu(const Op& op, const SDL_Rect* clip);

@@ -367,6 +367,12 @@ void Renderer::draw(SDL_Texture* tex, float cx, float cy, float w, float h, floa
 bool Renderer::pixelsOf(SDL_Texture* tex, SoftwareRaster::Pixels& out) {
   if (!software_ || collecting_) return false;
   auto it = pixels_.find(tex);
+  if (auto kept = straight_.find(tex); it == pixels_.end() && kept != straight_.end()) {
+    // Its pixels as rasterised are at hand.
+    SDL_Surface* s = SDL_DuplicateSurface(kept->second);
+    if (s) SoftwareRaster::premultiply(static_cast<uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4);
+    it = pixels_.emplace(tex, s).first;
+  }
   if (it == pixels_.end()) {
     // Read once through a target of its size: a software texture keeps its pixels out of reach.
     int w = 0, h = 0;
