@@ -44,6 +44,21 @@ void Component::reportUnwired(std::string_view fieldName) const {
   DevLog::error(what + " is not set in the scene on '" + gameObject().path() + "'; that step is skipped");
 }
 
+void Component::update() {
+  leaveOut(kUpdatePass);
+}
+void Component::fixedUpdate() {
+  leaveOut(kFixedPass);
+}
+void Component::onGUI() {
+  leaveOut(kGuiPass);
+}
+
+void Component::leaveOut(Pass pass) {
+  leftOut_ |= pass;
+  World::get().passesChanged();
+}
+
 void Component::runEnable() {
   running_ = true;
   for (auto& [hub, cb] : listens_)

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -75,12 +76,16 @@ class Component : public Object {
   virtual void onEnable() {}
   // Once, before the first update; every component of a loaded scene is awake by then.
   virtual void start() {}
+  // The three per-frame hooks. A class that does not override one is left out of that pass from
+  // the next frame on: the default tells the World so, which saves a call per component per pass
+  // (a table has hundreds of components and a few dozen that act each frame). An override should
+  // not call the default.
   // Every frame while active and enabled, after input and the fixed steps.
-  virtual void update() {}
+  virtual void update();
   // Every fixed step (0.02 s of game time), before the physics step.
-  virtual void fixedUpdate() {}
+  virtual void fixedUpdate();
   // Every frame after the tweens: the interface pass. Keep it to presentation.
-  virtual void onGUI() {}
+  virtual void onGUI();
   // Each time the component stops running (disabled, object deactivated or being destroyed); its
   // hub subscriptions are removed just after. Its routines stop after it.
   virtual void onDisable() {}
@@ -97,6 +102,8 @@ class Component : public Object {
   void runEnable();
   void runDisable();
   void reportUnwired(std::string_view fieldName) const;
+  enum Pass : uint8_t { kFixedPass = 1, kUpdatePass = 2, kGuiPass = 4 };
+  void leaveOut(Pass pass);
 
   std::vector<std::pair<HubList*, HubCallback>> listens_;
 
@@ -106,6 +113,7 @@ class Component : public Object {
   bool running_ = false;
   bool started_ = false;
   bool destroyRequested_ = false;
+  uint8_t leftOut_ = 0;  // the World's passes whose hook this class does not override
 };
 
 }  // namespace engine

@@ -347,11 +347,26 @@ const std::shared_ptr<const std::vector<Component*>>& World::components() {
   return flat_;
 }
 
+const World::ComponentList& World::passList(uint8_t pass) {
+  const ComponentList& all = components();
+  if (passesDirty_) {
+    passesDirty_ = false;
+    const uint8_t bits[3] = {Component::kFixedPass, Component::kUpdatePass, Component::kGuiPass};
+    for (int i = 0; i < 3; ++i) {
+      auto list = std::make_shared<std::vector<Component*>>();
+      for (Component* c : *all)
+        if (!(c->leftOut_ & bits[i])) list->push_back(c);
+      passes_[i] = std::move(list);
+    }
+  }
+  return passes_[pass == Component::kFixedPass ? 0 : pass == Component::kUpdatePass ? 1 : 2];
+}
+
 template <class Fn>
-void World::forEachRunning(Fn&& fn) {
+void World::forEachRunning(uint8_t pass, Fn&& fn) {
   // Objects are freed only at the end of the frame, so the pointers stay valid here; the pass
   // keeps the list it began with alive even if the structure changes under it.
-  std::shared_ptr<const std::vector<Component*>> list = components();
+  ComponentList list = passList(pass);
   for (Component* c : *list)
     if (c->running_ && c->started_) fn(*c);
 }
@@ -382,14 +397,14 @@ void World::frame() {
   fixedAccumulator_ += clock_.deltaTime();
   while (fixedAccumulator_ + 1e-9 >= Clock::kFixedStep) {
     fixedAccumulator_ -= Clock::kFixedStep;
-    forEachRunning([](Component& c) { c.fixedUpdate(); });
+    forEachRunning(Component::kFixedPass, [](Component& c) { c.fixedUpdate(); });
     if (physicsStep) physicsStep();
   }
   runStarts();
-  forEachRunning([](Component& c) { c.update(); });
+  forEachRunning(Component::kUpdatePass, [](Component& c) { c.update(); });
   scheduler_.step();
   if (animations_) animations_->update(clock_.deltaTime());
-  forEachRunning([](Component& c) { c.onGUI(); });
+  forEachRunning(Component::kGuiPass, [](Component& c) { c.onGUI(); });
   if (renderStep) renderStep();
   endFrame();
 }

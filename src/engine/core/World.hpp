@@ -82,8 +82,11 @@ class World {
   void componentAdded(Component& c);
   void activeChanged(GameObject& object);
   void enabledChanged(Component& c);
+  // A component's class turned out not to act in one of the frame's passes.
+  void passesChanged() { passesDirty_ = true; }
   void structureChanged() {
     flatDirty_ = true;
+    passesDirty_ = true;
     ++structureVersion_;
     Screen::requestRedraw();
   }
@@ -118,8 +121,10 @@ class World {
   void destroyAll(Scene& scene);
   void runStarts();
   const std::shared_ptr<const std::vector<Component*>>& components();
+  using ComponentList = std::shared_ptr<const std::vector<Component*>>;
+  const ComponentList& passList(uint8_t pass);
   template <class Fn>
-  void forEachRunning(Fn&& fn);
+  void forEachRunning(uint8_t pass, Fn&& fn);
 
   Clock clock_;
   Scheduler scheduler_;
@@ -142,6 +147,10 @@ class World {
   // Every component in frame order, rebuilt after a structure change. A pass holds the list it
   // began with, so components added during the pass wait for the next one.
   std::shared_ptr<const std::vector<Component*>> flat_ = std::make_shared<std::vector<Component*>>();
+  // The same, for the fixed, update and interface passes, without the components whose class
+  // does not act in that pass; rebuilt after a structure change or when one is found idle.
+  bool passesDirty_ = true;
+  ComponentList passes_[3];
 };
 
 // Shorthands for game code.

@@ -308,4 +308,53 @@ TEST_F(LifecycleTest, FixedStepsRunFiftyTimesASecond) {
   EXPECT_EQ(physics, 101) << "one physics step after each round of fixed updates, from the first frame";
 }
 
+// Acts in the passes its class overrides; a class that overrides none is left out of every pass.
+class UpdateOnly : public Component {
+ public:
+  explicit UpdateOnly(std::string id) : id_(std::move(id)) {}
+
+ protected:
+  void update() override { trace.push_back(id_ + ".update"); }
+  std::string id_;
+};
+class UpdateAndGui : public UpdateOnly {
+ public:
+  using UpdateOnly::UpdateOnly;
+
+ protected:
+  void onGUI() override { trace.push_back(id_ + ".onGUI"); }
+};
+class FromUpdateAndGui : public UpdateAndGui {
+ public:
+  using UpdateAndGui::UpdateAndGui;
+};
+class ActsInNoPass : public Component {};
+
+TEST_F(LifecycleTest, EachPassCallsTheComponentsThatActInItInFrameOrder) {
+  load("emptyscene");
+  GameObject* a = World::get().createObject("A");
+  a->addComponent<ActsInNoPass>();
+  a->addComponent<UpdateOnly>("u");
+  GameObject* b = World::get().createObject("B");
+  b->addComponent<UpdateAndGui>("ug");
+  b->addComponent<ActsInNoPass>();
+  World::get().createObject("C")->addComponent<FromUpdateAndGui>("from");
+  frames(1);  // their starts
+  take();
+  const std::vector<std::string> oneFrame{"u.update", "ug.update", "from.update", "ug.onGUI", "from.onGUI"};
+  for (int frame = 0; frame < 3; ++frame) {
+    frames(1);
+    EXPECT_EQ(take(), oneFrame) << "frame " << frame;
+  }
+  // One added among them takes its place in frame order; a disabled one drops out.
+  World::get().createObject("first", a)->addComponent<UpdateAndGui>("new");
+  b->getComponent<UpdateAndGui>()->setEnabled(false);
+  for (int frame = 0; frame < 2; ++frame) {
+    frames(1);
+    EXPECT_EQ(take(),
+              (std::vector<std::string>{"u.update", "new.update", "from.update", "new.onGUI", "from.onGUI"}))
+        << "frame " << frame;
+  }
+}
+
 }  // namespace
