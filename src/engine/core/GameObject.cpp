@@ -74,6 +74,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
   } else {
     World::get().scene().adopt(std::move(owned));
   }
+  transform_.parentChanged();
   if (worldPositionStays) {
     transform_.setPosition(pos);
     transform_.setRotation(rot);

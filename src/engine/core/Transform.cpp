@@ -1,5 +1,7 @@
 #include "engine/core/Transform.hpp"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.hpp"
 
 namespace engine {
@@ -18,6 +20,13 @@ Transform* Transform::parent() const {
 
 const std::shared_ptr<const bool>& Transform::lifeToken() const {
   return owner_.lifeToken();
+}
+
+uint64_t Transform::lastChange() const {
+  uint64_t latest = changedAt_;
+  for (const Transform* t = parent(); t; t = t->parent())
+    latest = std::max(latest, t->changedAt_);
+  return latest;
 }
 
 Vec3 Transform::transformPoint(Vec3 local) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "engine/base/Math.hpp"
@@ -23,14 +24,14 @@ class Transform {
   void setLocalPosition(Vec3 p) {
     if (p == localPosition_) return;
     localPosition_ = p;
-    Screen::requestRedraw();
+    changed();
   }
   Quat localRotation() const { return localRotation_; }
   void setLocalRotation(Quat q) {
     q = q.normalized();
     if (q == localRotation_) return;
     localRotation_ = q;
-    Screen::requestRedraw();
+    changed();
   }
   Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
   void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(Quat::euler(degrees)); }
@@ -38,7 +39,7 @@ class Transform {
   void setLocalScale(Vec3 s) {
     if (s == localScale_) return;
     localScale_ = s;
-    Screen::requestRedraw();
+    changed();
   }
 
   Vec3 position() const;
@@ -52,7 +53,21 @@ class Transform {
   Vec3 transformPoint(Vec3 local) const;
   Vec3 inverseTransformPoint(Vec3 world) const;
 
+  // Every change of a local placement, or of a parent, takes the next number of one count kept
+  // for the whole process. The latest along an object's parents tells whether its place in the
+  // world may have changed since a moment, without working the place out.
+  static uint64_t changeCount() { return changes_; }
+  uint64_t lastChange() const;
+  void parentChanged() { changed(); }
+
  private:
+  void changed() {
+    changedAt_ = ++changes_;
+    Screen::requestRedraw();
+  }
+  static inline uint64_t changes_ = 0;
+  uint64_t changedAt_ = 0;
+
   GameObject& owner_;
   Vec3 localPosition_{};
   Quat localRotation_{};

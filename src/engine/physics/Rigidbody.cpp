@@ -68,8 +68,7 @@ void Rigidbody::onEnable() {
   world.impl().world.addRigidBody(body_);
   world.impl().bodies.push_back(this);
   setUseGravity(useGravity);
-  lastPosition_ = transform().position();
-  lastRotation_ = transform().rotation();
+  placedAt_ = Transform::changeCount();
 }
 
 void Rigidbody::onDisable() {
@@ -159,7 +158,7 @@ void Rigidbody::teleport(Vec3 position, Quat rotation) {
 }
 
 bool Rigidbody::movedByHand() const {
-  return body_ && (transform().position() != lastPosition_ || !(transform().rotation() == lastRotation_));
+  return body_ && transform().lastChange() > placedAt_;
 }
 
 void Rigidbody::pushPlacement() {
@@ -168,8 +167,7 @@ void Rigidbody::pushPlacement() {
   body_->setWorldTransform(t);
   body_->getMotionState()->setWorldTransform(t);
   if (!isKinematic) body_->activate(true);
-  lastPosition_ = transform().position();
-  lastRotation_ = transform().rotation();
+  placedAt_ = Transform::changeCount();
 }
 
 void Rigidbody::pullPlacement() {
@@ -179,8 +177,7 @@ void Rigidbody::pullPlacement() {
   btQuaternion q = t.getRotation();
   transform().setPosition(fromBt(t.getOrigin()));
   transform().setRotation(Quat{float(q.x()), float(q.y()), float(q.z()), float(q.w())});
-  lastPosition_ = transform().position();
-  lastRotation_ = transform().rotation();
+  placedAt_ = Transform::changeCount();
 }
 
 struct BoxCollider::Parts {

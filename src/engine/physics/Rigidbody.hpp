@@ -57,8 +57,9 @@ class Rigidbody : public Component {
   struct Parts;
   std::unique_ptr<Parts> parts_;
   btRigidBody* body_ = nullptr;
-  Vec3 lastPosition_{};
-  Quat lastRotation_{};
+  // The placement count when body and object last agreed: a later change along the object's
+  // parents was made by hand, and is pushed to the body before the next step.
+  uint64_t placedAt_ = 0;
 };
 
 // A box shape: with a Rigidbody on the object it is that body's shape; without one it is a fixed

@@ -90,6 +90,30 @@ TEST_F(PhysicsTest, AHandMoveTeleportsTheBodyAndSleepStopsIt) {
   EXPECT_TRUE(body->isSleeping());
 }
 
+TEST_F(PhysicsTest, ABodyFollowsItsParentWhenThatIsMovedOrChanged) {
+  floor();
+  GameObject* tray = engine::World::get().createObject("Tray");
+  auto* body = die({0, 0.5f, 0});
+  body->gameObject().setParent(tray, true);
+  waitSeconds(3);
+  ASSERT_TRUE(body->isSleeping());
+  tray->transform().setPosition({3, 0, 0});
+  frames(2);
+  EXPECT_NEAR(body->transform().position().x, 3, 1e-3f) << "carried along, not pulled back";
+  waitSeconds(1);
+  EXPECT_NEAR(body->transform().position().x, 3, 1e-3f);
+  // Put under another parent where it stands: nothing moved, and it stays put.
+  GameObject* other = engine::World::get().createObject("Other");
+  other->transform().setPosition({-2, 0, 0});
+  Vec3 at = body->transform().position();
+  body->gameObject().setParent(other, true);
+  frames(2);
+  EXPECT_NEAR(body->transform().position().x, at.x, 1e-3f);
+  other->transform().setPosition({-5, 0, 0});
+  frames(2);
+  EXPECT_NEAR(body->transform().position().x, at.x - 3, 1e-3f);
+}
+
 TEST_F(PhysicsTest, BodiesLeaveTheWorldWithTheirObjects) {
   GameObject* f = floor();
   auto* body = die({0, 1, 0});
