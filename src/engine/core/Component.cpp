@@ -61,6 +61,7 @@ void Component::leaveOut(Pass pass) {
 
 void Component::runEnable() {
   running_ = true;
+  World::get().passesChanged();
   for (auto& [hub, cb] : listens_)
     hub->subscribe(cb);
   onEnable();

@@ -355,7 +355,7 @@ const World::ComponentList& World::passList(uint8_t pass) {
     for (int i = 0; i < 3; ++i) {
       auto list = std::make_shared<std::vector<Component*>>();
       for (Component* c : *all)
-        if (!(c->leftOut_ & bits[i])) list->push_back(c);
+        if ((c->running_ || c->started_) && !(c->leftOut_ & bits[i])) list->push_back(c);
       passes_[i] = std::move(list);
     }
   }

@@ -82,7 +82,7 @@ class World {
   void componentAdded(Component& c);
   void activeChanged(GameObject& object);
   void enabledChanged(Component& c);
-  // A component's class turned out not to act in one of the frame's passes.
+  // A component was enabled, or its class turned out not to act in a pass.
   void passesChanged() { passesDirty_ = true; }
   void structureChanged() {
     flatDirty_ = true;
@@ -147,8 +147,10 @@ class World {
   // Every component in frame order, rebuilt after a structure change. A pass holds the list it
   // began with, so components added during the pass wait for the next one.
   std::shared_ptr<const std::vector<Component*>> flat_ = std::make_shared<std::vector<Component*>>();
-  // The same, for the fixed, update and interface passes, without the components whose class
-  // does not act in that pass; rebuilt after a structure change or when one is found idle.
+  // The same, for the fixed, update and interface passes: only the components that run or have
+  // started (one never started is not called before it runs again), without those whose class
+  // does not act in that pass. Rebuilt when one is enabled, after a structure change, and when
+  // one is found idle; a pass still checks that each runs and has started.
   bool passesDirty_ = true;
   ComponentList passes_[3];
 };

@@ -339,6 +339,9 @@ TEST_F(LifecycleTest, EachPassCallsTheComponentsThatActInItInFrameOrder) {
   b->addComponent<UpdateAndGui>("ug");
   b->addComponent<ActsInNoPass>();
   World::get().createObject("C")->addComponent<FromUpdateAndGui>("from");
+  GameObject* hidden = World::get().createObject("D");
+  hidden->setActive(false);
+  hidden->addComponent<UpdateOnly>("late");
   frames(1);  // their starts
   take();
   const std::vector<std::string> oneFrame{"u.update", "ug.update", "from.update", "ug.onGUI", "from.onGUI"};
@@ -346,13 +349,17 @@ TEST_F(LifecycleTest, EachPassCallsTheComponentsThatActInItInFrameOrder) {
     frames(1);
     EXPECT_EQ(take(), oneFrame) << "frame " << frame;
   }
-  // One added among them takes its place in frame order; a disabled one drops out.
+  // One added among them takes its place in frame order, one never run before joins when it is
+  // shown, and a disabled one drops out.
   World::get().createObject("first", a)->addComponent<UpdateAndGui>("new");
+  hidden->setActive(true);
   b->getComponent<UpdateAndGui>()->setEnabled(false);
+  frames(1);
+  take();  // the late one's start
   for (int frame = 0; frame < 2; ++frame) {
     frames(1);
-    EXPECT_EQ(take(),
-              (std::vector<std::string>{"u.update", "new.update", "from.update", "new.onGUI", "from.onGUI"}))
+    EXPECT_EQ(take(), (std::vector<std::string>{"u.update", "new.update", "from.update", "late.update",
+                                                "new.onGUI", "from.onGUI"}))
         << "frame " << frame;
   }
 }
