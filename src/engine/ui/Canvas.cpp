@@ -25,7 +25,10 @@ float Canvas::scaleFactor() {
 }
 
 Rect Canvas::area() {
-  float k = scaleFactor();
+  return areaAt(scaleFactor());
+}
+
+Rect Canvas::areaAt(float k) {
   return {0, 0, float(Screen::width()) / k, float(Screen::height()) / k};
 }
 
@@ -38,8 +41,7 @@ float Canvas::scale() const {
 }
 
 Rect Canvas::canvasArea() const {
-  float k = scale();
-  return {0, 0, float(Screen::width()) / k, float(Screen::height()) / k};
+  return areaAt(scale());
 }
 
 const Canvas* Canvas::of(const GameObject& element) {

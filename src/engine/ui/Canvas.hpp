@@ -29,6 +29,8 @@ class Canvas : public Component {
   // The default scale and area, for the screen as it is.
   static float scaleFactor();
   static Rect area();
+  // The screen in canvas units, at a scale.
+  static Rect areaAt(float scale);
   // The canvas an element is drawn on, or null.
   static const Canvas* of(const GameObject& element);
 

@@ -56,7 +56,7 @@ RectTransform* RectTransform::parentRectTransform() const {
 
 Rect RectTransform::parentRect() const {
   if (RectTransform* p = parentRectTransform()) return p->rect();
-  return canvas_ ? canvas_->canvasArea() : Canvas::area();
+  return Canvas::areaAt(canvasScale());
 }
 
 float RectTransform::canvasScale() const {
@@ -65,7 +65,10 @@ float RectTransform::canvasScale() const {
 }
 
 Rect RectTransform::rect() const {
-  Rect pr = parentRect();
+  refreshLinks();
+  // The canvas's scale is worked out once here: a board's canvas asks its camera for it.
+  const float k = parentRect_ ? 0 : canvasScale();
+  Rect pr = parentRect_ ? parentRect_->rect() : Canvas::areaAt(k);
   float ax0 = pr.x + anchorMin.x * pr.w, ay0 = pr.y + anchorMin.y * pr.h;
   float ax1 = pr.x + anchorMax.x * pr.w, ay1 = pr.y + anchorMax.y * pr.h;
   float w = (ax1 - ax0) + sizeDelta.x, h = (ay1 - ay0) + sizeDelta.y;
@@ -73,9 +76,8 @@ Rect RectTransform::rect() const {
   float px = ax0 + (ax1 - ax0) * pivot.x + anchoredPosition.x + offset.x;
   float py = ay0 + (ay1 - ay0) * pivot.y + anchoredPosition.y + offset.y;
   // What hangs from an edge of the screen itself keeps clear of the phone's own band there.
-  if (!parentRectTransform()) {
+  if (!parentRect_) {
     const Screen::Insets safe = Screen::safeInsets();
-    const float k = canvasScale();
     if (anchorMin.y == 1 && anchorMax.y == 1) py -= safe.top / k;
     if (anchorMin.y == 0 && anchorMax.y == 0) py += safe.bottom / k;
     if (anchorMin.x == 0 && anchorMax.x == 0) px += safe.left / k;
@@ -85,6 +87,10 @@ Rect RectTransform::rect() const {
 }
 
 Rect RectTransform::screenRect() const {
+  return screenRectAt(canvasScale());
+}
+
+Rect RectTransform::screenRectAt(float k) const {
   Rect r = rect();
   // Each element's scale applies about its own pivot, to it and everything inside it.
   for (const RectTransform* t = this; t; t = t->parentRectTransform()) {
@@ -94,7 +100,6 @@ Rect RectTransform::screenRect() const {
     float ox = tr.x + tr.w * t->pivot.x, oy = tr.y + tr.h * t->pivot.y;
     r = {ox + (r.x - ox) * s.x, oy + (r.y - oy) * s.y, r.w * s.x, r.h * s.y};
   }
-  float k = canvasScale();
   return {r.x * k, r.y * k, r.w * k, r.h * k};
 }
 
@@ -113,9 +118,10 @@ Vec2 RectTransform::screenPosition() const {
 }
 
 void RectTransform::setScreenPosition(Vec2 pixels) {
-  Vec2 now = screenPosition();
-  float k = canvasScale();
+  const float k = canvasScale();
   if (k <= 0) return;
+  Rect r = screenRectAt(k);
+  Vec2 now{r.x + r.w * pivot.x, r.y + r.h * pivot.y};
   Vec2 move{(pixels.x - now.x) / k, (pixels.y - now.y) / k};
   if (std::abs(move.x) < 1e-4f && std::abs(move.y) < 1e-4f) return;
   setAnchoredPosition(anchoredPosition + move);

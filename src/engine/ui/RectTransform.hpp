@@ -10,7 +10,7 @@ namespace engine {
 // resolution): anchors in the parent's rectangle, a pivot, an offset from the anchors and a size.
 // The object's Transform local position adds to the offset, and its scale and z rotation apply
 // about the pivot, so tweens work on interface elements too.
-class RectTransform : public Component {
+class RectTransform final : public Component {
  public:
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};
@@ -42,6 +42,7 @@ class RectTransform : public Component {
   // The element's parent element and canvas do not change between structure changes, so they
   // are looked up once per change instead of walking up the parents every time.
   void refreshLinks() const;
+  Rect screenRectAt(float canvasScale) const;
   mutable uint64_t linksVersion_ = 0;
   mutable RectTransform* parentRect_ = nullptr;
   mutable const class Canvas* canvas_ = nullptr;
