@@ -28,7 +28,6 @@ btVector3 halfExtents(const GameObject& g, Vec3 size) {
 
 struct Rigidbody::Parts {
   std::unique_ptr<btCollisionShape> shape;
-  std::unique_ptr<btDefaultMotionState> motion;
   std::unique_ptr<btRigidBody> body;
 };
 
@@ -42,11 +41,13 @@ void Rigidbody::onEnable() {
   if (collider && collider->parts_) collider->leaveWorld();
   parts_->shape =
       std::make_unique<btBoxShape>(halfExtents(gameObject(), collider ? collider->size : Vec3{1, 1, 1}));
-  parts_->motion = std::make_unique<btDefaultMotionState>(placement(transform()));
   float m = isKinematic ? 0 : mass;
   btVector3 inertia(0, 0, 0);
   if (m > 0) parts_->shape->calculateLocalInertia(m, inertia);
-  btRigidBody::btRigidBodyConstructionInfo info(m, parts_->motion.get(), parts_->shape.get(), inertia);
+  // No motion state: the step is never split or interpolated, so the body's own placement is the
+  // one to read, and Bullet need not copy it out for every body each step.
+  btRigidBody::btRigidBodyConstructionInfo info(m, nullptr, parts_->shape.get(), inertia);
+  info.m_startWorldTransform = placement(transform());
   info.m_friction = friction;
   info.m_restitution = restitution;
   info.m_linearDamping = linearDamping;
@@ -165,15 +166,13 @@ void Rigidbody::pushPlacement() {
   if (!body_) return;
   btTransform t = placement(transform());
   body_->setWorldTransform(t);
-  body_->getMotionState()->setWorldTransform(t);
   if (!isKinematic) body_->activate(true);
   placedAt_ = Transform::changeCount();
 }
 
 void Rigidbody::pullPlacement() {
   if (!body_ || isKinematic || !body_->isActive()) return;
-  btTransform t;
-  body_->getMotionState()->getWorldTransform(t);
+  const btTransform& t = body_->getWorldTransform();
   btQuaternion q = t.getRotation();
   transform().setPosition(fromBt(t.getOrigin()));
   transform().setRotation(Quat{float(q.x()), float(q.y()), float(q.z()), float(q.w())});
