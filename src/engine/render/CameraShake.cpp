@@ -9,18 +9,23 @@
 
 namespace engine {
 
-namespace {
-// Smooth wobble in -1..1: three sines at unrelated rates, different for each axis and shake.
-float wobble(float t, float seed, float axis) {
-  float a = seed * 17.3f + axis * 5.1f;
-  return (std::sin(t * 1.0f + a) + std::sin(t * 1.73f + a * 2.1f) * 0.6f +
-          std::sin(t * 2.91f + a * 3.7f) * 0.4f) /
-         2.0f;
-}
-}  // namespace
-
+// Smooth wobble in -1..1: the sum over the rates of weight * sin(rate t + phase) / 2, the phases
+// different for each axis and shake; sin(x + p) = sin x cos p + cos x sin p.
 void CameraShake::shakeOnce(float magnitude, float roughness, float fadeIn, float fadeOut) {
-  shakes_.push_back({magnitude, roughness, std::max(fadeIn, 0.0f), std::max(fadeOut, 1e-3f), 0, nextSeed_});
+  Shake s;
+  s.magnitude = magnitude;
+  s.roughness = roughness;
+  s.fadeIn = std::max(fadeIn, 0.0f);
+  s.fadeOut = std::max(fadeOut, 1e-3f);
+  const float phaseScale[3] = {1.0f, 2.1f, 3.7f}, weight[3] = {1.0f, 0.6f, 0.4f};
+  for (int axis = 0; axis < 3; ++axis) {
+    const float a = nextSeed_ * 17.3f + float(axis) * 5.1f;
+    for (int k = 0; k < 3; ++k) {
+      s.bySine[axis][k] = weight[k] * std::cos(a * phaseScale[k]) / 2;
+      s.byCosine[axis][k] = weight[k] * std::sin(a * phaseScale[k]) / 2;
+    }
+  }
+  shakes_.push_back(s);
   nextSeed_ += 0.61803f;
 }
 
@@ -33,8 +38,19 @@ void CameraShake::update() {
     float in = s.fadeIn > 0 ? std::min(s.age / s.fadeIn, 1.0f) : 1.0f;
     float out = std::clamp(1 - (s.age - s.fadeIn) / s.fadeOut, 0.0f, 1.0f);
     float amount = s.magnitude * std::min(in, out);
-    float t = s.age * s.roughness * 6.2832f;
-    Vec3 n{wobble(t, s.seed, 0), wobble(t, s.seed, 1), wobble(t, s.seed, 2)};
+    const float t = s.age * s.roughness * 6.2832f;
+    float sine[3], cosine[3];
+    for (int k = 0; k < 3; ++k) {
+      sine[k] = std::sin(t * kRates[k]);
+      cosine[k] = std::cos(t * kRates[k]);
+    }
+    float w[3];
+    for (int axis = 0; axis < 3; ++axis) {
+      w[axis] = 0;
+      for (int k = 0; k < 3; ++k)
+        w[axis] += sine[k] * s.bySine[axis][k] + cosine[k] * s.byCosine[axis][k];
+    }
+    Vec3 n{w[0], w[1], w[2]};
     move =
         move + Vec3{n.x * positionInfluence.x, n.y * positionInfluence.y, n.z * positionInfluence.z} * amount;
     turn =
