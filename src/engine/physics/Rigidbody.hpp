@@ -10,7 +10,7 @@ namespace engine {
 
 // A body the physics world moves. Its shape is the BoxCollider on the same object (a small cube
 // when there is none). Set the fields before it is first enabled; the setters act at once.
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
  public:
   float mass = 1;
   float linearDamping = 0;
@@ -64,7 +64,7 @@ class Rigidbody : public Component {
 
 // A box shape: with a Rigidbody on the object it is that body's shape; without one it is a fixed
 // wall or floor. Disabled, it takes no contacts.
-class BoxCollider : public Component {
+class BoxCollider final : public Component {
  public:
   Vec3 size{1, 1, 1};  // full extents, in the object's scale
 

@@ -7,7 +7,7 @@ namespace engine {
 // An orthographic camera looking along its object's +z (world +z unless the object is turned,
 // as the dice roller's camera is, looking down on its tray). Screen points are pixels, origin at
 // the bottom left, y up; a screen point's z is the distance in front of the camera.
-class Camera : public Component {
+class Camera final : public Component {
  public:
   float orthographicSize = 5;
   Color backgroundColor{0.05f, 0.2f, 0.15f, 1};
