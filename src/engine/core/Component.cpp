@@ -61,7 +61,7 @@ void Component::leaveOut(Pass pass) {
 
 void Component::runEnable() {
   running_ = true;
-  World::get().passesChanged();
+  World::get().componentRuns();
   for (auto& [hub, cb] : listens_)
     hub->subscribe(cb);
   onEnable();

@@ -372,6 +372,8 @@ void World::forEachRunning(uint8_t pass, Fn&& fn) {
 }
 
 void World::runStarts() {
+  if (!startsDue_) return;
+  startsDue_ = false;
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
     Component* c = pendingStart_[i].get();
     if (!c || c->started_) continue;

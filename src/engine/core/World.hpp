@@ -82,8 +82,13 @@ class World {
   void componentAdded(Component& c);
   void activeChanged(GameObject& object);
   void enabledChanged(Component& c);
-  // A component was enabled, or its class turned out not to act in a pass.
+  // A component's class turned out not to act in a pass.
   void passesChanged() { passesDirty_ = true; }
+  // A component began to run: it joins the passes, and starts if it never has.
+  void componentRuns() {
+    passesDirty_ = true;
+    startsDue_ = true;
+  }
   void structureChanged() {
     flatDirty_ = true;
     passesDirty_ = true;
@@ -152,6 +157,9 @@ class World {
   // does not act in that pass. Rebuilt when one is enabled, after a structure change, and when
   // one is found idle; a pass still checks that each runs and has started.
   bool passesDirty_ = true;
+  // Set when a component begins to run: until then no waiting component can start, and the
+  // frame need not look through those waiting (hidden panels never opened).
+  bool startsDue_ = false;
   ComponentList passes_[3];
 };
 
