@@ -229,7 +229,6 @@ void AnchoringCameraFixer::fixWorldPointToScreenPoint() {
 namespace game {
 
 void AreaCameraFit::onGUI() {
-  const float sw = float(engine::Screen::width()), sh = float(engine::Screen::height());
   if (rest_.empty()) {
     for (auto& g : topRow)
       if (g) rest_.push_back({g, g->transform().localPosition(), 1});
