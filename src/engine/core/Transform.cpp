@@ -43,7 +43,12 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
 
 Vec3 Transform::position() const {
   const Transform* t = parent();
-  return t ? t->transformPoint(localPosition_) : localPosition_;
+  if (!t) return localPosition_;
+  if (positionAt_ == 0 || lastChange() > positionAt_) {
+    position_ = t->transformPoint(localPosition_);
+    positionAt_ = changes_;
+  }
+  return position_;
 }
 
 void Transform::setPosition(Vec3 world) {
@@ -53,7 +58,12 @@ void Transform::setPosition(Vec3 world) {
 
 Quat Transform::rotation() const {
   const Transform* t = parent();
-  return t ? (t->rotation() * localRotation_).normalized() : localRotation_;
+  if (!t) return localRotation_;
+  if (rotationAt_ == 0 || lastChange() > rotationAt_) {
+    rotation_ = (t->rotation() * localRotation_).normalized();
+    rotationAt_ = changes_;
+  }
+  return rotation_;
 }
 
 void Transform::setRotation(Quat world) {

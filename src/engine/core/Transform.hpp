@@ -67,6 +67,11 @@ class Transform {
   }
   static inline uint64_t changes_ = 0;
   uint64_t changedAt_ = 0;
+  // The place and turn in the world as last worked out, and the count then: still right while
+  // nothing along the parents has changed since. Only the main thread reads transforms.
+  mutable Vec3 position_{};
+  mutable Quat rotation_{};
+  mutable uint64_t positionAt_ = 0, rotationAt_ = 0;
 
   GameObject& owner_;
   Vec3 localPosition_{};

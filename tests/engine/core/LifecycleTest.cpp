@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/World.hpp"
@@ -279,6 +281,73 @@ TEST_F(LifecycleTest, TransformFollowsItsParent) {
   child->setParent(nullptr);
   EXPECT_NEAR(child->transform().position().x, 0, 1e-5);
   EXPECT_NEAR(child->transform().eulerAngles().z, 90, 1e-3);
+}
+
+// A child's place in the world, once read, follows every later change up its parents: each
+// read gives what working it out afresh gives, to the bit.
+TEST_F(LifecycleTest, AChildsPlaceFollowsEveryChangeAboveIt) {
+  load("emptyscene");
+  GameObject* top = World::get().createObject("Top");
+  GameObject* middle = World::get().createObject("Middle", top);
+  GameObject* child = World::get().createObject("Child", middle);
+  GameObject* other = World::get().createObject("Other");
+  child->transform().setLocalPosition({1, 0.5f, 0});
+  child->transform().setLocalEulerAngles({0, 0, 10});
+  auto afresh = [&] {
+    // The same sums: the place carried up through each parent, the turn built down from the top.
+    std::vector<engine::Transform*> up;
+    for (engine::Transform* t = child->transform().parent(); t; t = t->parent())
+      up.push_back(t);
+    engine::Vec3 p = child->transform().localPosition();
+    for (engine::Transform* t : up)
+      p = t->localPosition() + t->localRotation() * engine::scale(t->localScale(), p);
+    engine::Quat q = up.back()->localRotation();
+    for (size_t i = up.size() - 1; i-- > 0;)
+      q = (q * up[i]->localRotation()).normalized();
+    q = (q * child->transform().localRotation()).normalized();
+    return std::pair{p, q};
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> changes{
+      {"nothing", [] {}},
+      {"top moved",
+       [&] {
+         top->transform().setLocalPosition({3, -1, 2});
+       }},
+      {"top turned",
+       [&] {
+         top->transform().setLocalEulerAngles({0, 0, 90});
+       }},
+      {"middle scaled",
+       [&] {
+         middle->transform().setLocalScale({2, 0.5f, 1});
+       }},
+      {"middle turned",
+       [&] {
+         middle->transform().setLocalEulerAngles({30, 0, 45});
+       }},
+      {"child moved",
+       [&] {
+         child->transform().setLocalPosition({-2, 1, 0});
+       }},
+      {"put under another", [&] { child->setParent(other, false); }},
+      {"the other moved",
+       [&] {
+         other->transform().setLocalPosition({0, 7, 0});
+       }},
+      {"back under middle", [&] { child->setParent(middle, false); }},
+      {"top moved again",
+       [&] {
+         top->transform().setLocalPosition({-4, 0, 0});
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    child->transform().position();  // read before the change
+    child->transform().rotation();
+    change();
+    auto [p, q] = afresh();
+    EXPECT_EQ(child->transform().position(), p) << what;
+    EXPECT_EQ(child->transform().rotation(), q) << what;
+  }
 }
 
 }  // namespace
