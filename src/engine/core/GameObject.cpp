@@ -74,7 +74,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
   } else {
     World::get().scene().adopt(std::move(owned));
   }
-  transform_.parentChanged();
+  transform_.placementChanged();
   if (worldPositionStays) {
     transform_.setPosition(pos);
     transform_.setRotation(rot);

@@ -58,7 +58,9 @@ class Transform {
   // world may have changed since a moment, without working the place out.
   static uint64_t changeCount() { return changes_; }
   uint64_t lastChange() const;
-  void parentChanged() { changed(); }
+  // Something that places the object besides its local fields changed: its parent, or its
+  // rectangle on an interface.
+  void placementChanged() { changed(); }
 
  private:
   void changed() {

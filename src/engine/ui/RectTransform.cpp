@@ -9,29 +9,30 @@
 
 namespace engine {
 
+// Each setter counts as a change of the object's placement, which also asks for a redraw.
 void RectTransform::stretch(float inset) {
   anchorMin = {0, 0};
   anchorMax = {1, 1};
   anchoredPosition = {};
   sizeDelta = {-2 * inset, -2 * inset};
-  Screen::requestRedraw();
+  transform().placementChanged();
 }
 
 void RectTransform::setAnchors(Vec2 min, Vec2 max) {
   if (min == anchorMin && max == anchorMax) return;
   anchorMin = min;
   anchorMax = max;
-  Screen::requestRedraw();
+  transform().placementChanged();
 }
 void RectTransform::setAnchoredPosition(Vec2 p) {
   if (p == anchoredPosition) return;
   anchoredPosition = p;
-  Screen::requestRedraw();
+  transform().placementChanged();
 }
 void RectTransform::setSize(Vec2 s) {
   if (s == sizeDelta) return;
   sizeDelta = s;
-  Screen::requestRedraw();
+  transform().placementChanged();
 }
 
 void RectTransform::refreshLinks() const {
@@ -120,11 +121,24 @@ Vec2 RectTransform::screenPosition() const {
 void RectTransform::setScreenPosition(Vec2 pixels) {
   const float k = canvasScale();
   if (k <= 0) return;
+  // Put there before, and nothing it stands on has changed since: it is there still.
+  const Placed now{
+      pixels, k, Screen::width(), Screen::height(), Screen::safeInsets(), World::get().structureVersion()};
+  if (placedAt_ != 0 && now == placed_ && transform().lastChange() <= placedAt_) return;
   Rect r = screenRectAt(k);
-  Vec2 now{r.x + r.w * pivot.x, r.y + r.h * pivot.y};
-  Vec2 move{(pixels.x - now.x) / k, (pixels.y - now.y) / k};
-  if (std::abs(move.x) < 1e-4f && std::abs(move.y) < 1e-4f) return;
-  setAnchoredPosition(anchoredPosition + move);
+  Vec2 at{r.x + r.w * pivot.x, r.y + r.h * pivot.y};
+  // An offset moves the pivot on screen by the canvas's scale times every scale above it.
+  float sx = k, sy = k;
+  for (const RectTransform* t = parentRectTransform(); t; t = t->parentRectTransform()) {
+    Vec3 s = t->transform().localScale();
+    sx *= s.x;
+    sy *= s.y;
+  }
+  if (sx == 0 || sy == 0) return;  // squashed flat above: no offset puts it anywhere else
+  Vec2 move{(pixels.x - at.x) / sx, (pixels.y - at.y) / sy};
+  if (std::abs(move.x) >= 1e-4f || std::abs(move.y) >= 1e-4f) setAnchoredPosition(anchoredPosition + move);
+  placed_ = now;
+  placedAt_ = Transform::changeCount();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/base/Math.hpp"
+#include "engine/base/Screen.hpp"
 #include "engine/core/Component.hpp"
 
 namespace engine {
@@ -17,6 +18,8 @@ class RectTransform final : public Component {
   Vec2 pivot{0.5f, 0.5f};
   Vec2 anchoredPosition{};
   Vec2 sizeDelta{100, 100};
+  // Set the fields directly only while building; once the element is shown, change them through
+  // the setters, which tell what keeps a placement worked out (setScreenPosition's below).
 
   // Fills: anchored to the parent's corners, no offset.
   void stretch(float inset = 0);
@@ -43,6 +46,18 @@ class RectTransform final : public Component {
   // are looked up once per change instead of walking up the parents every time.
   void refreshLinks() const;
   Rect screenRectAt(float canvasScale) const;
+  // What the last setScreenPosition worked from, and the placement count after it: the same
+  // again, with nothing along the parents changed since, leaves the element where it is.
+  struct Placed {
+    Vec2 pixels;
+    float canvasScale = 0;
+    int screenW = 0, screenH = 0;
+    Screen::Insets insets;
+    uint64_t structure = 0;
+    friend bool operator==(const Placed&, const Placed&) = default;
+  };
+  Placed placed_;
+  uint64_t placedAt_ = 0;
   mutable uint64_t linksVersion_ = 0;
   mutable RectTransform* parentRect_ = nullptr;
   mutable const class Canvas* canvas_ = nullptr;

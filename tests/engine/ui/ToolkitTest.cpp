@@ -78,6 +78,59 @@ TEST_F(ToolkitTest, ElementsSitWhereTheirAnchorsOffsetsAndTheCanvasScalePutThem)
   }
 }
 
+// An element kept on a screen point, as the tables keep their buttons on board points: put there
+// again after any change under it, it is there again.
+TEST_F(ToolkitTest, AnElementPutOnAScreenPointStaysThereWhateverChangesUnderIt) {
+  GameObject* box = nullptr;
+  open([&](GameObject* canvas) {
+    box = w::element(canvas, "Box", {{0.5f, 0.5f}, {0, 0}, {400, 300}});
+    w::element(box, "Pin", {{0, 1}, {0, 0}, {50, 50}, {0.5f, 0.5f}});
+  });
+  auto* pin = engine::World::get().find("Canvas/Box/Pin")->getComponent<engine::RectTransform>();
+  auto* boxRect = box->getComponent<engine::RectTransform>();
+  auto* canvas = engine::World::get().find("Canvas")->getComponent<engine::Canvas>();
+  float customScale = 0;
+  canvas->customScale = [&] { return customScale; };
+  const engine::Vec2 point{300, 1500};
+  const std::vector<std::pair<const char*, std::function<void()>>> changes{
+      {"nothing", [] {}},
+      {"its parent moved",
+       [&] {
+         boxRect->setAnchoredPosition({120, -40});
+       }},
+      {"its parent resized",
+       [&] {
+         boxRect->setSize({600, 500});
+       }},
+      {"its parent re-anchored",
+       [&] {
+         boxRect->setAnchors({0, 0}, {1, 1});
+       }},
+      {"its parent scaled",
+       [&] {
+         box->transform().setLocalScale({1.5f, 1.5f, 1});
+       }},
+      {"its own offset moved",
+       [&] {
+         pin->setAnchoredPosition({10, 10});
+       }},
+      {"the screen resized", [&] { engine::Screen::setSize(720, 1280); }},
+      {"the screen's bands",
+       [&] {
+         engine::Screen::setSafeInsets({90, 30, 0, 0});
+       }},
+      {"the canvas rescaled", [&] { customScale = 0.8f; }},
+      {"put straight on the canvas", [&] { pin->gameObject().setParent(&canvas->gameObject(), false); }},
+  };
+  for (const auto& [what, change] : changes) {
+    pin->setScreenPosition(point);
+    change();
+    pin->setScreenPosition(point);
+    EXPECT_NEAR(pin->screenPosition().x, point.x, 0.01f) << what;
+    EXPECT_NEAR(pin->screenPosition().y, point.y, 0.01f) << what;
+  }
+}
+
 TEST_F(ToolkitTest, ATapReachesTheTopmostButtonThatTakesIt) {
   std::vector<std::string> heard;
   open([&heard](GameObject* canvas) {
