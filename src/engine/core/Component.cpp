@@ -61,7 +61,8 @@ void Component::leaveOut(Pass pass) {
 
 void Component::runEnable() {
   running_ = true;
-  World::get().componentRuns();
+  // One that has started is in the passes already and has nothing left to start.
+  if (!started_) World::get().componentRuns();
   for (auto& [hub, cb] : listens_)
     hub->subscribe(cb);
   onEnable();

@@ -352,12 +352,18 @@ const World::ComponentList& World::passList(uint8_t pass) {
   if (passesDirty_) {
     passesDirty_ = false;
     const uint8_t bits[3] = {Component::kFixedPass, Component::kUpdatePass, Component::kGuiPass};
-    for (int i = 0; i < 3; ++i) {
-      auto list = std::make_shared<std::vector<Component*>>();
-      for (Component* c : *all)
-        if ((c->running_ || c->started_) && !(c->leftOut_ & bits[i])) list->push_back(c);
-      passes_[i] = std::move(list);
+    std::shared_ptr<std::vector<Component*>> lists[3];
+    for (auto& l : lists) {
+      l = std::make_shared<std::vector<Component*>>();
+      l->reserve(all->size());
     }
+    for (Component* c : *all) {
+      if (!c->running_ && !c->started_) continue;
+      for (int i = 0; i < 3; ++i)
+        if (!(c->leftOut_ & bits[i])) lists[i]->push_back(c);
+    }
+    for (int i = 0; i < 3; ++i)
+      passes_[i] = std::move(lists[i]);
   }
   return passes_[pass == Component::kFixedPass ? 0 : pass == Component::kUpdatePass ? 1 : 2];
 }

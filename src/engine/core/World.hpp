@@ -84,7 +84,7 @@ class World {
   void enabledChanged(Component& c);
   // A component's class turned out not to act in a pass.
   void passesChanged() { passesDirty_ = true; }
-  // A component began to run: it joins the passes, and starts if it never has.
+  // A component that has never started began to run: it joins the passes, and starts.
   void componentRuns() {
     passesDirty_ = true;
     startsDue_ = true;
@@ -153,9 +153,9 @@ class World {
   // began with, so components added during the pass wait for the next one.
   std::shared_ptr<const std::vector<Component*>> flat_ = std::make_shared<std::vector<Component*>>();
   // The same, for the fixed, update and interface passes: only the components that run or have
-  // started (one never started is not called before it runs again), without those whose class
-  // does not act in that pass. Rebuilt when one is enabled, after a structure change, and when
-  // one is found idle; a pass still checks that each runs and has started.
+  // started (one never started is not called before it runs), without those whose class does
+  // not act in that pass. Rebuilt when one never started begins to run, after a structure
+  // change, and when one is found idle; a pass still checks that each runs and has started.
   bool passesDirty_ = true;
   // Set when a component begins to run: until then no waiting component can start, and the
   // frame need not look through those waiting (hidden panels never opened).

@@ -431,6 +431,11 @@ TEST_F(LifecycleTest, EachPassCallsTheComponentsThatActInItInFrameOrder) {
                                                 "new.onGUI", "from.onGUI"}))
         << "frame " << frame;
   }
+  // Enabled again, it is back in its place.
+  b->getComponent<UpdateAndGui>()->setEnabled(true);
+  frames(1);
+  EXPECT_EQ(take(), (std::vector<std::string>{"u.update", "new.update", "ug.update", "from.update",
+                                              "late.update", "new.onGUI", "ug.onGUI", "from.onGUI"}));
 }
 
 }  // namespace
