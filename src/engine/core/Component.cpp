@@ -55,7 +55,7 @@ void Component::onGUI() {
 }
 
 void Component::leaveOut(Pass pass) {
-  leftOut_ |= pass;
+  leftOut_ |= uint8_t(1u << pass);
   World::get().passesChanged();
 }
 

@@ -102,7 +102,7 @@ class Component : public Object {
   void runEnable();
   void runDisable();
   void reportUnwired(std::string_view fieldName) const;
-  enum Pass : uint8_t { kFixedPass = 1, kUpdatePass = 2, kGuiPass = 4 };
+  enum Pass : uint8_t { kFixedPass, kUpdatePass, kGuiPass };
   void leaveOut(Pass pass);
 
   std::vector<std::pair<HubList*, HubCallback>> listens_;
@@ -113,7 +113,7 @@ class Component : public Object {
   bool running_ = false;
   bool started_ = false;
   bool destroyRequested_ = false;
-  uint8_t leftOut_ = 0;  // the World's passes whose hook this class does not override
+  uint8_t leftOut_ = 0;  // a bit for each pass (1 << Pass) whose hook this class does not override
 };
 
 }  // namespace engine

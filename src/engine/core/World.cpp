@@ -347,11 +347,10 @@ const std::shared_ptr<const std::vector<Component*>>& World::components() {
   return flat_;
 }
 
-const World::ComponentList& World::passList(uint8_t pass) {
+const World::ComponentList& World::passList(Component::Pass pass) {
   const ComponentList& all = components();
   if (passesDirty_) {
     passesDirty_ = false;
-    const uint8_t bits[3] = {Component::kFixedPass, Component::kUpdatePass, Component::kGuiPass};
     std::shared_ptr<std::vector<Component*>> lists[3];
     for (auto& l : lists) {
       l = std::make_shared<std::vector<Component*>>();
@@ -360,16 +359,16 @@ const World::ComponentList& World::passList(uint8_t pass) {
     for (Component* c : *all) {
       if (!c->running_ && !c->started_) continue;
       for (int i = 0; i < 3; ++i)
-        if (!(c->leftOut_ & bits[i])) lists[i]->push_back(c);
+        if (!(c->leftOut_ & (1u << i))) lists[i]->push_back(c);
     }
     for (int i = 0; i < 3; ++i)
       passes_[i] = std::move(lists[i]);
   }
-  return passes_[pass == Component::kFixedPass ? 0 : pass == Component::kUpdatePass ? 1 : 2];
+  return passes_[pass];
 }
 
 template <class Fn>
-void World::forEachRunning(uint8_t pass, Fn&& fn) {
+void World::forEachRunning(Component::Pass pass, Fn&& fn) {
   // Objects are freed only at the end of the frame, so the pointers stay valid here; the pass
   // keeps the list it began with alive even if the structure changes under it.
   ComponentList list = passList(pass);

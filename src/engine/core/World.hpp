@@ -127,9 +127,9 @@ class World {
   void runStarts();
   const std::shared_ptr<const std::vector<Component*>>& components();
   using ComponentList = std::shared_ptr<const std::vector<Component*>>;
-  const ComponentList& passList(uint8_t pass);
+  const ComponentList& passList(Component::Pass pass);
   template <class Fn>
-  void forEachRunning(uint8_t pass, Fn&& fn);
+  void forEachRunning(Component::Pass pass, Fn&& fn);
 
   Clock clock_;
   Scheduler scheduler_;

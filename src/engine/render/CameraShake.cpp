@@ -9,20 +9,25 @@
 
 namespace engine {
 
+namespace {
 // Smooth wobble in -1..1: the sum over the rates of weight * sin(rate t + phase) / 2, the phases
 // different for each axis and shake; sin(x + p) = sin x cos p + cos x sin p.
+constexpr float kRates[3] = {1.0f, 1.73f, 2.91f};
+constexpr float kPhaseScale[3] = {1.0f, 2.1f, 3.7f};
+constexpr float kWeight[3] = {1.0f, 0.6f, 0.4f};
+}  // namespace
+
 void CameraShake::shakeOnce(float magnitude, float roughness, float fadeIn, float fadeOut) {
   Shake s;
   s.magnitude = magnitude;
   s.roughness = roughness;
   s.fadeIn = std::max(fadeIn, 0.0f);
   s.fadeOut = std::max(fadeOut, 1e-3f);
-  const float phaseScale[3] = {1.0f, 2.1f, 3.7f}, weight[3] = {1.0f, 0.6f, 0.4f};
   for (int axis = 0; axis < 3; ++axis) {
     const float a = nextSeed_ * 17.3f + float(axis) * 5.1f;
     for (int k = 0; k < 3; ++k) {
-      s.bySine[axis][k] = weight[k] * std::cos(a * phaseScale[k]) / 2;
-      s.byCosine[axis][k] = weight[k] * std::sin(a * phaseScale[k]) / 2;
+      s.bySine[axis][k] = kWeight[k] * std::cos(a * kPhaseScale[k]) / 2;
+      s.byCosine[axis][k] = kWeight[k] * std::sin(a * kPhaseScale[k]) / 2;
     }
   }
   shakes_.push_back(s);

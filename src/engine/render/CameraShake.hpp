@@ -25,7 +25,6 @@ class CameraShake : public Component {
   // Each axis wobbles as three sines at fixed rates, shifted by phases of the shake's own. The
   // phases' sines and cosines are worked out once, so a frame takes three sines and cosines a
   // shake rather than nine sines.
-  static constexpr float kRates[3] = {1.0f, 1.73f, 2.91f};
   struct Shake {
     float magnitude = 0, roughness = 0, fadeIn = 0, fadeOut = 0, age = 0;
     float bySine[3][3], byCosine[3][3];  // [axis][rate]: the weights of sin(rate t), cos(rate t)
