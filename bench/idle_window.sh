@@ -22,10 +22,10 @@ sleep 0.5
 DISPLAY=:93 "$bin" --data-dir "$data" --scene "$scene" 2>/dev/null &
 game=$!
 sleep "$warm"  # the opening animations end
-ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
-t0=$(ticks)
+# Nanoseconds run by all of its threads (none starts or ends at rest), finer than clock ticks.
+ran() { cat /proc/"$game"/task/*/schedstat | awk '{s += $1} END {print s}'; }
+t0=$(ran)
 sleep 10
-t1=$(ticks)
+t1=$(ran)
 kill $game
-hz=$(getconf CLK_TCK)
-echo "idle window ($scene): $(( (t1 - t0) * 1000 / hz / 10 )) ms of CPU a second ($(awk "BEGIN{print ($t1-$t0)/$hz/10*100}")% of one core)"
+echo "idle window ($scene): $(awk "BEGIN{printf \"%.1f ms of CPU a second (%.2f%% of one core)\", ($t1-$t0)/1e7, ($t1-$t0)/1e8}")"

@@ -82,6 +82,7 @@ class WindowGame {
   void keyDown(const SDL_KeyboardEvent& k);
   void windowEvent(const SDL_WindowEvent& w);
   void present();
+  void sendGlFrame(bool afterRest);
   void loop();
   void close();
 
@@ -93,7 +94,14 @@ class WindowGame {
   bool running_ = true;
   bool audioTried_ = false;
   // Frames in a row that drew nothing and took no input: past kRestingFrames the game is at rest.
+  static constexpr int kRestingFrames = 6;
   int restingFrames_ = 0;
+  // Through OpenGL: a frame drawn after a rest (the countdown's tick) is sent to the window in
+  // the parts that changed, and the back buffer, not swapped, still holds it for the next one.
+  // Frames that follow each other are swapped, in step with the display.
+  bool glParts_ = false;
+  bool backHoldsLast_ = false;
+  bool sentInParts_ = false;  // said once in the log
 };
 
 int WindowGame::run(const std::string& startScene) {
@@ -182,6 +190,9 @@ bool WindowGame::startWithRenderer(const std::string& startScene) {
   renderer_->adopt(std::move(prefetch));
   renderer_->layers()->persistent = ownPixels_;
   if (ownPixels_) renderer_->layers()->setOwnPixels(SDL_GetWindowSurface(window_));
+  SDL_RendererInfo info{};
+  glParts_ = !ownPixels_ && SDL_GetRendererInfo(sdl_, &info) == 0 && std::strcmp(info.name, "opengl") == 0;
+  renderer_->layers()->inParts = glParts_;
   syncSize(sdl_);
   engine::Screen::requestRedraw();
   return true;
@@ -341,6 +352,7 @@ void WindowGame::present() {
     ++restingFrames_;
     return;
   }
+  const bool afterRest = restingFrames_ >= kRestingFrames;
   restingFrames_ = 0;
   // While only a flourish plays (the reward button's wobble), every other frame is enough: it
   // stays smooth at 30 a second, and what else changed shows a frame later.
@@ -348,8 +360,11 @@ void WindowGame::present() {
     engine::Screen::requestRedraw();
     return;
   }
+  renderer_->layers()->holdsLast = backHoldsLast_;
   renderer_->drawFrame();
-  if (ownPixels_) {
+  if (glParts_) {
+    sendGlFrame(afterRest);
+  } else if (ownPixels_) {
     const auto& areas = renderer_->layers()->updatedAreas();
     std::vector<SDL_Rect> sent;
     for (const SDL_Rect& r : areas)
@@ -358,8 +373,10 @@ void WindowGame::present() {
       SDL_UpdateWindowSurface(window_);
     else if (!sent.empty())
       SDL_UpdateWindowSurfaceRects(window_, sent.data(), int(sent.size()));
+    SDL_RenderPresent(sdl_);
+  } else {
+    SDL_RenderPresent(sdl_);
   }
-  SDL_RenderPresent(sdl_);
   // The sound device opens once the first frame is up (on a machine without a sound card,
   // finding that out takes a while); a sound asked for before then is not heard.
   if (!audioTried_) {
@@ -368,15 +385,31 @@ void WindowGame::present() {
   }
 }
 
+void WindowGame::sendGlFrame(bool afterRest) {
+  const auto& areas = renderer_->layers()->updatedAreas();
+  if (afterRest && !areas.empty()) {
+    SDL_RenderFlush(sdl_);
+    if (engine::host::presentAreas(window_, areas)) {
+      if (!backHoldsLast_ && !sentInParts_)
+        engine::DevLog::info("The window is sent only what changes at rest.");
+      sentInParts_ = true;
+      backHoldsLast_ = true;
+      return;
+    }
+    glParts_ = renderer_->layers()->inParts = false;  // the system cannot: every frame is swapped
+  }
+  SDL_RenderPresent(sdl_);
+  backHoldsLast_ = false;  // a swapped back buffer holds nothing known
+}
+
 void WindowGame::loop() {
   auto& world = engine::World::get();
   const Uint64 frequency = SDL_GetPerformanceFrequency();
-  // At rest the frames come 20 a second, not 60: what changes next is drawn at most 50 ms late
-  // and at full rate from then on, and input wakes the wait at once. The time the game's own
-  // frames and the wake-ups take at rest is a third of what it was.
-  constexpr int kRestingFrames = 6;
+  // At rest the frames come 10 a second, not 60: what changes next is drawn at most 100 ms late
+  // and at full rate from then on, and input wakes the wait at once. Each wake-up costs the X
+  // connection's poll and the frame, so fewer of them is most of what a game at rest saves.
   while (running_) {
-    const Uint64 frameTicks = frequency / (restingFrames_ >= kRestingFrames ? 20 : 60);
+    const Uint64 frameTicks = frequency / (restingFrames_ >= kRestingFrames ? 10 : 60);
     Uint64 began = SDL_GetPerformanceCounter();
     world.frame();
     Uint64 spent = SDL_GetPerformanceCounter() - began;

@@ -2,6 +2,7 @@
 // changed over the last frame's pixels, are the frames drawn plainly, pixel for pixel, while
 // things move, appear and go: the menu's wobbling button, a slot machine spin behind its cabinet,
 // dice thrown across the roller's tray under its camera's shake, a panel opening over a table.
+// So is what a window through OpenGL shows when some frames are sent to it in parts.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -23,6 +24,46 @@ namespace {
 
 using testing_support::Offscreen;
 
+bool samePixels(const SDL_Surface* a, const SDL_Surface* b) {
+  for (int y = 0; y < a->h; ++y)
+    if (std::memcmp(static_cast<const char*>(a->pixels) + y * a->pitch,
+                    static_cast<const char*>(b->pixels) + y * b->pitch, size_t(a->w) * 4) != 0)
+      return false;
+  return true;
+}
+
+// A window drawn through OpenGL: a frame after a rest is sent to the screen in the parts that
+// changed, and the back buffer still holds it for the next frame; any other frame is swapped,
+// after which the back buffer holds nothing known (here, magenta).
+struct SentInParts {
+  Offscreen back;
+  SDL_Surface* screen;
+  bool holds = false;
+  int sentInParts = 0;
+  SentInParts(int w, int h)
+      : back(w, h, true), screen(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+    SDL_SetSurfaceBlendMode(back.surface, SDL_BLENDMODE_NONE);
+    back.renderer.layers()->inParts = true;
+  }
+  ~SentInParts() { SDL_FreeSurface(screen); }
+  SentInParts(const SentInParts&) = delete;
+  SentInParts& operator=(const SentInParts&) = delete;
+  void draw(bool afterRest) {
+    back.renderer.layers()->holdsLast = holds;
+    back.draw();
+    std::vector<SDL_Rect> areas = back.renderer.layers()->updatedAreas();
+    holds = afterRest && !areas.empty();
+    if (holds) {
+      ++sentInParts;
+      for (SDL_Rect& r : areas)
+        if (r.w > 0 && r.h > 0) SDL_BlitSurface(back.surface, &r, screen, &r);
+      return;
+    }
+    SDL_BlitSurface(back.surface, nullptr, screen, nullptr);
+    SDL_FillRect(back.surface, nullptr, 0xFFFF00FFu);
+  }
+};
+
 class FrameLayersTest : public testing_support::GameTest {
  protected:
   void tap(const std::string& path) {
@@ -33,13 +74,20 @@ class FrameLayersTest : public testing_support::GameTest {
   // Plays frames, drawing each both ways; returns how many were put together from a kept picture.
   // own draws into pixels it keeps from frame to frame, as a window without a graphics card does.
   int moved = 0;  // frames whose shaken world both moved their last picture
-  int compare(Offscreen& layered, Offscreen& own, Offscreen& plain, int frameCount, const char* what) {
+  int compare(Offscreen& layered, Offscreen& own, SentInParts& sent, Offscreen& plain, int frameCount,
+              const char* what) {
     int fromKept = 0;
     for (int f = 0; f < frameCount; ++f) {
       frames(1);
       layered.draw();
       own.draw();
+      // Sent in parts twice, then swapped: each way follows each other way.
+      sent.draw(f % 3 != 2);
       plain.draw();
+      if (!samePixels(sent.screen, plain.surface)) {
+        ADD_FAILURE() << what << ": frame " << f << " shows differently when sent in parts";
+        return fromKept;
+      }
       fromKept += layered.renderer.layers()->lastFrame().fromKept;
       fromKept += own.renderer.layers()->lastFrame().fromKept;
       moved += layered.renderer.layers()->lastFrame().moved && own.renderer.layers()->lastFrame().moved;
@@ -80,13 +128,15 @@ TEST_F(FrameLayersTest, LayeredFramesAreThePlainFramesPixelForPixel) {
     engine::Screen::setSize(c.w, c.h);
     load(c.scene);
     Offscreen layered(c.w, c.h, true), own(c.w, c.h, true), plain(c.w, c.h, false);
+    SentInParts sent(c.w, c.h);
     own.renderer.layers()->persistent = true;
     own.renderer.layers()->setOwnPixels(own.surface);
-    int kept = compare(layered, own, plain, 20, "before the taps");
+    int kept = compare(layered, own, sent, plain, 20, "before the taps");
     for (const char* t : c.taps)
       tap(t);
-    kept += compare(layered, own, plain, c.frames, "after the taps");
+    kept += compare(layered, own, sent, plain, c.frames, "after the taps");
     EXPECT_GT(kept, 0) << "some frames come from a kept picture";
+    EXPECT_GT(sent.sentInParts, 0) << "some frames are sent in the parts that changed";
   }
   EXPECT_GT(moved, 0) << "the roller's shake moves the picture it keeps, and the pixels it drew";
 }

@@ -88,6 +88,7 @@ void FrameLayers::forget() {
   ages_.clear();
   lastCandidate_.clear();
   kept_.clear();
+  last_.clear();
   drewBefore_ = false;
 }
 
@@ -464,15 +465,16 @@ bool FrameLayers::ensureTarget() {
   return keptPicture_ != nullptr;
 }
 
-// Matches the kept picture's ops, in order, to this frame's: in[i] is the picture's op that op i
-// is, or -1; the picture's ops not drawn this frame add their areas to stale, where the picture
-// moved by (mx, my) puts them.
-std::vector<int> FrameLayers::match(std::vector<SDL_Rect>& stale, int mx, int my) const {
+// Matches a held picture's ops (the kept one's, or the last frame's), in order, to this frame's:
+// in[i] is the picture's op that op i is, or -1; the picture's ops not drawn this frame add their
+// areas to stale, where the picture moved by (mx, my) puts them.
+std::vector<int> FrameLayers::match(const std::vector<Kept>& held, std::vector<SDL_Rect>& stale, int mx,
+                                    int my) const {
   std::vector<int> in(ops_.size(), -1);
   auto moved = [&](SDL_Rect r) { return SDL_Rect{r.x + mx, r.y + my, r.w, r.h}; };
   std::unordered_map<uint64_t, std::vector<size_t>> at;
-  for (size_t j = 0; j < kept_.size(); ++j)
-    at[kept_[j].hash].push_back(j);
+  for (size_t j = 0; j < held.size(); ++j)
+    at[held[j].hash].push_back(j);
   size_t next = 0;  // the picture's ops before this one are matched or stale
   for (size_t i = 0; i < ops_.size(); ++i) {
     auto it = at.find(ops_[i].hash);
@@ -480,12 +482,12 @@ std::vector<int> FrameLayers::match(std::vector<SDL_Rect>& stale, int mx, int my
     auto j = std::lower_bound(it->second.begin(), it->second.end(), next);
     if (j == it->second.end()) continue;
     for (size_t k = next; k < *j; ++k)
-      stale.push_back(moved(kept_[k].bounds));
+      stale.push_back(moved(held[k].bounds));
     in[i] = int(*j);
     next = *j + 1;
   }
-  for (size_t k = next; k < kept_.size(); ++k)
-    stale.push_back(moved(kept_[k].bounds));
+  for (size_t k = next; k < held.size(); ++k)
+    stale.push_back(moved(held[k].bounds));
   return in;
 }
 
@@ -612,14 +614,15 @@ void FrameLayers::redrawAll(const std::vector<SDL_Rect>& areas, SDL_Color backgr
 // once it is moved with the clear (the world's shift) by (mx, my): what moved with it needs
 // nothing; what stood still is drawn again where the picture put it and where it is, and so are
 // what changed and the edges the moved picture leaves bare. False when drawing it all is no dearer.
-bool FrameLayers::changedAreas(int mx, int my, std::vector<SDL_Rect>& areas) const {
-  std::vector<int> in = match(areas, mx, my);
+bool FrameLayers::changedAreas(const std::vector<Kept>& held, int mx, int my,
+                               std::vector<SDL_Rect>& areas) const {
+  std::vector<int> in = match(held, areas, mx, my);
   for (size_t i = 0; i < ops_.size(); ++i) {
     if (in[i] < 0) {
       areas.push_back(ops_[i].bounds);
       continue;
     }
-    const Kept& k = kept_[size_t(in[i])];
+    const Kept& k = held[size_t(in[i])];
     if (ops_[i].dx - k.dx != mx || ops_[i].dy - k.dy != my) {
       areas.push_back({k.bounds.x + mx, k.bounds.y + my, k.bounds.w, k.bounds.h});
       areas.push_back(ops_[i].bounds);
@@ -700,17 +703,45 @@ bool FrameLayers::moveOwnPixels(int mx, int my) {
   return true;
 }
 
+// Drawn over a held picture: areas drawn again, and whether the picture was moved.
+void FrameLayers::drewOver(size_t areas, bool moved) {
+  stats_.drawn = areas;
+  stats_.fromKept = true;
+  stats_.moved = moved;
+}
+
+void FrameLayers::drawAll() {
+  for (const Op& op : ops_)
+    run(op);
+}
+
+// This frame is the last one now, and no clip is left on the target.
+void FrameLayers::finishFrame() {
+  last_.clear();
+  for (const Op& op : ops_)
+    last_.push_back({op.hash, op.bounds, op.dx, op.dy});
+  drewBefore_ = true;
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  runClipped_ = false;
+}
+
+// Where this frame differs from the last, with the world's shift between them in (mx, my);
+// false when the last is unknown or differs almost everywhere.
+bool FrameLayers::sinceLast(int& mx, int& my, std::vector<SDL_Rect>& areas) const {
+  mx = my = 0;
+  if (!enabled || !drewBefore_ || ops_.empty() || ops_[0].kind != Op::Clear || last_.empty() ||
+      last_[0].hash != ops_[0].hash)
+    return false;
+  mx = ops_[0].dx - last_[0].dx;
+  my = ops_[0].dy - last_[0].dy;
+  return changedAreas(last_, mx, my, areas);
+}
+
 void FrameLayers::endPersistent() {
   updated_.clear();
   std::vector<SDL_Rect> areas;
-  bool partly = enabled && drewBefore_ && !ops_.empty() && ops_[0].kind == Op::Clear && !kept_.empty() &&
-                kept_[0].hash == ops_[0].hash;
   int mx = 0, my = 0;
-  if (partly) {
-    mx = ops_[0].dx - kept_[0].dx;
-    my = ops_[0].dy - kept_[0].dy;
-    partly = changedAreas(mx, my, areas);
-  }
+  bool partly = sinceLast(mx, my, areas);
   // A moved world moves the last frame in place, when its pixels are at hand; else it is drawn whole.
   if (partly && (mx || my)) partly = moveOwnPixels(mx, my);
   if (partly) {
@@ -720,20 +751,11 @@ void FrameLayers::endPersistent() {
       updated_.clear();  // all of it moved: all of it is sent
     else if (updated_.empty())
       updated_.push_back({0, 0, 0, 0});  // nothing changed: nothing to send
-    stats_.drawn = areas.size();
-    stats_.fromKept = true;
-    stats_.moved = mx || my;
+    drewOver(areas.size(), mx || my);
   } else {
-    for (const Op& op : ops_)
-      run(op);
+    drawAll();
   }
-  // This frame is what the target holds now.
-  kept_.clear();
-  for (const Op& op : ops_)
-    kept_.push_back({op.hash, op.bounds, op.dx, op.dy});
-  drewBefore_ = true;
-  SDL_RenderSetClipRect(sdl_, nullptr);
-  runClipped_ = false;
+  finishFrame();  // what the target holds now
 }
 
 void FrameLayers::end() {
@@ -777,31 +799,39 @@ void FrameLayers::end() {
   runClipped_ = false;
   SDL_RenderSetClipRect(sdl_, nullptr);
 
-  // From the kept picture: copied, then every area where this frame differs from it drawn again
-  // from the clear up, with everything that touches it, in order.
-  // The kept picture moves with the clear: the world's shift.
-  std::vector<SDL_Rect> areas;
-  bool fromKept = false;
-  int mx = 0, my = 0;
-  if (enabled && clearFirst && !kept_.empty() && keptPicture_ && kept_[0].hash == ops_[0].hash) {
-    mx = ops_[0].dx - kept_[0].dx;
-    my = ops_[0].dy - kept_[0].dy;
-    fromKept = changedAreas(mx, my, areas);
-  }
-  if (fromKept) {
-    SDL_Rect to{mx, my, width_, height_};
-    SDL_RenderCopy(sdl_, keptPicture_, nullptr, &to);
-    for (const SDL_Rect& r : areas)
-      redraw(r, ops_[0].color);
-    stats_.drawn = areas.size();
-    stats_.fromKept = true;
-    stats_.moved = mx || my;
+  // Where it differs from the last frame, for a target that can be sent in parts.
+  updated_.clear();
+  std::vector<SDL_Rect> changed;
+  int lx = 0, ly = 0;
+  if (inParts && sinceLast(lx, ly, changed) && !lx && !ly)
+    updated_ = changed.empty() ? std::vector<SDL_Rect>{{0, 0, 0, 0}} : changed;
+  if (holdsLast && !updated_.empty()) {
+    // The target still has the last frame: only where this one differs is drawn.
+    redrawAll(changed, ops_[0].color);
+    drewOver(changed.size(), false);
   } else {
-    for (const Op& op : ops_)
-      run(op);
+    // From the kept picture: copied, then every area where this frame differs from it drawn again
+    // from the clear up, with everything that touches it, in order.
+    // The kept picture moves with the clear: the world's shift.
+    std::vector<SDL_Rect> areas;
+    bool fromKept = false;
+    int mx = 0, my = 0;
+    if (enabled && clearFirst && !kept_.empty() && keptPicture_ && kept_[0].hash == ops_[0].hash) {
+      mx = ops_[0].dx - kept_[0].dx;
+      my = ops_[0].dy - kept_[0].dy;
+      fromKept = changedAreas(kept_, mx, my, areas);
+    }
+    if (fromKept) {
+      SDL_Rect to{mx, my, width_, height_};
+      SDL_RenderCopy(sdl_, keptPicture_, nullptr, &to);
+      for (const SDL_Rect& r : areas)
+        redraw(r, ops_[0].color);
+      drewOver(areas.size(), mx || my);
+    } else {
+      drawAll();
+    }
   }
-  SDL_RenderSetClipRect(sdl_, nullptr);
-  runClipped_ = false;
+  finishFrame();
 }
 
 }  // namespace engine

@@ -25,6 +25,12 @@ class FrameLayers {
   // The target keeps its pixels from one frame to the next (a window's own surface): each frame
   // then draws again only where it differs from the last, and says where in updatedAreas.
   bool persistent = false;
+  // Without persistent: the target may be sent to the screen in parts (a window through OpenGL),
+  // so updatedAreas says where each frame differs from the last. With holdsLast, set before a
+  // frame, the target still holds the last frame (its back buffer was sent in parts, not
+  // swapped), and only where this one differs is drawn.
+  bool inParts = false;
+  bool holdsLast = false;
   // With persistent: the target's pixels, when they are a plain surface (a window's own, or a
   // screenshot's), so a shaken world can be moved over them in place instead of drawn whole.
   void setOwnPixels(SDL_Surface* s) { ownPixels_ = s; }
@@ -71,11 +77,17 @@ class FrameLayers {
     bool moved = false;  // the held picture was moved with a shaken world
   };
   const Stats& lastFrame() const { return stats_; }
-  // With persistent: the areas the last frame drew, or empty when it drew everything.
+  // With persistent or inParts: where the last frame differs from the one before ({0, 0, 0, 0}
+  // alone: nowhere), or empty when it differs everywhere or the one before is unknown.
   const std::vector<SDL_Rect>& updatedAreas() const { return updated_; }
 
  private:
   struct Op;
+  struct Kept {
+    uint64_t hash;
+    SDL_Rect bounds;
+    int dx, dy;  // the shift it was drawn with
+  };
   void record(Op op);
   void run(const Op& op, const SDL_Rect* within = nullptr);
   bool ensureTarget();
@@ -85,7 +97,7 @@ class FrameLayers {
   bool clipped_ = false;
   SDL_Rect clip_{};
   std::vector<Op> ops_;
-  std::vector<int> match(std::vector<SDL_Rect>& stale, int mx, int my) const;
+  std::vector<int> match(const std::vector<Kept>& held, std::vector<SDL_Rect>& stale, int mx, int my) const;
   void mergeAreas(std::vector<SDL_Rect>& areas) const;
   struct Part {
     const Op* op;  // null: hidden, left out
@@ -96,16 +108,15 @@ class FrameLayers {
   void redraw(const SDL_Rect& area, SDL_Color background, const std::vector<Part>& parts,
               bool backgroundShows);
   void redrawAll(const std::vector<SDL_Rect>& areas, SDL_Color background);
-  bool changedAreas(int mx, int my, std::vector<SDL_Rect>& areas) const;
+  bool changedAreas(const std::vector<Kept>& held, int mx, int my, std::vector<SDL_Rect>& areas) const;
+  bool sinceLast(int& mx, int& my, std::vector<SDL_Rect>& areas) const;
+  void drewOver(size_t areas, bool moved);
+  void drawAll();
+  void finishFrame();
   bool moveOwnPixels(int mx, int my);
   SDL_Surface* ownPixels_ = nullptr;
   void endPersistent();
 
-  struct Kept {
-    uint64_t hash;
-    SDL_Rect bounds;
-    int dx, dy;  // the shift it was drawn with
-  };
   int shiftX_ = 0, shiftY_ = 0;
   SDL_Texture* scratch_ = nullptr;  // what the CPU drew, copied in from here
   int scratchW_ = 0, scratchH_ = 0;
@@ -125,9 +136,10 @@ class FrameLayers {
   std::unordered_map<uint64_t, int> ages_;  // by op hash: frames running it has been drawn
   std::vector<uint64_t> lastCandidate_;     // what the last frame found worth keeping
   std::vector<Kept> kept_;                  // what the kept picture holds, in order
+  std::vector<Kept> last_;                  // what the last frame drew, in order
   SDL_Texture* keptPicture_ = nullptr;
   std::vector<SDL_Rect> updated_;
-  bool drewBefore_ = false;  // persistent: the target holds the last frame
+  bool drewBefore_ = false;  // last_ is the last frame
   Stats stats_;
   // While running ops: the clip in force on the current target.
   bool runClipped_ = false;

@@ -1,6 +1,9 @@
 #pragma once
+#include <SDL.h>
+
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // What the game asks of the system it runs on, answered by each build in its own way: the
 // desktop's (SDL and the file system) or the browser's (the page around the game). Nothing above
@@ -21,6 +24,10 @@ void preferredWindowSize(int& width, int& height);
 void prepareWindow();
 // Between two frames: waits up to ms for input, and lets the host draw and handle its events.
 void waitForNextFrame(int ms);
+// Sends only these areas of a window drawn through OpenGL to the screen, in window pixels, and
+// leaves the back buffer as the frame drew it, so the next frame may draw only where it differs.
+// False where the system cannot: the frame is then swapped whole.
+bool presentAreas(SDL_Window* window, const std::vector<SDL_Rect>& areas);
 // The audio drivers to try, or null for SDL's own choice.
 const char* audioDrivers();
 // Holds the data folder for this process, so a second copy of the game cannot save over this

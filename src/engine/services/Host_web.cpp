@@ -158,6 +158,11 @@ void waitForNextFrame(int) {
   nextAnimationFrame();
 }
 
+// WebGL's drawing buffer is handed to the page whole, each frame.
+bool presentAreas(SDL_Window*, const std::vector<SDL_Rect>&) {
+  return false;
+}
+
 const char* audioDrivers() {
   return nullptr;
 }
