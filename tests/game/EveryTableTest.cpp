@@ -471,7 +471,9 @@ TEST_P(EveryTableTest, TurningTheScreenMidTurnChangesTheArrangementAndTheTurnPla
   EXPECT_NEAR(centre(action).x, tall.x, 4) << "back where it stood";
   EXPECT_NEAR(centre(action).y, tall.y, 4) << "back where it stood";
   endTurn();
-  if (table().balanceLabel) EXPECT_EQ(stored(), wallet());
+  if (table().balanceLabel) {
+    EXPECT_EQ(stored(), wallet());
+  }
 }
 
 // A table at rest asks for no redraw: nothing a frame sets again to the value it had (the

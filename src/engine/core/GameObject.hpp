@@ -56,7 +56,8 @@ class GameObject : public Object {
       if (c->destroyRequested_) continue;
       // Nothing derives from a final class, so its type alone says, without a cast's walk.
       if constexpr (std::is_final_v<T>) {
-        if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+        const Component& held = *c;  // a plain name: typeid of a call would warn on clang
+        if (typeid(held) == typeid(T)) return static_cast<T*>(c.get());
       } else if (auto* t = dynamic_cast<T*>(c.get())) {
         return t;
       }

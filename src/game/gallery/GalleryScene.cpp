@@ -73,7 +73,7 @@ namespace {
 struct Gallery {
   engine::Scene& scene;
   GameObject* canvas = nullptr;
-  engine::Ref<engine::Text> status;
+  engine::Ref<engine::Text> status{};
   GameObject* corner = nullptr;  // where the board's bottom rim is
   engine::SpriteRenderer* rink = nullptr;
   // A listener that writes what was pressed.

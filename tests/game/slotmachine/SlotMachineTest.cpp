@@ -492,7 +492,9 @@ TEST_F(AutoSpinTest, TenSpinsCountDownOnTheButtonAtTheChosenStakeAndFace) {
   std::vector<std::string> seen;
   for (int i = 0; i < 60 * 60 && label() != "Auto"; ++i) {
     if (seen.empty() || seen.back() != label()) seen.push_back(label());
-    if (state() != Slot_GameState::SPINNING) EXPECT_EQ(why("Canvas/BetSizeButton"), "not interactable");
+    if (state() != Slot_GameState::SPINNING) {
+      EXPECT_EQ(why("Canvas/BetSizeButton"), "not interactable");
+    }
     frames(1);
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"Stop 9", "Stop 8", "Stop 7", "Stop 6", "Stop 5", "Stop 4",
