@@ -237,8 +237,10 @@ TEST_F(SettingsStoreTest, KilledWritersAlwaysLeaveAValueTheySaved) {
         auto copy = engine::guarded::parseFile(textOf(store.guardedFile()));
         ASSERT_TRUE(copy) << "round " << round;
         auto kept = copy->values.find("savedBalance");
-        if (store.hasKey("savedBalance") || kept != copy->values.end())
+        if (store.hasKey("savedBalance") || kept != copy->values.end()) {
+          ASSERT_TRUE(kept != copy->values.end()) << "round " << round << ": the copy lacks the balance";
           ASSERT_EQ(kept->second, SettingsStore::Value(v)) << "round " << round;
+        }
       }
     }
     EXPECT_TRUE(filesLike("settings.db.damaged-", folder).empty());
@@ -391,14 +393,20 @@ TEST_F(SettingsStoreTest, AFlippedByteInEitherCopyIsFoundAndTheOtherCopyUsed) {
        [](const fs::path& dir) { sqlOn(dir, "UPDATE settings SET value = 4337 WHERE key = 'savedBalance'"); },
        "do not match their seal"},
       {"the store's wallet of the other sign",
-       [](const fs::path& dir) { sqlOn(dir, "UPDATE settings SET value = -4322 WHERE key = 'savedBalance'"); },
+       [](const fs::path& dir) {
+         sqlOn(dir, "UPDATE settings SET value = -4322 WHERE key = 'savedBalance'");
+       },
        "do not match their seal"},
       {"a draw in the store's journal",
        [](const fs::path& dir) {
-         sqlOn(dir, "UPDATE settings SET value = '1;4331;10,0,0,0,0,0;3' WHERE key = 'turnJournal.playscene'");
+         sqlOn(dir,
+               "UPDATE settings SET value = '1;4331;10,0,0,0,0,0;3' WHERE key = 'turnJournal.playscene'");
        },
        "do not match their seal"},
-      {"the store's seal", [](const fs::path& dir) { sqlOn(dir, "UPDATE settings SET value = '3 00000000' WHERE key = 'guardSeal'"); },
+      {"the store's seal",
+       [](const fs::path& dir) {
+         sqlOn(dir, "UPDATE settings SET value = '3 00000000' WHERE key = 'guardSeal'");
+       },
        "do not match their seal"},
       {"the store lost", [](const fs::path& dir) { fs::remove(dir / "settings.db"); }, "are missing"},
       {"the copy's header", flipInCopy(2), "second copy of the guarded values is damaged"},
@@ -422,7 +430,8 @@ TEST_F(SettingsStoreTest, AFlippedByteInEitherCopyIsFoundAndTheOtherCopyUsed) {
     {
       SettingsStore again(dataDir);
       EXPECT_EQ(again.getInt("savedBalance", 1000), 4321);
-      EXPECT_TRUE(errorLines().empty()) << "both copies sound again: " << testing::PrintToString(errorLines());
+      EXPECT_TRUE(errorLines().empty())
+          << "both copies sound again: " << testing::PrintToString(errorLines());
     }
     auto copy = secondCopy();
     ASSERT_TRUE(copy);
@@ -453,7 +462,8 @@ TEST_F(SettingsStoreTest, OfTwoSoundCopiesTheNewerWins) {
     EXPECT_TRUE(logged("are older")) << testing::PrintToString(errorLines());
     std::string older = textOf(dataDir / "settings.guarded");
     store.setInt("savedBalance", 300);
-    std::ofstream(dataDir / "settings.guarded", std::ios::binary) << older;  // stopped before the copy's write
+    std::ofstream(dataDir / "settings.guarded", std::ios::binary)
+        << older;  // stopped before the copy's write
   }
   engine::DevLog::clear();
   SettingsStore store(dataDir);
@@ -521,11 +531,14 @@ TEST_F(SettingsStoreTest, AFlippedByteInTheHeaderOrSchemaNeverLeavesTheStoreUnwr
     bytes[at] ^= 0x21;
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
-    std::ofstream(dataDir / "settings.db", std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+    std::ofstream(dataDir / "settings.db", std::ios::binary)
+        .write(bytes.data(), std::streamsize(bytes.size()));
     std::ofstream(dataDir / "settings.guarded", std::ios::binary) << copy;
     SettingsStore store(dataDir);
     store.setInt("playersCountry", 3);
-    if (!store.canSave() || store.getInt("savedBalance", 0) != 4321) stuck.push_back(std::to_string(at) + ": " + (errorLines().empty() ? "" : errorLines().front().substr(0, 200)));
+    if (!store.canSave() || store.getInt("savedBalance", 0) != 4321)
+      stuck.push_back(std::to_string(at) + ": " +
+                      (errorLines().empty() ? "" : errorLines().front().substr(0, 200)));
     engine::DevLog::clear();
   }
   EXPECT_TRUE(stuck.empty()) << stuck.size() << " flips left it unwritable or lost the wallet, at bytes "

@@ -29,7 +29,9 @@ TEST_F(TurnStatsTest, TurnsAddUpAndTheChartKeepsTheStartAndTheLastHundredWallets
     const int64_t coins = i % 3 == 0 ? 40 : -20;
     wallet += coins;
     s = TurnStats::add(s, turn(coins), wallet);
-    if (i == 0) EXPECT_EQ(s.wallets, (std::vector<int64_t>{1000, 1040})) << "where it started, then after";
+    if (i == 0) {
+      EXPECT_EQ(s.wallets, (std::vector<int64_t>{1000, 1040})) << "where it started, then after";
+    }
   }
   EXPECT_EQ(s.turns, 150);
   EXPECT_EQ(s.staked, 150 * 20);
