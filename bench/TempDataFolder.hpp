@@ -14,7 +14,7 @@ namespace bench {
 class TempDataFolder {
  public:
   TempDataFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sixdice-bench-XXXXXX").string();
+    std::string pattern = (base() / "sixdice-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();  // never fall back on the player's folder
     path_ = pattern;
     engine::Platform::setDataFolder(path_);
@@ -30,6 +30,16 @@ class TempDataFolder {
   const std::filesystem::path& path() const { return path_; }
 
  private:
+  // In memory where there is such a folder and TMPDIR names none: the store syncs every write,
+  // and on a disk those syncs, in the set-up between measured frames, would take most of a run
+  // (the slot machine's mid-spin frames: four minutes instead of half a minute).
+  static std::filesystem::path base() {
+    std::error_code ec;
+    const char* asked = getenv("TMPDIR");
+    if ((!asked || !*asked) && std::filesystem::is_directory("/dev/shm", ec)) return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+  }
+
   std::filesystem::path path_;
 };
 
