@@ -364,17 +364,17 @@ void WindowGame::present() {
   renderer_->drawFrame();
   if (glParts_) {
     sendGlFrame(afterRest);
-  } else if (ownPixels_) {
-    const auto& areas = renderer_->layers()->updatedAreas();
-    std::vector<SDL_Rect> sent;
-    for (const SDL_Rect& r : areas)
-      if (r.w > 0 && r.h > 0) sent.push_back(r);
-    if (areas.empty())
-      SDL_UpdateWindowSurface(window_);
-    else if (!sent.empty())
-      SDL_UpdateWindowSurfaceRects(window_, sent.data(), int(sent.size()));
-    SDL_RenderPresent(sdl_);
   } else {
+    if (ownPixels_) {
+      const auto& areas = renderer_->layers()->updatedAreas();
+      std::vector<SDL_Rect> sent;
+      for (const SDL_Rect& r : areas)
+        if (r.w > 0 && r.h > 0) sent.push_back(r);
+      if (areas.empty())
+        SDL_UpdateWindowSurface(window_);
+      else if (!sent.empty())
+        SDL_UpdateWindowSurfaceRects(window_, sent.data(), int(sent.size()));
+    }
     SDL_RenderPresent(sdl_);
   }
   // The sound device opens once the first frame is up (on a machine without a sound card,
@@ -390,8 +390,7 @@ void WindowGame::sendGlFrame(bool afterRest) {
   if (afterRest && !areas.empty()) {
     SDL_RenderFlush(sdl_);
     if (engine::host::presentAreas(window_, areas)) {
-      if (!backHoldsLast_ && !sentInParts_)
-        engine::DevLog::info("The window is sent only what changes at rest.");
+      if (!sentInParts_) engine::DevLog::info("The window is sent only what changes at rest.");
       sentInParts_ = true;
       backHoldsLast_ = true;
       return;

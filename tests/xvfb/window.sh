@@ -15,6 +15,9 @@ game_pid=$!
 for _ in $(seq 50); do win=$(xdotool search --name "Six Dice" 2>/dev/null | head -1 || true); [ -n "$win" ] && break; sleep 0.1; done
 [ -n "$win" ] || { echo "no game window"; exit 1; }
 sleep 1.5  # the menu fades in
+# Looked up again: SDL replaces its first window when it makes an OpenGL renderer.
+win=$(xdotool search --name "Six Dice" 2>/dev/null | tail -1 || true)
+[ -n "$win" ] || { echo "no game window"; exit 1; }
 
 pixel() {
   eval "$(xdotool getwindowgeometry --shell "$win")"  # X, Y: the window's place on the screen

@@ -16,18 +16,14 @@ namespace {
 using CopySubBuffer = void (*)(Display*, ::Window, int, int, int, int);
 using QueryExtensions = const char* (*)(Display*, int);
 
-struct Glx {
-  Display* display = nullptr;
-  CopySubBuffer copy = nullptr;
-};
-
-// Looked up once per X display: the answer does not change while the game runs.
-const Glx& glxFor(Display* display) {
-  static Glx found;
+// Looked up once per X display: the answer does not change while the game runs. Null where
+// the call is missing.
+CopySubBuffer copySubBufferOf(Display* display) {
+  static CopySubBuffer found = nullptr;
   static Display* asked = nullptr;
   if (display == asked) return found;
   asked = display;
-  found = {};
+  found = nullptr;
   auto query = reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
   if (!query) return found;
   const char* names = query(display, DefaultScreen(display));
@@ -36,8 +32,7 @@ const Glx& glxFor(Display* display) {
   const size_t n = std::strlen(want);
   for (const char* at = names; at && (at = std::strstr(at, want)); at += n)
     if ((at == names || at[-1] == ' ') && (at[n] == ' ' || at[n] == '\0')) {
-      found.copy = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
-      found.display = display;
+      found = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
       break;
     }
   return found;
@@ -51,13 +46,14 @@ bool presentAreas(SDL_Window* window, const std::vector<SDL_Rect>& areas) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
-  const Glx& glx = glxFor(info.info.x11.display);
-  if (!glx.copy) return false;
+  Display* display = info.info.x11.display;
+  CopySubBuffer copy = copySubBufferOf(display);
+  if (!copy) return false;
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(window, &w, &h);
   // GL counts rows from the bottom.
   for (const SDL_Rect& r : areas)
-    if (r.w > 0 && r.h > 0) glx.copy(glx.display, info.info.x11.window, r.x, h - r.y - r.h, r.w, r.h);
+    if (r.w > 0 && r.h > 0) copy(display, info.info.x11.window, r.x, h - r.y - r.h, r.w, r.h);
   return true;
 }
 
