@@ -23,6 +23,7 @@
 #include "game/slotmachine/SlotScene_GameStateManager.hpp"
 #include "game/sound/GameAudio.hpp"
 #include "game/sound/GameSounds.hpp"
+#include "game/wallet/SaveTrouble.hpp"
 #include "game/wallet/SettingsKeys.hpp"
 #include "game/wallet/StaticVar_Global.hpp"
 #include "game/wallet/TurnJournal.hpp"
@@ -56,7 +57,7 @@ std::string_view startScene() {
 
 void configure(const GameSettings& settings) {
   GameOptions::debug() = settings.debug;
-  SaveTroubleNotice::tellWhatTheStoreFound();
+  SaveTrouble::tellWhatTheStoreFound();
   TurnJournal::completeOpenTurns();
   engine::AdClient::install(
       std::make_unique<LocalAdNetwork>(LocalAdNetwork::Settings{settings.adsDelay, settings.adsFill}));

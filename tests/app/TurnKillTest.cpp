@@ -51,7 +51,11 @@ int64_t byTheRules(const std::string& table, const TurnRecord& t) {
     return game::rules::slotWin(factor, t.stakes[size_t(face)]) - t.stakes[size_t(face)];
   }
   auto counts = game::rules::countFaces(t.faces.data(), t.faces.size());
-  if (table == "multiplayerscene") return game::rules::settleBank(counts, {t.stakes}).net();
+  if (table == "multiplayerscene") {
+    // Seat by seat, as the bank settled with each; a table of one seat keeps its stakes alone.
+    EXPECT_GT(t.seats.size(), 1u) << "each seat's stakes kept";
+    return game::rules::settleBank(counts, t.seats.empty() ? std::vector{t.stakes} : t.seats).net();
+  }
   return game::rules::payout(counts, t.stakes).net();
 }
 

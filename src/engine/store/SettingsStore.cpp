@@ -463,6 +463,12 @@ void SettingsStore::setString(std::string_view key, std::string_view value) {
   write(key, std::string(value));
 }
 
+bool SettingsStore::written(uint64_t ticket) const {
+  return ticket <= asked_;
+}
+
+void SettingsStore::settle() {}
+
 void SettingsStore::setMany(const std::vector<std::pair<std::string, Value>>& values) {
   if (values.empty()) return;
   bool guardedChanged = false;
@@ -529,6 +535,7 @@ void SettingsStore::write(std::string_view k, Value value) {
 // What every write does: the store's transaction first, then the second copy when a guarded
 // value changed, always in that order, so after a kill between the two the store is the newer.
 void SettingsStore::commit(bool guardedChanged) {
+  ++asked_;
   remakeRemovedFile();
   if (guardedChanged) {
     ++guardedSequence_;

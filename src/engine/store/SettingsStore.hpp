@@ -63,6 +63,13 @@ class SettingsStore {
   // Several values in one transaction: after a kill, either all of them are stored or none.
   void setMany(const std::vector<std::pair<std::string, Value>>& values);
 
+  // Writes are numbered as they are asked for. written(ticket): that write has been carried out
+  // (it reached the file, or it failed and is tried again with the next); settle() waits until
+  // every write asked for has been.
+  uint64_t lastTicket() const { return asked_; }
+  bool written(uint64_t ticket) const;
+  void settle();
+
   bool isOpen() const { return db_ != nullptr; }
   // False while writes cannot reach the file (it could not be opened for writing, or the last
   // write failed): what changes lives in memory only until a later write gets through.
@@ -110,6 +117,7 @@ class SettingsStore {
   int64_t guardedSequence_ = 0;
   bool guardedCopyFailing_ = false;  // logged once until a copy is written again
   bool foundDamage_ = false;
+  uint64_t asked_ = 0;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   std::map<std::string, Value, std::less<>> values_;

@@ -4,6 +4,7 @@
 
 #include "engine/audio/Audio.hpp"
 #include "engine/core/World.hpp"
+#include "engine/store/SettingsStore.hpp"
 #include "game/ads/InterstitialHooks.hpp"
 #include "game/global/SceneNames.hpp"
 #include "game/multiplayerscene/MP_StaticVar.hpp"
@@ -15,6 +16,7 @@
 #include "game/wallet/StaticVar_Global.hpp"
 #include "game/wallet/TurnHistory.hpp"
 #include "game/wallet/TurnJournal.hpp"
+#include "game/wallet/TurnValues.hpp"
 
 namespace game {
 
@@ -67,7 +69,7 @@ void MP_Manager::HandleOnMPStateChange() {
       enableHome(true);
       break;
     case MPGameState::SPINNING:
-      openJournal();
+      decideTurn();
       enableHome(false);
       break;
     case MPGameState::GAMEOVER:
@@ -79,41 +81,37 @@ void MP_Manager::HandleOnMPStateChange() {
   }
 }
 
-// The spin cannot be taken back: from here a stopped game settles the turn at its next start.
-void MP_Manager::openJournal() {
-  auto* players = NEED(mP_PlayerManager);
-  TurnJournalEntry entry;
-  entry.walletBefore = StaticVar_Global::currentBalance();
-  if (players)
+// From here a stopped game settles the turn at its next start, as it is decided now.
+void MP_Manager::decideTurn() {
+  std::vector<rules::Stakes> seats;
+  if (auto* players = NEED(mP_PlayerManager))
     for (auto& seat : players->players)
-      if (auto* p = seat ? seat->getComponent<MP_Player>() : nullptr)
-        for (int64_t stake : p->stakes())
-          entry.stakes.push_back(stake);
-  TurnJournal::open(SceneNames::bank, entry);
+      if (auto* p = seat ? seat->getComponent<MP_Player>() : nullptr) seats.push_back(p->stakes());
+  Decided& d = engine::processWide<Decided>();
+  d.turn = rules::spinBank(std::move(seats), gameDraw());
+  d.journalTicket = TurnJournal::open(d.turn, StaticVar_Global::currentBalance());
+}
+
+bool MP_Manager::outcomeMayShow() {
+  return engine::SettingsStore::instance().written(engine::processWide<Decided>().journalTicket);
+}
+
+void MP_Manager::showTurn() {
+  finalResult() = rules::countFaces(turn().reels);
+  reelFaces() = turn().reels;
 }
 
 void MP_Manager::settleTheBank() {
-  auto* players = NEED(mP_PlayerManager);
-  if (!players) return;
-  TurnRecord turn;
-  turn.faces.assign(reelFaces().begin(), reelFaces().end());
-  std::vector<rules::Stakes> seats;
-  for (auto& seat : players->players) {
-    auto* p = seat ? seat->getComponent<MP_Player>() : nullptr;
-    if (!p) continue;
-    seats.push_back(p->stakes());
-    for (size_t f = 0; f < 6; ++f)
-      turn.stakes[f] += seats.back()[f];
-  }
-  const rules::BankSettlement settled = rules::settleBank(finalResult(), seats);
+  if (!NEED(mP_PlayerManager)) return;
+  const rules::BankSettlement settled = rules::settle(turn());
   const int64_t collected = settled.collected, paid = settled.paid, net = settled.net();
   setLabel(netWinText, "netWinText", std::max<int64_t>(net, 0));
   setLabel(totalLostText, "totalLostText", paid);
   setLabel(totalWinText, "totalWinText", collected);
-  turn.coins = net;
   MP_StaticVar::bankNet() = net;
+  const TurnEnding ending = endingOf(turn());
   // May go below zero: the next press offers the reward.
-  if (TurnHistory::endTurn(SceneNames::bank, net, turn) < net)
+  if (TurnHistory::endTurn(SceneNames::bank, ending.due, ending.record) < net)
     if (auto* t = NEED(netWinText)) t->setText(StaticVar_Global::kWalletFull);
   // The bank hears its turn: coins in when it gained, the lost sound when it paid out more.
   engine::Audio::playOnce(net >= 0 ? GameSounds::coin() : GameSounds::lost());

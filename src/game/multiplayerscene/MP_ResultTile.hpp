@@ -10,8 +10,8 @@ namespace game {
 
 class MP_SlotManager;
 
-// A stopped reel's face: drawn on its first frame and counted; its reveal's end counts towards
-// the end of the turn.
+// A stopped reel's face, as the spin decided it; its reveal's end counts towards the end of the
+// turn.
 class MP_ResultTile : public engine::Component {
  public:
   engine::Ref<MP_SlotManager> mP_SlotManager;
@@ -19,11 +19,11 @@ class MP_ResultTile : public engine::Component {
   std::array<engine::Ref<engine::SpriteRenderer>, 2> resultSprites;
   int reel = -1;  // which of the six reels it stops
 
+  void show();
   void doneResultAnimation();
 
  protected:
   void awake() override;
-  void start() override;
 
  private:
   MP_GameStateManager* mP_GameStateManager = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.hpp"
 #include "engine/core/World.hpp"
 #include "game/ads/WVAGR_AdManager.hpp"
+#include "game/multiplayerscene/MP_Manager.hpp"
 #include "game/multiplayerscene/MP_ResultTile.hpp"
 #include "game/multiplayerscene/MP_RollingStrip.hpp"
 #include "game/multiplayerscene/MP_StaticVar.hpp"
@@ -53,6 +54,8 @@ void MP_SlotManager::spin() {
 // draws its face in the same order.
 engine::Routine MP_SlotManager::stopRolling() {
   co_await engine::wait(1.2);
+  while (!MP_Manager::outcomeMayShow())
+    co_await engine::nextFrame();
   if (QuickPlay::on()) {
     stopEveryReel();
     co_return;
@@ -71,6 +74,7 @@ void MP_SlotManager::stopEveryReel() {
 
 // A second tap during the spin: every reel still rolling stops now and every reveal ends.
 void MP_SlotManager::finishSpin() {
+  if (!MP_Manager::outcomeMayShow()) return;  // the reels stop on their own once it may
   stopRoutine(stopping_);
   stopEveryReel();
   finishReveals(resultsObjectCollection);
@@ -81,7 +85,10 @@ void MP_SlotManager::instantiateResultTile(int i) {
   if (!board || i < 0 || size_t(i) >= slotMaskTemplate.size()) return;
   engine::GameObject* copy = engine::instantiate(resultTemplate, board);
   copy->name = "Result" + std::to_string(i);
-  if (auto* tile = copy->getComponent<MP_ResultTile>()) tile->reel = i;
+  if (auto* tile = copy->getComponent<MP_ResultTile>()) {
+    tile->reel = i;
+    tile->show();
+  }
   if (auto* window = slotMaskTemplate[size_t(i)].get()) {
     copy->transform().setPosition(window->transform().position());
     copy->addComponent<StandOn>()->point = window;  // the reels move with the table's arrangement

@@ -9,6 +9,7 @@
 #include "engine/ui/Widgets.hpp"
 #include "game/look/FaceIndex.hpp"
 #include "game/look/Palette.hpp"
+#include "game/panels/WorkedExamples.hpp"
 #include "game/pieces/BoardFitting.hpp"
 #include "game/pieces/SceneParts.hpp"
 
@@ -19,8 +20,8 @@ using engine::GameObject;
 
 namespace {
 
-engine::Text* paragraph(GameObject* card, const std::string& name, float top, float height, const char* text,
-                        float size, engine::Color c) {
+engine::Text* paragraph(GameObject* card, const std::string& name, float top, float height,
+                        const std::string& text, float size, engine::Color c) {
   auto* t = w::label(card, name, at(0, top - height / 2, 860, height), text, size, c, engine::HAlign::Left);
   t->vAlign = engine::VAlign::Top;
   t->lineSpacing = 1.2f;
@@ -62,8 +63,8 @@ float ClassicRules::placeIn(GameObject* card, float y) {
   y = faces(card, y - 30);
   paragraph(card, "Body", y, 160, kBody, 28, kPaper);
   y = payouts(card, y - 160 - 20);
-  paragraph(card, "Example", y, 75, kExample, 28, kPaper);
-  paragraph(card, "Odds", y - 75 - 20, 100, kOdds, 28, kPaper);
+  paragraph(card, "Example", y, 75, WorkedExamples::classicCard(), 28, kPaper);
+  paragraph(card, "Odds", y - 75 - 20, 100, WorkedExamples::classicOdds(), 28, kPaper);
   return y - 75 - 20 - 100 - 35;
 }
 

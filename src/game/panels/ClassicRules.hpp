@@ -15,12 +15,7 @@ class ClassicRules {
       "more dice pays its stake times the number of dice showing it, and the stake comes back. On one "
       "die or none the stake is lost.";
   static constexpr const char* kRule = "A face on N dice pays N to 1, and the stake comes back.";
-  static constexpr const char* kExample =
-      "Example: 10 coins on the crown, and the crown shows on 3 dice: it wins 30 and the 10 come "
-      "back, 40 in all.";
-  static constexpr const char* kOdds =
-      "A face shows on two or more dice about one throw in four (26.3%); on average a stake returns "
-      "86% of itself.";
+  // The example and the odds under it are worked out from the rules (WorkedExamples).
 
   // Lays the card's content into card from y (its top, in the card's centred units) down;
   // returns where the next section can start.

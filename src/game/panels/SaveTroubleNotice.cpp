@@ -12,7 +12,7 @@
 #include "engine/ui/UiTweens.hpp"
 #include "engine/ui/Widgets.hpp"
 #include "game/look/Palette.hpp"
-#include "game/wallet/SettingsKeys.hpp"
+#include "game/wallet/SaveTrouble.hpp"
 
 namespace game {
 
@@ -20,8 +20,7 @@ namespace w = engine::widgets;
 
 namespace {
 struct Told {
-  bool told = false;
-  std::vector<std::string> waiting;  // oldest first
+  bool cannotSave = false;  // once a process
 };
 }  // namespace
 
@@ -40,51 +39,23 @@ void SaveTroubleNotice::addTo(engine::Scene&) {
   pill->setActive(false);
 }
 
-namespace {
-// 4848 as "4,848", as a wallet is read aloud.
-std::string grouped(int64_t n) {
-  std::string digits = std::to_string(n < 0 ? -n : n), out;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return n < 0 ? "\u2212" + out : out;
-}
-}  // namespace
-
-void SaveTroubleNotice::tellWhatTheStoreFound() {
-  auto& store = engine::SettingsStore::instance();
-  if (!store.foundDamage()) return;
-  if (store.hasKey(SettingsKeys::savedBalance))
-    tell("Saved progress was damaged: your wallet of " +
-         grouped(store.getInt(SettingsKeys::savedBalance, SettingsKeys::savedBalanceDefault)) +
-         " was recovered");
-  else
-    tell("Saved progress was damaged and could not be recovered; a fresh wallet of " +
-         std::to_string(SettingsKeys::savedBalanceDefault) + " was started");
-}
-
-void SaveTroubleNotice::tell(std::string text) {
-  engine::processWide<Told>().waiting.push_back(std::move(text));
-}
-
 void SaveTroubleNotice::start() {
   check();
   invokeRepeating([this] { check(); }, 1, 1);
 }
 
 void SaveTroubleNotice::check() {
-  auto& t = engine::processWide<Told>();
-  if (!t.told && !engine::SettingsStore::instance().canSave()) {
-    t.told = true;
-    t.waiting.push_back(kText);
+  auto& told = engine::processWide<Told>();
+  if (!told.cannotSave && !engine::SettingsStore::instance().canSave()) {
+    told.cannotSave = true;
+    SaveTrouble::tell(kText);
   }
   engine::GameObject* pill = gameObject().child("Pill");
   engine::CanvasGroup* g = NEED(group);
-  if (t.waiting.empty() || !pill || !g || pill->activeSelf()) return;
+  if (!SaveTrouble::waiting() || !pill || !g || pill->activeSelf()) return;
+  std::string text = SaveTrouble::take();
   if (auto* label = pill->child("Label"); label && label->getComponent<engine::Text>())
-    label->getComponent<engine::Text>()->setText(t.waiting.front());
-  t.waiting.erase(t.waiting.begin());
+    label->getComponent<engine::Text>()->setText(text);
   pill->setActive(true);
   g->setAlpha(1);
   engine::Ref<engine::GameObject> shown(pill);

@@ -10,15 +10,11 @@ namespace game {
 
 // Tells the player, over any scene, what they must know: once a process, that progress cannot be
 // saved right now (the store cannot write its file; the game plays on and saves again when it
-// can), and whatever else is told to it, such as a turn completed at the start, one after another.
+// can), and the messages of SaveTrouble, such as a turn completed at the start, one after another.
 class SaveTroubleNotice : public engine::Component {
  public:
   static constexpr const char* kText = "Progress cannot be saved right now";
   static constexpr double kShownSeconds = 4;
-  // Shown in the next scene's notice, after what is told before it.
-  static void tell(std::string text);
-  // At start: when the store found its saved values damaged, what was kept of the wallet.
-  static void tellWhatTheStoreFound();
   engine::Ref<engine::CanvasGroup> group;
 
   // A notice of its own canvas, over everything but advertisements, for a scene's builder.

@@ -1,8 +1,11 @@
 #include "game/playscene/PlayScene_Manager.hpp"
 
+#include <utility>
+
 #include "engine/core/World.hpp"
 #include "engine/services/Analytics.hpp"
 #include "engine/services/DevLog.hpp"
+#include "engine/store/SettingsStore.hpp"
 #include "game/ads/InterstitialHooks.hpp"
 #include "game/global/SceneNames.hpp"
 #include "game/pieces/QuickPlay.hpp"
@@ -10,6 +13,7 @@
 #include "game/playscene/dice/PlayScene_DiceScript.hpp"
 #include "game/wallet/StaticVar_Global.hpp"
 #include "game/wallet/TurnJournal.hpp"
+#include "game/wallet/TurnValues.hpp"
 
 namespace game {
 
@@ -69,8 +73,8 @@ void PlayScene_Manager::resetDiceFace() {
     if (auto* die = d.get()) die->enableDiceFace(false);
 }
 
-// The dice are thrown one after another, or with quick play all at once; either way each draws
-// its face as it is thrown, in the dice's order.
+// The dice are thrown one after another, or with quick play all at once; either way each shows
+// the face the press decided.
 void PlayScene_Manager::throwDice() {
   revealed_ = 0;
   quick_ = QuickPlay::on();  // the switch turned mid-throw changes the next throw
@@ -83,16 +87,40 @@ void PlayScene_Manager::throwDice() {
 
 void PlayScene_Manager::diceRevealed(int diceNumber) {
   if (state() != PlaySceneGameState::SPINNING) return;  // finished by a tap already
-  // One by one or together, the throw is over when every die has shown its face.
-  if (++revealed_ < int(dices.size())) {
-    if (!quick_) spinDices(diceNumber + 1);
-    return;
+  waitingReveals_.push_back(diceNumber);
+  revealWhatMay();
+}
+
+void PlayScene_Manager::update() {
+  if (!waitingReveals_.empty() || finishWaits_) revealWhatMay();
+}
+
+void PlayScene_Manager::revealWhatMay() {
+  if (!engine::SettingsStore::instance().written(journalTicket_)) return;
+  if (finishWaits_) {
+    finishWaits_ = false;
+    waitingReveals_.clear();
+    return finishThrow();
   }
-  playScene_GameStateManager->SetGameState(PlaySceneGameState::CALCULATE_RESULT);
+  // One by one or together, the throw is over when every die has shown its face.
+  for (int diceNumber : std::exchange(waitingReveals_, {})) {
+    if (auto* die =
+            diceNumber >= 0 && size_t(diceNumber) < dices.size() ? dices[size_t(diceNumber)].get() : nullptr)
+      die->enableDiceFace(true);
+    if (++revealed_ < int(dices.size())) {
+      if (!quick_) spinDices(diceNumber + 1);
+      continue;
+    }
+    playScene_GameStateManager->SetGameState(PlaySceneGameState::CALCULATE_RESULT);
+  }
 }
 
 void PlayScene_Manager::finishThrow() {
   if (state() != PlaySceneGameState::SPINNING) return;
+  if (!engine::SettingsStore::instance().written(journalTicket_)) {
+    finishWaits_ = true;
+    return;
+  }
   for (auto& d : dices)
     if (auto* die = d.get()) die->finishNow();
   playScene_GameStateManager->SetGameState(PlaySceneGameState::CALCULATE_RESULT);
@@ -114,13 +142,17 @@ void PlayScene_Manager::backButtonPressed() {
   engine::SceneManager::load("mainmenuscene");
 }
 
-// The throw cannot be taken back: from here a stopped game completes the turn at its next start.
-void PlayScene_Manager::openJournal() {
-  TurnJournalEntry entry;
-  for (int stake : PlayScene_StaticVar::betAmount())
-    entry.stakes.push_back(stake);
-  entry.walletBefore = int64_t(StaticVar_Global::currentBalance()) + PlayScene_StaticVar::getTotalBetAmount();
-  TurnJournal::open(SceneNames::classic, entry);
+// From here a stopped game completes the turn at its next start, as it was decided now.
+void PlayScene_Manager::decideThrow() {
+  rules::Stakes stakes{};
+  for (size_t f = 0; f < stakes.size(); ++f)
+    stakes[f] = PlayScene_StaticVar::betAmount()[f];
+  PlayScene_StaticVar::thrown() = rules::throwClassic(stakes, gameDraw());
+  waitingReveals_.clear();
+  finishWaits_ = false;
+  journalTicket_ =
+      TurnJournal::open(PlayScene_StaticVar::thrown(), int64_t(StaticVar_Global::currentBalance()) +
+                                                           PlayScene_StaticVar::getTotalBetAmount());
 }
 
 void PlayScene_Manager::HandleOnPlayStateChange() {
@@ -130,7 +162,7 @@ void PlayScene_Manager::HandleOnPlayStateChange() {
       resetDiceFace();
       break;
     case PlaySceneGameState::SPINNING:
-      openJournal();
+      decideThrow();
       resetDiceFace();
       throwDice();
       enableHomeButton(false);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/base/ProcessState.hpp"
+#include "game/rules/Turns.hpp"
 
 namespace game {
 
@@ -17,6 +18,8 @@ class PlayScene_StaticVar {
   static Faces& totalDiceOccurances() { return data().totalDiceOccurances; }
   static Faces& betAmount() { return data().betAmount; }
   static int32_t& netWin() { return data().netWin; }
+  // The throw under way or last thrown, decided whole at the press: the dice only show it.
+  static rules::ClassicThrow& thrown() { return data().thrown; }
   // The wallet could not take the whole of the turn's win: it is at its top.
   static bool& walletFull() { return data().walletFull; }
   static Faces& totalWinInEach() { return data().totalWinInEach; }
@@ -42,6 +45,7 @@ class PlayScene_StaticVar {
     Faces totalDiceOccurances{};
     Faces betAmount{};
     int32_t netWin = 0;
+    rules::ClassicThrow thrown;
     bool walletFull = false;
     Faces totalWinInEach{};
     int32_t turnNet = 0;

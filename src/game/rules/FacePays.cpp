@@ -23,15 +23,27 @@ Payout payout(const FaceCounts& counts, const Stakes& stakes) {
   return p;
 }
 
-double faceReturn() {
+namespace {
+// Over six fair dice, the mean of what a face showing n times is worth.
+template <class Worth>
+double overSixDice(Worth worth) {
   constexpr int kDice = 6;
   double mean = 0, ways = 1;  // ways: kDice choose n
   for (int n = 0; n <= kDice; ++n) {
     const double chance = ways * std::pow(1.0 / 6, n) * std::pow(5.0 / 6, kDice - n);
-    if (showsEnough(n)) mean += chance * (n + 1);
+    mean += chance * worth(n);
     ways = ways * (kDice - n) / (n + 1);
   }
   return mean;
+}
+}  // namespace
+
+double faceReturn() {
+  return overSixDice([](int n) { return showsEnough(n) ? n + 1.0 : 0.0; });
+}
+
+double facePaysChance() {
+  return overSixDice([](int n) { return showsEnough(n) ? 1.0 : 0.0; });
 }
 
 }  // namespace game::rules

@@ -39,5 +39,7 @@ Payout payout(const FaceCounts& counts, const Stakes& stakes);
 // What a coin staked on one face brings back on average over six fair dice, the stake included
 // (about 0.861); the bank against the seats keeps the rest of each coin.
 double faceReturn();
+// The chance that a given face shows enough to pay, over six fair dice (about 0.263).
+double facePaysChance();
 
 }  // namespace game::rules

@@ -9,6 +9,7 @@
 #include "game/wallet/StaticVar_Global.hpp"
 #include "game/wallet/TurnHistory.hpp"
 #include "game/wallet/TurnJournal.hpp"
+#include "game/wallet/TurnValues.hpp"
 
 namespace game {
 
@@ -19,8 +20,12 @@ void Slot_CreditBalance::updateCreditValue_GUI() {
 void Slot_CreditBalance::updateBalanceAfterSpinButtonClicked() {
   int64_t before = StaticVar_Global::currentBalance();
   StaticVar_Global::moveStakes(-int64_t(Slot_Manager::betSize()));
-  // The spin cannot be taken back: saved with its journal, a stopped game completes it later.
-  TurnJournal::open(SceneNames::slot, {before, {Slot_Manager::betOnDice(), Slot_Manager::betSize()}, {}});
+  // The spin cannot be taken back: decided whole and saved with its journal, a stopped game
+  // completes it later as it was decided now.
+  if (auto* r = NEED(slot_ResultManager)) {
+    r->decide();
+    r->journalTicket = TurnJournal::open(r->spin, before);
+  }
   updateCreditValue_GUI();
 }
 
@@ -33,10 +38,12 @@ void Slot_CreditBalance::HandleOnStateChange() {
       // The whole win, stake included: the stake left the wallet when the spin began. A spin that
       // won nothing saves the same wallet: the turn's record goes with it all the same.
       int win = std::max(0, Slot_ResultManager::totalWinAmount());
-      if (auto* r = NEED(slot_ResultManager))
-        TurnHistory::endTurn(SceneNames::slot, win, r->turnRecord());
-      else
+      if (auto* r = NEED(slot_ResultManager)) {
+        const TurnEnding ending = endingOf(r->spin);
+        TurnHistory::endTurn(SceneNames::slot, ending.due, ending.record);
+      } else {
         StaticVar_Global::changeBalance(win);
+      }
       if (win > 0) startRoutine(increaseTo());
       break;
     }

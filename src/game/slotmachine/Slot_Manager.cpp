@@ -86,7 +86,10 @@ void Slot_Manager::instantiateResultTile(int id) {
   if (!board || id < 0 || size_t(id) >= slotMaskTemplate.size()) return;
   engine::GameObject* copy = engine::instantiate(resultTemplate, board);
   copy->name = "Column" + std::to_string(id);
-  if (auto* tile = copy->getComponent<Slot_ResultTile>()) tile->resultTileId = id;
+  if (auto* tile = copy->getComponent<Slot_ResultTile>()) {
+    tile->resultTileId = id;
+    tile->show();
+  }
   if (auto* mask = slotMaskTemplate[size_t(id)].get())
     copy->transform().setPosition(mask->transform().position());
   resultsObjectCollection.push_back(copy);
@@ -100,8 +103,15 @@ void Slot_Manager::showWatchAndGetRewardWindow() {
   if (auto* w = NEED(wVAGR_AdManager)) w->openInFront("Slot");
 }
 
+bool Slot_Manager::outcomeMayShow() const {
+  auto* results = gameObject().getComponent<Slot_ResultManager>();
+  return !results || engine::SettingsStore::instance().written(results->journalTicket);
+}
+
 engine::Routine Slot_Manager::stopRolling() {
   co_await engine::wait(1.0);
+  while (!outcomeMayShow())  // the spin's journal first, so a stop at any moment completes it
+    co_await engine::nextFrame();
   for (size_t i = 0; i < slotMaskTemplate.size(); ++i) {
     playSpinStop();
     stopStrip(rollingStrips, i);
@@ -112,6 +122,7 @@ engine::Routine Slot_Manager::stopRolling() {
 // Every column still rolling stops now, left to right as they always stop, so each draws its
 // symbols in the same order; the reveals end at once.
 void Slot_Manager::finishSpin() {
+  if (!outcomeMayShow()) return;  // the reels stop on their own once the journal is written
   stopRoutine(stopping_);
   if (stopEveryStrip(rollingStrips, slotMaskTemplate.size())) playSpinStop();
   finishReveals(resultsObjectCollection);

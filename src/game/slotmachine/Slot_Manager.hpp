@@ -71,6 +71,7 @@ class Slot_Manager : public Slot_Subscriber {
   static Data& data() { return engine::processWide<Data>(); }
 
   engine::Routine stopRolling();
+  bool outcomeMayShow() const;
   void finishSpin();
   engine::Routine waitAndEnableSpinButton();
   bool autoSpinRuns() const;

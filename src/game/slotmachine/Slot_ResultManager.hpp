@@ -4,7 +4,7 @@
 #include "engine/base/Math.hpp"
 #include "engine/base/ProcessState.hpp"
 #include "engine/base/Ref.hpp"
-#include "game/rules/SlotLines.hpp"
+#include "game/rules/Turns.hpp"
 #include "game/slotmachine/Slot_Subscriber.hpp"
 #include "game/wallet/TurnHistory.hpp"
 
@@ -13,7 +13,8 @@ namespace game {
 class Slot_RewardLinesManager;
 class Slot_ResultTile;
 
-// Counts the stopped grid along the five pay lines for the face bet on and works out the win.
+// Holds the spin decided at the press, and shows its settlement once the reels have stopped: the
+// lines' counts, the win and the cells that count.
 class Slot_ResultManager : public Slot_Subscriber {
  public:
   static constexpr int kRows = PayLines::kRows, kColumns = PayLines::kColumns, kLines = PayLines::kLines;
@@ -27,21 +28,20 @@ class Slot_ResultManager : public Slot_Subscriber {
   static bool& walletFull() { return data().walletFull; }
 
   engine::Ref<Slot_RewardLinesManager> slot_RewardLinesManager;
+  // The spin under way or last spun, drawn whole when the spin was bought; its journal's ticket.
+  rules::SlotSpin spin;
+  uint64_t journalTicket = 0;
   Grid finalResultArray{};
-  LineCells lineRewardPositionCoordinates = PayLines::kCells;
   std::array<int, kLines> totalWinsOnCurrentBet{};
   // The stopped columns, by column, so the cells of the face bet on can be lit.
   std::array<engine::Ref<Slot_ResultTile>, kColumns> columns;
   // How the cells of other faces are drawn once the reels stop: what counts stands out.
   static constexpr engine::Color kDimmedCell{0.38f, 0.38f, 0.4f, 1};
 
-  // The grid hook: a column's visible cell, face index or -1 for a picture that is no face.
-  void recordCell(int row, int column, int face);
-  void checkResult();
+  // The spin is bought: its whole grid is drawn now, at the stake and face chosen.
+  void decide();
+  // Every column has stopped: the decided spin's settlement becomes what the machine shows.
   void calculateTotalWin();
-  // The finished spin for the table's history: the stake on the face bet on, the grid, the lines
-  // that paid and the coins it changed (the win less the stake).
-  TurnRecord turnRecord() const;
   void HandleOnStateChange() override;
 
  private:

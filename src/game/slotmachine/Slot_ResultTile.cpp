@@ -1,12 +1,9 @@
 #include "game/slotmachine/Slot_ResultTile.hpp"
 
 #include "engine/core/World.hpp"
-#include "engine/services/Random.hpp"
-#include "game/global/SceneNames.hpp"
 #include "game/look/FaceIndex.hpp"
 #include "game/slotmachine/Slot_Manager.hpp"
 #include "game/slotmachine/Slot_ResultManager.hpp"
-#include "game/wallet/TurnJournal.hpp"
 
 namespace game {
 
@@ -18,30 +15,21 @@ void Slot_ResultTile::awake() {
   }
 }
 
-// Each visible cell is drawn here, uniformly and independently; the reels' pictures never count.
-void Slot_ResultTile::start() {
-  auto* manager = NEED(slot_Manager);
-  if (!manager || manager->iconsSpriteCollection.empty()) return;
-  const auto& icons = manager->iconsSpriteCollection;
-  if (auto* results = NEED(slot_ResultManager);
-      results && resultTileId >= 0 && resultTileId < Slot_Manager::kColumns)
-    results->columns[size_t(resultTileId)] = this;
+void Slot_ResultTile::show() {
+  auto* results = NEED(slot_ResultManager);
+  if (!results || resultTileId < 0 || resultTileId >= Slot_Manager::kColumns) return;
+  const size_t column = size_t(resultTileId);
+  results->columns[column] = this;
+  const rules::SlotSpin& spin = results->spin;
   for (size_t i = 0; i < resultSprites.size(); ++i) {
-    const std::string& icon = icons[size_t(engine::Random::range(0, int(icons.size())))];
-    if (auto* r = resultSprites[i].get()) r->setSprite(icon);
-    if (i == 0) continue;
-    if (auto* results = NEED(slot_ResultManager))
-      results->recordCell(int(i) - 1, resultTileId, faceIndexFromSpriteName(icon));
-    TurnJournal::drew(SceneNames::slot, faceIndexFromSpriteName(icon));
+    int face = i == 0 ? spin.above[column] : spin.grid[i - 1][column];
+    if (auto* r = resultSprites[i].get()) r->setSprite(std::string(kFaceNames[size_t(face)]));
   }
 }
 
 void Slot_ResultTile::doneResultAnimation() {
   if (++Slot_Manager::totalSpinCompleted() != Slot_Manager::kColumns) return;
-  if (auto* results = NEED(slot_ResultManager)) {
-    results->checkResult();
-    results->calculateTotalWin();
-  }
+  if (auto* results = NEED(slot_ResultManager)) results->calculateTotalWin();
   slotScene_GameStateManager->SetGameState(Slot_GameState::GAMEOVER);
 }
 

@@ -11,8 +11,8 @@ namespace game {
 class Slot_Manager;
 class Slot_ResultManager;
 
-// A stopped reel's column: it draws its own symbols, records the three visible rows in the
-// result grid, and its reveal's end counts towards the end of the spin.
+// A stopped reel's column: it shows its column of the spin decided at the press, and its
+// reveal's end counts towards the end of the spin.
 class Slot_ResultTile : public engine::Component {
  public:
   int resultTileId = 0;
@@ -21,12 +21,13 @@ class Slot_ResultTile : public engine::Component {
   // 0: a symbol above the column, not scored; 1 to 3: rows 0 to 2.
   std::array<engine::Ref<engine::SpriteRenderer>, 4> resultSprites;
 
+  // The column's symbols, as the spin decided them.
+  void show();
   // Called once by the column's reveal when it ends; the fifth call ends the spin.
   void doneResultAnimation();
 
  protected:
   void awake() override;
-  void start() override;
 
  private:
   SlotScene_GameStateManager* slotScene_GameStateManager = nullptr;

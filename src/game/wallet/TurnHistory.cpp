@@ -1,5 +1,7 @@
 #include "game/wallet/TurnHistory.hpp"
 
+#include <climits>
+
 #include "engine/services/LocalTime.hpp"
 #include "game/wallet/SettingsKeys.hpp"
 #include "game/wallet/StaticVar_Global.hpp"
@@ -11,8 +13,9 @@ namespace game {
 
 namespace {
 // A turn is one line: time, stakes, faces, paying lines, coins, separated by spaces; lists are
-// comma-separated, "-" when empty.
+// comma-separated, "-" when empty. The bank's stakes are each seat's, seats separated by "/".
 constexpr std::string_view kNone = "-";
+constexpr char kSeat = '/';
 using storedText::number;
 
 void list(std::string& out, const auto& values) {
@@ -24,15 +27,27 @@ bool parseList(std::string_view s, std::vector<T>& out) {
   return storedText::parseList(s, out, kNone);
 }
 
+// One set of six stakes, or each seat's with their sum.
+bool parseStakes(std::string_view s, TurnRecord& t) {
+  auto groups = storedText::fields(s, kSeat);
+  std::vector<int64_t> stakes;
+  for (std::string_view group : groups) {
+    if (!parseList(group, stakes) || stakes.size() != t.stakes.size()) return false;
+    std::array<int64_t, 6> seat{};
+    std::copy(stakes.begin(), stakes.end(), seat.begin());
+    if (groups.size() > 1) t.seats.push_back(seat);
+    for (size_t f = 0; f < seat.size(); ++f)  // a damaged line's sum holds at the ends, never wraps
+      if (__builtin_add_overflow(t.stakes[f], seat[f], &t.stakes[f]))
+        t.stakes[f] = seat[f] < 0 ? INT64_MIN : INT64_MAX;
+  }
+  return true;
+}
+
 bool parseTurn(std::string_view line, TurnRecord& t) {
   auto f = storedText::fields(line, ' ');
   if (f.size() != 5) return false;
-  std::vector<int64_t> stakes;
-  if (!number(f[0], t.time) || !parseList(f[1], stakes) || stakes.size() != t.stakes.size() ||
-      !parseList(f[2], t.faces) || !parseList(f[3], t.payingLines) || !number(f[4], t.coins))
-    return false;
-  std::copy(stakes.begin(), stakes.end(), t.stakes.begin());
-  return true;
+  return number(f[0], t.time) && parseStakes(f[1], t) && parseList(f[2], t.faces) &&
+         parseList(f[3], t.payingLines) && number(f[4], t.coins);
 }
 }  // namespace
 
@@ -45,7 +60,14 @@ std::string TurnHistory::encode(const std::vector<TurnRecord>& turns) {
   for (const TurnRecord& t : turns) {
     out += std::to_string(t.time);
     out += ' ';
-    list(out, t.stakes);
+    if (t.seats.size() > 1) {
+      for (size_t i = 0; i < t.seats.size(); ++i) {
+        if (i) out += kSeat;
+        list(out, t.seats[i]);
+      }
+    } else {
+      list(out, t.stakes);
+    }
     out += ' ';
     list(out, t.faces);
     out += ' ';

@@ -12,11 +12,12 @@ namespace game {
 
 // One finished turn of a table, as its history panel shows it.
 struct TurnRecord {
-  int64_t time = 0;                 // seconds since the epoch, by the game's clock
-  std::array<int64_t, 6> stakes{};  // coins on each face (the bank's table: all five seats')
-  std::vector<int> faces;           // the dice or reels; the slot's grid row by row; -1 no face
-  std::vector<int> payingLines;     // the slot machine's lines that paid, 0 to 4
-  int64_t coins = 0;                // what the turn changed in the wallet: won above 0, lost below
+  int64_t time = 0;                           // seconds since the epoch, by the game's clock
+  std::array<int64_t, 6> stakes{};            // coins on each face (the bank's table: all its seats')
+  std::vector<std::array<int64_t, 6>> seats;  // the bank's table, two seats or more: each one's
+  std::vector<int> faces;                     // the dice or reels; the slot's grid row by row; -1 no face
+  std::vector<int> payingLines;               // the slot machine's lines that paid, 0 to 4
+  int64_t coins = 0;                          // what the turn changed in the wallet: won above 0, lost below
 
   bool operator==(const TurnRecord&) const = default;
 };

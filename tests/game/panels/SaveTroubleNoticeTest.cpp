@@ -9,6 +9,7 @@
 #include "engine/store/SettingsStore.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/panels/SaveTroubleNotice.hpp"
+#include "game/wallet/SaveTrouble.hpp"
 #include "game/wallet/StaticVar_Global.hpp"
 #include "support/FaultyFileSystem.hpp"
 #include "support/GameFixture.hpp"
@@ -106,7 +107,7 @@ TEST_F(SaveTroubleNoticeTest, ThePlayerIsToldWhatWasKeptOfADamagedStore) {
     engine::ProcessState::reset();
     engine::SettingsStore::open(dataDir);
     game::registerScenes();
-    game::SaveTroubleNotice::tellWhatTheStoreFound();
+    game::SaveTrouble::tellWhatTheStoreFound();
     load("mainmenuscene");
     frames(2);
     auto* label = engine::World::get().find("SaveTroubleNotice/Pill/Label");

@@ -1,6 +1,6 @@
-// The machine's evaluation over many seeded spins returns what the rules say it should: the mean
-// line factor agrees with the exact figure worked out from the line table, and so does the figure
-// the information panel states.
+// The machine's spins, drawn and settled as it plays them, over many seeds returns what the rules say it
+// should: the mean line factor agrees with the exact figure worked out from the line table, and so does the
+// figure the information panel states.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -39,11 +39,7 @@ TEST_F(SlotMachineOddsTest, TheMeasuredMeanFactorIsTheExactOne) {
   for (int spin = 0; spin < kSpins; ++spin) {
     game::Slot_Manager::betOnDice() = engine::Random::range(0, 6);
     game::Slot_Manager::betSize() = 1;
-    results->totalWinsOnCurrentBet.fill(0);
-    for (int column = 0; column < 5; ++column)
-      for (int row = 0; row < 3; ++row)
-        results->recordCell(row, column, engine::Random::range(0, 6));
-    results->checkResult();
+    results->decide();
     results->calculateTotalWin();
     double f = Slot_ResultManager::multiplyingFactor();
     EXPECT_EQ(Slot_ResultManager::totalWinAmount(), int(f));

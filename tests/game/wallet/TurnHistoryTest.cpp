@@ -37,7 +37,10 @@ TEST_F(TurnHistoryTest, EveryKindOfTurnReadsBackAsWritten) {
   roller.faces = {0, 1, 2, 3, 4, 5};
   TurnRecord extreme = turn(INT64_MIN);
   extreme.stakes = {INT64_MAX, 0, 0, 0, 0, 1};
-  std::vector<TurnRecord> turns = {turn(-60), slot, roller, extreme, turn(INT64_MAX)};
+  TurnRecord bank = turn(-30);  // each seat's stakes, and their sum
+  bank.seats = {{0, 20, 0, 0, 0, 0}, {0, 0, 10, 0, 0, 0}, {INT64_MAX, 0, 0, 0, 0, 0}};
+  bank.stakes = {INT64_MAX, 20, 10, 0, 0, 0};
+  std::vector<TurnRecord> turns = {turn(-60), slot, roller, extreme, bank, turn(INT64_MAX)};
   EXPECT_EQ(TurnHistory::decode(TurnHistory::encode(turns)), turns);
   EXPECT_TRUE(TurnHistory::decode("").empty());
 }
@@ -53,6 +56,8 @@ TEST_F(TurnHistoryTest, ADamagedLineIsLeftOutAndTheRestRead) {
       "1798000000 10,0,0,0,50,0 4,,0 - 90",                 // an empty list item
       "1798000000 10,0,0,0,50,0 4,4 - 90 extra",            // a field too many
       "1798000000 10,0,0,0,50,0 4 - 99999999999999999999",  // out of range
+      "1798000000 10,0,0,0,50,0/1,2 4,4 - 90",              // a seat of two stakes
+      "1798000000 10,0,0,0,50,0/ 4,4 - 90",                 // an empty seat
       "\xff\xfe garbage",
   };
   for (const char* line : damaged) {

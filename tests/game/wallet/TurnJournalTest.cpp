@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <fstream>
+#include <functional>
 
 #include "engine/services/Random.hpp"
 #include "engine/store/GuardedCopy.hpp"
@@ -12,6 +13,7 @@
 #include "game/wallet/StaticVar_Global.hpp"
 #include "game/wallet/TurnHistory.hpp"
 #include "game/wallet/TurnJournal.hpp"
+#include "game/wallet/TurnValues.hpp"
 #include "support/GameFixture.hpp"
 
 namespace {
@@ -30,6 +32,7 @@ TEST_F(TurnJournalTest, AJournalReadsBackAsWrittenAtTheExtremes) {
       {1000, {50, 0, 0, 0, 0, 5}, {}},
       {INT64_MIN, {INT64_MAX, 0, 0, 0, 0, 1}, {0, 5, 5, 2, 1, 3}},
       {0, {}, {-1}},
+      {1000, {50, 0, 0, 0, 0, 5}, {3}, false},  // an earlier version's, two dice short
   };
   for (const auto& e : entries)
     EXPECT_EQ(TurnJournal::decode(TurnJournal::encode(e)), e) << TurnJournal::encode(e);
@@ -42,7 +45,7 @@ TEST_F(TurnJournalTest, ADamagedJournalReadsAsNoneKeepingTheStakesThatStillRead)
   };
   const Case cases[] = {
       {"", {}},
-      {"2;1000;50,0,0,0,0,0;3", {50, 0, 0, 0, 0, 0}},  // another version
+      {"3;1000;50,0,0,0,0,0;3", {50, 0, 0, 0, 0, 0}},  // another version
       {"1;1000;50,0,0,0,0,0;3,x", {50, 0, 0, 0, 0, 0}},
       {"1;10z0;50,0,0,0,0,0;3", {50, 0, 0, 0, 0, 0}},
       {"1;1000;50,,0,0,0,0;3", {}},
@@ -57,24 +60,23 @@ TEST_F(TurnJournalTest, ADamagedJournalReadsAsNoneKeepingTheStakesThatStillRead)
   }
 }
 
-TEST_F(TurnJournalTest, TheJournalOpensWithTheWalletKeepsEachDrawAndClosesWithTheTurnsSave) {
+TEST_F(TurnJournalTest, TheJournalOpensWithTheWholeOutcomeAndClosesWithTheTurnsSave) {
   game::StaticVar_Global::setCurrentBalance(950);
-  TurnJournal::open(game::SceneNames::classic, {1000, {50, 0, 0, 0, 0, 0}, {}});
-  EXPECT_EQ(journal(), "1;1000;50,0,0,0,0,0;");
+  const game::rules::ClassicThrow thrown{{50, 0, 0, 0, 0, 0}, {4, 0, 0, 1, 2, 3}};
+  const uint64_t asked = store().lastTicket();
+  const uint64_t ticket = TurnJournal::open(thrown, 1000);
+  EXPECT_EQ(ticket, asked + 1) << "the stakes, the wallet and the dice in one write";
+  EXPECT_EQ(journal(), "2;1000;50,0,0,0,0,0;4,0,0,1,2,3");
   EXPECT_EQ(store().getInt("savedBalance", 0), 950) << "saved with the journal, the stakes in play";
-  TurnJournal::drew(game::SceneNames::classic, 4);
-  TurnJournal::drew(game::SceneNames::classic, 0);
-  EXPECT_EQ(journal(), "1;1000;50,0,0,0,0,0;4,0");
   game::TurnRecord turn;
   turn.faces = {4, 0, 0, 1, 2, 3};
   turn.coins = 50;
   game::StaticVar_Global::setCurrentBalance(1000);
   game::StaticVar_Global::changeBalance(100, game::TurnHistory::ending(game::SceneNames::classic, turn));
+  EXPECT_EQ(store().lastTicket(), ticket + 1) << "the end in one more";
   EXPECT_EQ(journal(), "");
   EXPECT_EQ(store().getInt("savedBalance", 0), 1100);
   EXPECT_EQ(game::TurnHistory::read(game::SceneNames::classic).size(), 1u);
-  TurnJournal::drew(game::SceneNames::classic, 5);
-  EXPECT_EQ(journal(), "") << "no turn open, nothing kept";
 }
 
 TEST_F(TurnJournalTest, AResetOfTheProgressLeavesNoTurnToComplete) {
@@ -97,10 +99,11 @@ TEST_F(TurnJournalTest, AResetOfTheProgressLeavesNoTurnToComplete) {
 }
 
 TEST_F(TurnJournalTest, AnOpenTurnIsCompletedAtStartAndADamagedOneGivesItsStakesBack) {
-  // Two dice thrown before the stop; the other four are thrown now and the rule settles it.
+  // An earlier version's journal: two dice thrown before the stop; the other four are thrown now
+  // and the rule settles it.
   engine::Random::seed(7);
   game::StaticVar_Global::setCurrentBalance(950);
-  TurnJournal::open(game::SceneNames::classic, {1000, {50, 0, 0, 0, 0, 0}, {0, 0}});
+  TurnJournal::open(game::SceneNames::classic, {1000, {50, 0, 0, 0, 0, 0}, {0, 0}, false});
   TurnJournal::completeOpenTurns();
   auto turns = game::TurnHistory::read(game::SceneNames::classic);
   ASSERT_EQ(turns.size(), 1u);
@@ -117,7 +120,7 @@ TEST_F(TurnJournalTest, AnOpenTurnIsCompletedAtStartAndADamagedOneGivesItsStakes
   TurnJournal::completeOpenTurns();
   EXPECT_EQ(game::TurnHistory::read(game::SceneNames::classic).size(), 1u) << "completed once";
 
-  store().setString(TurnJournal::keyFor(game::SceneNames::classic), "1;1000;50,0,0,0,0,25;3,x");
+  store().setString(TurnJournal::keyFor(game::SceneNames::classic), "2;1000;50,0,0,0,0,25;3,x");
   int64_t before = game::StaticVar_Global::currentBalance();
   TurnJournal::completeOpenTurns();
   EXPECT_EQ(game::StaticVar_Global::currentBalance(), before + 75) << "a void turn gives its stakes back";
@@ -130,6 +133,51 @@ TEST_F(TurnJournalTest, AnOpenTurnIsCompletedAtStartAndADamagedOneGivesItsStakes
   TurnJournal::completeOpenTurns();
   EXPECT_EQ(game::StaticVar_Global::currentBalance(), before + 10);
   EXPECT_EQ(store().getString(TurnJournal::keyFor(game::SceneNames::slot), "x"), "");
+}
+
+// A journal of this game holds the whole outcome: completing it draws nothing and ends the very
+// turn the table was showing, as the table would have; one that lacks a value is void.
+TEST_F(TurnJournalTest, AWholeJournalCompletesTheTurnAsDecidedOnEveryTable) {
+  using namespace game::rules;
+  const ClassicThrow thrown{{50, 0, 0, 0, 0, 10}, {0, 0, 0, 2, 4, 3}};
+  SlotSpin spun;
+  spun.face = 0;
+  spun.stake = 10;
+  spun.grid = {{{0, 0, 0, 5, 4}, {1, 2, 3, 4, 5}, {2, 3, 4, 5, 1}}};
+  const BankTurn banked{
+      {{0, 20, 0, 0, 0, 0}, {0, 0, 10, 0, 0, 0}, {5, 0, 0, 0, 0, 0}}, {1, 1, 5, 2, 4, 0}, {}};
+  struct Case {
+    std::string_view table;
+    std::function<uint64_t()> open;
+    game::TurnEnding ending;
+  };
+  const Case cases[] = {
+      {game::SceneNames::classic, [&] { return TurnJournal::open(thrown, 1060); }, game::endingOf(thrown)},
+      {game::SceneNames::slot, [&] { return TurnJournal::open(spun, 1010); }, game::endingOf(spun)},
+      {game::SceneNames::bank, [&] { return TurnJournal::open(banked, 1000); }, game::endingOf(banked)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.table));
+    game::StaticVar_Global::setCurrentBalance(1000);
+    c.open();
+    engine::Random::script({5, 5, 5, 5, 5, 5});  // what a completion that drew would take
+    TurnJournal::completeOpenTurns();
+    engine::Random::clearScript();
+    auto turns = game::TurnHistory::read(c.table);
+    ASSERT_EQ(turns.size(), 1u);
+    turns[0].time = 0;
+    EXPECT_EQ(turns[0], c.ending.record);
+    EXPECT_EQ(game::StaticVar_Global::currentBalance(), 1000 + c.ending.due);
+    EXPECT_EQ(store().getString(TurnJournal::keyFor(c.table), "x"), "");
+  }
+  EXPECT_EQ(game::TurnHistory::read(game::SceneNames::bank)[0].seats.size(), 3u) << "each seat kept";
+
+  // Five dice of six: a whole journal missing a value is void, its stakes given back.
+  store().setString(TurnJournal::keyFor(game::SceneNames::classic), "2;1000;50,0,0,0,0,25;0,0,0,1,2");
+  const int64_t before = game::StaticVar_Global::currentBalance();
+  TurnJournal::completeOpenTurns();
+  EXPECT_EQ(game::StaticVar_Global::currentBalance(), before + 75);
+  EXPECT_EQ(game::TurnHistory::read(game::SceneNames::classic).size(), 1u);
 }
 
 }  // namespace

@@ -1,13 +1,10 @@
 #include "game/playscene/dice/PlayScene_DiceScript.hpp"
 
 #include "engine/core/GameObject.hpp"
-#include "engine/services/Random.hpp"
 #include "engine/tween/Tween.hpp"
-#include "game/global/SceneNames.hpp"
 #include "game/playscene/PlayScene_AudioPlayer.hpp"
 #include "game/playscene/PlayScene_Manager.hpp"
 #include "game/playscene/PlayScene_StaticVar.hpp"
-#include "game/wallet/TurnJournal.hpp"
 
 namespace game {
 
@@ -17,9 +14,9 @@ void PlayScene_DiceScript::enableDiceFace(bool what) {
 }
 
 void PlayScene_DiceScript::resetDiceValue() {
-  diceValue = engine::Random::range(0, 6);
-  TurnJournal::drew(SceneNames::classic, diceValue);
-  PlayScene_StaticVar::totalDiceOccurances()[size_t(diceValue)] += 1;
+  // The face the press decided for this die.
+  const auto& dice = PlayScene_StaticVar::thrown().dice;
+  diceValue = diceNumber >= 0 && size_t(diceNumber) < dice.size() ? dice[size_t(diceNumber)] : 0;
   if (diceNumber >= 0 && size_t(diceNumber) < PlayScene_StaticVar::diceValueArray().size())
     PlayScene_StaticVar::diceValueArray()[size_t(diceNumber)] = diceValue;
   if (auto* s = NEED(faceSprite)) s->setSprite(diceFaces[size_t(diceValue)]);
@@ -57,8 +54,10 @@ void PlayScene_DiceScript::finishNow() {
 
 void PlayScene_DiceScript::onDiceRevealCompletion() {
   turn_.reset();
-  enableDiceFace(true);
-  if (auto* m = NEED(playScene_Manager)) m->diceRevealed(diceNumber);
+  if (auto* m = NEED(playScene_Manager))
+    m->diceRevealed(diceNumber);
+  else
+    enableDiceFace(true);
 }
 
 }  // namespace game

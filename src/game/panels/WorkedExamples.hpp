@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+namespace game {
+
+// The help's worked turns and odds, written from what the rules make of each turn, so a rule
+// that changes changes what the help says.
+class WorkedExamples {
+ public:
+  WorkedExamples() = delete;
+  // The classic rules card: one stake on a face that shows on three dice, and the odds.
+  static std::string classicCard();
+  static std::string classicOdds();
+  // The help's worked turns, a table each.
+  static std::string classic();
+  static std::string bank();
+  static std::string slot();
+  // The slot machine's steps, with what each line pays.
+  static std::string slotSteps();
+};
+
+}  // namespace game
