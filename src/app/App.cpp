@@ -151,6 +151,7 @@ int run(const std::vector<std::string>& args) {
       if (pw > 0 && ph > 0) std::tie(w.width, w.height) = std::pair(pw, ph);
     }
     w.fullscreen = o->fullscreen;
+    engine::SettingsStore::waitForWrites(false);  // a frame shows what is written, never waits for it
     code = runWindow(startScene, w);
   }
   finishTurnUnderWay();

@@ -315,6 +315,8 @@ bool command(const std::string& line, std::ostream& out) {
           " expected, not '" + w[1] + "'"};
     runFrames(int(frames));
   } else if (c == "print") {
+    // What a printed line says is in the store, as a script that kills the game after it relies on.
+    engine::SettingsStore::instance().settle();
     print(out, w, line);
   } else if (c == "press") {
     need(w, 2, "press PATH");

@@ -42,6 +42,7 @@
 #include "game/wallet/StaticVar_Global.hpp"
 #include "game/wallet/TurnHistory.hpp"
 #include "game/wallet/TurnJournal.hpp"
+#include "support/FaultyFileSystem.hpp"
 #include "support/SceneFixture.hpp"
 
 namespace {
@@ -633,4 +634,41 @@ TEST_P(EveryBettingTableTest, QuickPlayAndASecondTapPlayTheSameTurnSooner) {
   EXPECT_LE(tapped.frames, 20 + 2) << "the second tap ends the reveal at once";
   EXPECT_LE(quickTapped.frames, 20 + 2);
   game::QuickPlay::setOn(false);
+}
+
+// However slow the disk, what a turn shows is already in the store: with every sync to the disk
+// held back, the table keeps its first reveal waiting while the frames go on, and goes on with it
+// the moment the press's journal is written. (A window's frames never wait for the disk.)
+TEST_P(EveryBettingTableTest, AnOutcomeShowsOnlyOnceTheJournalHoldingItIsWritten) {
+  const std::string scene = table().scene;
+  testing_support::FaultyFileSystem::set(testing_support::FaultyFileSystem::Fault::None);  // registered
+  engine::SettingsStore::useFileSystem(testing_support::FaultyFileSystem::kName);
+  engine::SettingsStore::open(dataDir);
+  engine::SettingsStore::waitForWrites(false);
+  open(5000);
+  waitSeconds(0.2);
+  if (scene == "multiplayerscene") until([] { return mp() == game::MPGameState::ALLOW_SPIN; }, 20, "ALLOW_SPIN");
+  const std::string first = scene == "playscene"          ? "Board/Die0/Face"
+                            : scene == "slotmachinescene" ? "Board/Column0"
+                                                          : "Board/Result0";
+  auto shown = [&] {
+    auto* g = find(first);
+    return g && g->activeInHierarchy();
+  };
+  engine::SettingsStore::instance().settle();
+  testing_support::FaultyFileSystem::holdSyncs(true);
+  beginTurn();
+  const uint64_t journal = engine::SettingsStore::instance().lastTicket();
+  waitSeconds(3);  // past the first reveal of every table
+  EXPECT_FALSE(engine::SettingsStore::instance().written(journal));
+  EXPECT_FALSE(shown()) << "nothing of the outcome before its journal is written";
+  testing_support::FaultyFileSystem::holdSyncs(false);
+  until([&] { return engine::SettingsStore::instance().written(journal); }, 5, "the journal written");
+  frames(1);
+  EXPECT_TRUE(shown()) << "the reveal that waited, at the next frame";
+  endTurn();
+  EXPECT_EQ(game::TurnHistory::read(scene).size(), 1u);
+  engine::SettingsStore::waitForWrites(true);
+  engine::SettingsStore::instance().settle();
+  engine::SettingsStore::useFileSystem("");
 }

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
   int32_t v = store.getInt("savedBalance", 0);
   for (;;) {
     store.setInt("savedBalance", ++v);
+    store.settle();  // reported once it is in the file
     std::string line = std::to_string(v) + "\n";
     if (write(1, line.data(), line.size()) < 0) return 1;
   }

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 
 namespace testing_support {
 
@@ -43,7 +45,21 @@ int xTruncate(sqlite3_file* f, sqlite3_int64 size) {
   if (fault == Fault::ReadOnlyFolder) return SQLITE_READONLY;
   return of(f)->real()->pMethods->xTruncate(of(f)->real(), size);
 }
+struct Hold {
+  std::mutex m;
+  std::condition_variable letGo;
+  bool held = false;
+};
+Hold& hold() {
+  static Hold h;
+  return h;
+}
+
 int xSync(sqlite3_file* f, int flags) {
+  {
+    std::unique_lock lock(hold().m);
+    hold().letGo.wait(lock, [] { return !hold().held; });
+  }
   return of(f)->real()->pMethods->xSync(of(f)->real(), flags);
 }
 int xFileSize(sqlite3_file* f, sqlite3_int64* size) {
@@ -143,6 +159,14 @@ void FaultyFileSystem::set(Fault f) {
     sqlite3_vfs_register(&faulty, 0);
   }
   fault = f;
+}
+
+void FaultyFileSystem::holdSyncs(bool held) {
+  {
+    std::lock_guard lock(hold().m);
+    hold().held = held;
+  }
+  hold().letGo.notify_all();
 }
 
 }  // namespace testing_support

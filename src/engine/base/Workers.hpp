@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <thread>
 
 namespace engine {
@@ -26,6 +27,23 @@ class Workers {
 
    private:
     std::thread thread_;
+  };
+
+  // Jobs run one after another, in the order posted, on one thread of their own, so that a slow
+  // one (a sync to the disk) never holds up the caller. Without threads each job runs inside
+  // post(). drain() returns once every job posted before it has run; the destructor drains too.
+  class Serial {
+   public:
+    Serial();
+    ~Serial();
+    Serial(const Serial&) = delete;
+    Serial& operator=(const Serial&) = delete;
+    void post(std::function<void()> job);
+    void drain();
+
+   private:
+    struct State;
+    std::unique_ptr<State> state_;
   };
 };
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <vector>
 
@@ -114,5 +115,53 @@ void Workers::parallel(size_t n, const std::function<void(size_t)>& fn) {
 }
 
 Workers::Task::Task(std::function<void()> fn) : thread_(std::move(fn)) {}
+
+struct Workers::Serial::State {
+  std::mutex m;
+  std::condition_variable changed;
+  std::deque<std::function<void()>> jobs;
+  bool running = false;  // a job is under way, off the queue
+  bool stopping = false;
+  std::thread thread;  // started by the first job
+
+  void loop() {
+    std::unique_lock lock(m);
+    while (true) {
+      changed.wait(lock, [&] { return stopping || !jobs.empty(); });
+      if (jobs.empty()) return;  // stopping, and nothing left
+      auto job = std::move(jobs.front());
+      jobs.pop_front();
+      running = true;
+      lock.unlock();
+      job();
+      lock.lock();
+      running = false;
+      changed.notify_all();
+    }
+  }
+};
+
+Workers::Serial::Serial() : state_(std::make_unique<State>()) {}
+
+Workers::Serial::~Serial() {
+  {
+    std::lock_guard lock(state_->m);
+    state_->stopping = true;
+  }
+  state_->changed.notify_all();
+  if (state_->thread.joinable()) state_->thread.join();
+}
+
+void Workers::Serial::post(std::function<void()> job) {
+  std::lock_guard lock(state_->m);
+  state_->jobs.push_back(std::move(job));
+  if (!state_->thread.joinable()) state_->thread = std::thread([s = state_.get()] { s->loop(); });
+  state_->changed.notify_all();
+}
+
+void Workers::Serial::drain() {
+  std::unique_lock lock(state_->m);
+  state_->changed.wait(lock, [&] { return state_->jobs.empty() && !state_->running; });
+}
 
 }  // namespace engine

@@ -12,4 +12,12 @@ Workers::Task::Task(std::function<void()> fn) {
   fn();
 }
 
+struct Workers::Serial::State {};
+Workers::Serial::Serial() = default;
+Workers::Serial::~Serial() = default;
+void Workers::Serial::post(std::function<void()> job) {
+  job();
+}
+void Workers::Serial::drain() {}
+
 }  // namespace engine

@@ -31,6 +31,10 @@ const char* fileSystem() {
   return n.empty() ? nullptr : n.c_str();
 }
 
+struct WaitChoice {
+  bool wait = true;
+};
+
 struct GuardChoice {
   std::vector<std::string> keys;  // keys or prefixes; empty: nothing is guarded
 };
@@ -251,7 +255,10 @@ void SettingsStore::useFileSystem(std::string name) {
 
 void SettingsStore::guard(std::vector<std::string> keys) {
   processWide<GuardChoice>().keys = std::move(keys);
-  if (auto& s = slot()) s->checkGuardedCopies();
+  if (auto& s = slot()) {
+    s->settle();
+    s->checkGuardedCopies();
+  }
 }
 
 SettingsStore::SettingsStore(fs::path folder)
@@ -269,6 +276,8 @@ SettingsStore::SettingsStore(fs::path folder)
 }
 
 SettingsStore::~SettingsStore() {
+  writer_.reset();  // every write asked for is carried out first
+  collect();
   closeDatabase();
 }
 
@@ -368,7 +377,7 @@ void SettingsStore::salvage(const Failure& f) {
   for (auto& [k, v] : rows.values) {
     carried += (carried.empty() ? "" : ", ") + k;
     if (!dirty_.count(k)) values_[k] = v;
-    dirty_.insert(k);  // written into the fresh store below
+    markDirty(k);  // written into the fresh store below
   }
   std::vector<std::string> lost = rows.damaged;
   lost.insert(lost.end(), rows.dropped.begin(), rows.dropped.end());
@@ -463,24 +472,19 @@ void SettingsStore::setString(std::string_view key, std::string_view value) {
   write(key, std::string(value));
 }
 
-bool SettingsStore::written(uint64_t ticket) const {
-  return ticket <= asked_;
-}
-
-void SettingsStore::settle() {}
-
 void SettingsStore::setMany(const std::vector<std::pair<std::string, Value>>& values) {
   if (values.empty()) return;
   bool guardedChanged = false;
+  ++asked_;
   for (auto& [k, v] : values) {
     values_[k] = v;
-    dirty_.insert(k);
+    markDirty(k);
     guardedChanged = guardedChanged || isGuarded(k);
   }
   commit(guardedChanged);
 }
 
-bool SettingsStore::writeRow(const std::string& key, const Value& value) {
+bool SettingsStore::writeRow(const std::string& key, const Value& value, std::string& why) {
   sqlite3_reset(upsert_);
   sqlite3_clear_bindings(upsert_);
   sqlite3_bind_text(upsert_, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
@@ -495,61 +499,164 @@ bool SettingsStore::writeRow(const std::string& key, const Value& value) {
   int rc = sqlite3_step(upsert_);
   sqlite3_reset(upsert_);
   if (rc != SQLITE_DONE) {
-    DevLog::error("settings store write of \"" + key + "\" failed: " + sqlite3_errmsg(db_) +
-                  "; it is tried again with the next write");
+    why = "settings store write of \"" + key + "\" failed: " + sqlite3_errmsg(db_) +
+          "; it is tried again with the next write";
     return false;
   }
   return true;
 }
 
-// Every value not yet in the file, in one transaction: all of them reach it, or none.
-bool SettingsStore::flush() {
-  if (dirty_.empty()) return true;
-  std::string why;
-  if (exec(db_, "BEGIN IMMEDIATE;", &why) != SQLITE_OK) {
-    DevLog::error("settings store cannot begin a write: " + why + "; it is tried again with the next write");
+std::vector<std::pair<std::string, SettingsStore::Value>> SettingsStore::dirtyRows() const {
+  std::vector<std::pair<std::string, Value>> rows;
+  rows.reserve(dirty_.size());
+  for (auto& [key, since] : dirty_)
+    if (auto it = values_.find(key); it != values_.end()) rows.emplace_back(key, it->second);
+  return rows;
+}
+
+// Rows in one transaction: all of them reach the file, or none. Touches nothing but the
+// database, so the writer can run it; fills why on failure.
+bool SettingsStore::flushRows(const std::vector<std::pair<std::string, Value>>& rows, std::string& why) {
+  if (rows.empty()) return true;
+  std::string err;
+  if (exec(db_, "BEGIN IMMEDIATE;", &err) != SQLITE_OK) {
+    why = "settings store cannot begin a write: " + err + "; it is tried again with the next write";
     return false;
   }
-  for (auto& key : dirty_) {
-    if (!writeRow(key, values_[key])) {
+  for (auto& [key, value] : rows) {
+    if (!writeRow(key, value, why)) {
       exec(db_, "ROLLBACK;", nullptr);
       return false;
     }
   }
-  if (exec(db_, "COMMIT;", &why) != SQLITE_OK) {
+  if (exec(db_, "COMMIT;", &err) != SQLITE_OK) {
     exec(db_, "ROLLBACK;", nullptr);
-    DevLog::error("settings store write failed: " + why + "; it is tried again with the next write");
+    why = "settings store write failed: " + err + "; it is tried again with the next write";
     return false;
   }
-  dirty_.clear();
   return true;
+}
+
+// Every value not yet in the file, at once, on this thread: for opening and repairing, while the
+// writer is idle.
+bool SettingsStore::flush() {
+  std::string why;
+  if (flushRows(dirtyRows(), why)) {
+    dirty_.clear();
+    return true;
+  }
+  DevLog::error(why);
+  lastWriteFailed_ = true;
+  return false;
 }
 
 void SettingsStore::write(std::string_view k, Value value) {
   std::string key(k);
+  ++asked_;
   values_[key] = std::move(value);
-  dirty_.insert(key);
+  markDirty(key);
   commit(isGuarded(key));
 }
 
+// One write as the writer carries it out: its rows, then the second copy's text.
+struct SettingsStore::Batch {
+  uint64_t ticket = 0;
+  bool writeRows = false;
+  std::vector<std::pair<std::string, Value>> rows;
+  std::optional<std::string> copy;
+};
+
 // What every write does: the store's transaction first, then the second copy when a guarded
 // value changed, always in that order, so after a kill between the two the store is the newer.
+// The write is numbered asked_ and carried out by the writer; what it did is taken in later.
 void SettingsStore::commit(bool guardedChanged) {
-  ++asked_;
+  collect();
   remakeRemovedFile();
   if (guardedChanged) {
     ++guardedSequence_;
     sealGuarded();
   }
-  bool written = false;
-  if (!db_ && !openDatabase())
-    DevLog::error(
-        "settings store write failed: the store is not open; the values are kept in memory and "
-        "tried again with the next write");
-  else
-    written = flush();
-  if (guardedChanged) written = writeGuardedCopy() || written;
-  if (written) host::dataWritten();
+  if (!db_) {
+    settle();  // nothing of the writer's may use the database while it opens
+    if (!openDatabase())
+      DevLog::error(
+          "settings store write failed: the store is not open; the values are kept in memory and "
+          "tried again with the next write");
+  }
+  auto batch = std::make_shared<Batch>();
+  batch->ticket = asked_;
+  if (db_) {
+    batch->writeRows = true;
+    batch->rows = dirtyRows();
+  }
+  if (guardedChanged) batch->copy = guarded::fileText(guardedValues());
+  writer_->post([this, batch] { carryOut(*batch); });
+  collect();  // where the write ran inline, what it did is known at once
+}
+
+// On the writer's thread: nothing here reads or changes the values, only the files.
+void SettingsStore::carryOut(const Batch& batch) {
+  Done done;
+  done.ticket = batch.ticket;
+  if (batch.writeRows) {
+    done.rowsTried = true;
+    done.rowsWritten = flushRows(batch.rows, done.rowsWhy);
+  }
+  if (batch.copy) {
+    done.copyTried = true;
+    done.copyWritten = guarded::replaceFile(guardedFile_, *batch.copy, done.copyWhy);
+  }
+  std::lock_guard lock(doneMutex_);
+  finished_.push_back(std::move(done));
+}
+
+// On the caller's thread: the writes carried out since, in order. A key is off the list once a
+// write that held its latest value reached the file.
+void SettingsStore::collect() {
+  std::vector<Done> finished;
+  {
+    std::lock_guard lock(doneMutex_);
+    finished.swap(finished_);
+  }
+  for (const Done& d : finished) {
+    if (d.rowsTried && d.rowsWritten) {
+      for (auto it = dirty_.begin(); it != dirty_.end();)
+        it = it->second <= d.ticket ? dirty_.erase(it) : std::next(it);
+      lastWriteFailed_ = false;
+    } else if (d.rowsTried) {
+      DevLog::error(d.rowsWhy);
+      lastWriteFailed_ = true;
+    }
+    if (d.copyTried) noteCopy(d.copyWritten, d.copyWhy);
+    if (d.rowsWritten || d.copyWritten) host::dataWritten();
+    done_ = d.ticket;
+  }
+}
+
+bool SettingsStore::written(uint64_t ticket) {
+  if (ticket > done_ && processWide<WaitChoice>().wait) settle();
+  collect();
+  return ticket <= done_;
+}
+
+void SettingsStore::waitForWrites(bool wait) {
+  processWide<WaitChoice>().wait = wait;
+}
+
+void SettingsStore::settle() {
+  writer_->drain();
+  collect();
+}
+
+bool SettingsStore::canSave() {
+  if (processWide<WaitChoice>().wait) settle();
+  collect();
+  return db_ != nullptr && !lastWriteFailed_;
+}
+
+size_t SettingsStore::pendingWrites() {
+  settle();
+  return dirty_.size();
 }
 
 // A file deleted under an open database takes every later write with it, unseen. Made again
@@ -559,9 +666,10 @@ void SettingsStore::remakeRemovedFile() {
   if (!db_ || fs::exists(file_, ec) || ec) return;
   DevLog::error("settings store " + file_.string() +
                 " was removed while the game ran; it is made again with every value");
+  settle();
   closeDatabase();
   for (auto& [k, v] : values_)
-    dirty_.insert(k);
+    markDirty(k);
   openDatabase();
 }
 
@@ -582,21 +690,27 @@ GuardedValues SettingsStore::guardedValues() const {
 
 void SettingsStore::sealGuarded() {
   values_[std::string(kSealKey)] = guarded::seal(guardedValues());
-  dirty_.insert(std::string(kSealKey));
+  markDirty(std::string(kSealKey));
 }
 
 bool SettingsStore::writeGuardedCopy() {
   std::string why;
-  if (guarded::replaceFile(guardedFile_, guarded::fileText(guardedValues()), why)) {
+  bool written = guarded::replaceFile(guardedFile_, guarded::fileText(guardedValues()), why);
+  noteCopy(written, why);
+  return written;
+}
+
+// Said once when the second copy stops being written, and once when it is written again.
+void SettingsStore::noteCopy(bool written, const std::string& why) {
+  if (written) {
     if (guardedCopyFailing_) DevLog::info("settings store: the second copy is written again");
     guardedCopyFailing_ = false;
-    return true;
+    return;
   }
   if (!guardedCopyFailing_)
     DevLog::error("settings store: the second copy of the guarded values cannot be written (" + why +
                   "); it is tried again with the next write");
   guardedCopyFailing_ = true;
-  return false;
 }
 
 // At open: the store's guarded values against the second copy's. The newer copy that holds its
@@ -623,7 +737,7 @@ void SettingsStore::checkGuardedCopies() {
     if (!storeSound) foundDamage_ = true;
     for (auto& [k, v] : copy->values) {
       values_[k] = v;
-      dirty_.insert(k);
+      markDirty(k);
     }
     guardedSequence_ = copy->sequence;
     sealGuarded();

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -9,6 +11,8 @@
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "engine/base/Workers.hpp"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -18,7 +22,9 @@ namespace engine {
 struct GuardedValues;
 
 // The persistent key-value store of integers and texts, on SQLite (settings.db in the data
-// folder). Reads come from memory; each write is its own durable transaction. The store never
+// folder). Reads come from memory; each write is its own durable transaction, carried out in
+// order by one writer off the caller's thread (inline where there are no threads), so a caller
+// never waits for the disk unless it asks to (written, settle). The store never
 // crashes the game and never loses a value it could read:
 // - a file SQLite finds damaged (not a database, corrupt, or failing its integrity check when
 //   opened) is moved aside, every value still readable is carried into a fresh store, and what
@@ -65,17 +71,21 @@ class SettingsStore {
 
   // Writes are numbered as they are asked for. written(ticket): that write has been carried out
   // (it reached the file, or it failed and is tried again with the next); settle() waits until
-  // every write asked for has been.
+  // every write asked for has been, as quitting does.
   uint64_t lastTicket() const { return asked_; }
-  bool written(uint64_t ticket) const;
+  bool written(uint64_t ticket);
   void settle();
+  // Whether written() waits for the write it asks about: yes where time is the frames' own
+  // (headless runs and tests, which then repeat exactly whatever the disk does), no in a window,
+  // where a frame must never wait for the disk. Yes unless told. canSave() waits likewise.
+  static void waitForWrites(bool wait);
 
   bool isOpen() const { return db_ != nullptr; }
   // False while writes cannot reach the file (it could not be opened for writing, or the last
-  // write failed): what changes lives in memory only until a later write gets through.
-  bool canSave() const { return db_ != nullptr && dirty_.empty(); }
-  // Keys whose last write has not reached the file yet.
-  size_t pendingWrites() const { return dirty_.size(); }
+  // write carried out failed): what changes lives in memory only until a later write gets through.
+  bool canSave();
+  // Keys whose last write has not reached the file, once the writes asked for are carried out.
+  size_t pendingWrites();
   const std::filesystem::path& file() const { return file_; }
   const std::filesystem::path& guardedFile() const { return guardedFile_; }
   // Whether opening found the saved values damaged: the file not a usable database (kept aside),
@@ -88,6 +98,13 @@ class SettingsStore {
   static void useFileSystem(std::string name);
 
  private:
+  struct Batch;
+  // What the writer did with one write, for the caller's thread to take in (collect).
+  struct Done {
+    uint64_t ticket = 0;
+    bool rowsTried = false, rowsWritten = false, copyTried = false, copyWritten = false;
+    std::string rowsWhy, copyWhy;
+  };
   struct Failure {
     std::string why;
     bool damage = false;  // SQLite says the file is not a database or is corrupt
@@ -100,8 +117,13 @@ class SettingsStore {
   void salvage(const Failure& failure);
   void closeDatabase();
   void write(std::string_view key, Value value);
+  void markDirty(const std::string& key) { dirty_[key] = asked_; }
+  std::vector<std::pair<std::string, Value>> dirtyRows() const;
   bool flush();
-  bool writeRow(const std::string& key, const Value& value);
+  bool flushRows(const std::vector<std::pair<std::string, Value>>& rows, std::string& why);
+  bool writeRow(const std::string& key, const Value& value, std::string& why);
+  void carryOut(const Batch& batch);
+  void collect();
   void reportWrongKind(std::string_view key) const;
   bool isGuarded(std::string_view key) const;
   GuardedValues guardedValues() const;
@@ -110,6 +132,7 @@ class SettingsStore {
   bool writeGuardedCopy();
   void remakeRemovedFile();
   void commit(bool guardedChanged);
+  void noteCopy(bool written, const std::string& why);
 
   std::filesystem::path folder_;
   std::filesystem::path file_;
@@ -117,11 +140,20 @@ class SettingsStore {
   int64_t guardedSequence_ = 0;
   bool guardedCopyFailing_ = false;  // logged once until a copy is written again
   bool foundDamage_ = false;
-  uint64_t asked_ = 0;
+  uint64_t asked_ = 0;  // writes asked for
+  uint64_t done_ = 0;   // writes carried out and taken in
+  bool lastWriteFailed_ = false;
+  // Only the writer uses the database while a write is under way; the caller's thread opens and
+  // closes it only when the writer is idle (settle first).
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   std::map<std::string, Value, std::less<>> values_;
-  std::set<std::string, std::less<>> dirty_;
+  // Keys not yet in the file, with the number of the write that last changed each: a write that
+  // gets through takes every key up to its own number off.
+  std::map<std::string, uint64_t, std::less<>> dirty_;
+  std::mutex doneMutex_;
+  std::vector<Done> finished_;
+  std::unique_ptr<Workers::Serial> writer_ = std::make_unique<Workers::Serial>();
   mutable std::set<std::string, std::less<>> wrongKindReported_;
 };
 

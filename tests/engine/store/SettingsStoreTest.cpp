@@ -135,6 +135,7 @@ TEST_F(SettingsStoreTest, AFileOfRandomBytesIsMovedAsideAndAFreshStoreUsed) {
   EXPECT_TRUE(store.isOpen());
   EXPECT_EQ(store.getInt("savedBalance", 1000), 1000);
   store.setInt("savedBalance", 5);
+  store.settle();
   auto kept = filesLike("settings.db.damaged-");
   ASSERT_EQ(kept.size(), 1u);
   std::ifstream k(kept[0], std::ios::binary);
@@ -359,6 +360,7 @@ TEST_F(SettingsStoreTest, AValueOfTheOtherKindReadsAsTheDefaultWithOneLine) {
 TEST_F(SettingsStoreTest, SeveralValuesAreWrittenInOneTransaction) {
   SettingsStore store(dataDir);
   store.setMany({{"savedBalance", 1500}, {"rewardCoinsOwed", 500}});
+  store.settle();
   SettingsStore again(dataDir);
   EXPECT_EQ(again.getInt("savedBalance", 0), 1500);
   EXPECT_EQ(again.getInt("rewardCoinsOwed", 0), 500);

@@ -89,6 +89,7 @@ TEST_F(TurnJournalTest, AResetOfTheProgressLeavesNoTurnToComplete) {
   EXPECT_EQ(game::StaticVar_Global::currentBalance(), 1000);
   EXPECT_TRUE(game::TurnHistory::read(game::SceneNames::classic).empty());
   // The second copy too: no open turn in it to win over the store at the next start.
+  store().settle();
   std::ifstream in(store().guardedFile(), std::ios::binary);
   auto copy = engine::guarded::parseFile(std::string{std::istreambuf_iterator<char>(in), {}});
   ASSERT_TRUE(copy);
