@@ -52,6 +52,8 @@ void EngineTest::begin() {
   dataDir = current->path;
   engine::World::resetForTests();
   engine::ProcessState::reset();
+  // A scene of nothing, for tests that build their own from engine pieces.
+  engine::World::get().registerScene("emptyscene", [](engine::Scene&) {});
   engine::World::get().clock().setFixed(true);
   engine::DevLog::setEcho(false);
   engine::DevLog::clear();
