@@ -4,6 +4,7 @@
 
 #include "engine/core/World.hpp"
 #include "engine/services/DevLog.hpp"
+#include "engine/store/SettingsStore.hpp"
 #include "game/Game.hpp"
 
 namespace app {
@@ -36,6 +37,7 @@ void finishTurnUnderWay() {
   world.inputStep = nullptr;
   world.renderStep = nullptr;
   world.clock().setFixed(true);
+  engine::SettingsStore::waitForWrites(true);  // its own clock now: a reveal waits for its journal
   constexpr int kMostFrames = 30 * 60;
   for (int i = 0; i < kMostFrames && game::turnUnderWay(); ++i)
     world.frame();

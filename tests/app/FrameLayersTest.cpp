@@ -26,17 +26,6 @@ class FrameLayersTest : public testing_support::GameTest {
     ASSERT_NE(g, nullptr) << path;
     testing_support::tapOn(*g);
   }
-  // Plays frames, drawing each four ways; fails at the first that differs.
-  void compare(testing_support::FourWays& ways, int frameCount, const char* what) {
-    for (int f = 0; f < frameCount; ++f) {
-      frames(1);
-      std::string differs = ways.draw();
-      if (!differs.empty()) {
-        ADD_FAILURE() << what << ": frame " << f << ": " << differs;
-        return;
-      }
-    }
-  }
 };
 
 TEST_F(FrameLayersTest, LayeredFramesAreThePlainFramesPixelForPixel) {
@@ -59,10 +48,11 @@ TEST_F(FrameLayersTest, LayeredFramesAreThePlainFramesPixelForPixel) {
     engine::Screen::setSize(c.w, c.h);
     load(c.scene);
     testing_support::FourWays ways(c.w, c.h);
-    compare(ways, 20, "before the taps");
+    auto frame = [this] { frames(1); };
+    EXPECT_EQ(ways.play(20, frame), "") << "before the taps";
     for (const char* t : c.taps)
       tap(t);
-    compare(ways, c.frames, "after the taps");
+    EXPECT_EQ(ways.play(c.frames, frame), "") << "after the taps";
     EXPECT_GT(ways.fromKept, 0) << "some frames come from a kept picture";
     EXPECT_GT(ways.sent.sentInParts, 0) << "some frames are sent in the parts that changed";
     moved += ways.moved;

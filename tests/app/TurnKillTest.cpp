@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <string>
@@ -100,7 +101,9 @@ class TurnKillTest : public testing::TestWithParam<int> {};
 
 TEST_P(TurnKillTest, EveryRestartFindsTheWalletOfTheTurnsPlayedToTheirEnd) {
   const Table& table = kTables[GetParam()];
-  constexpr int kKills = 110;
+  // SIXDICE_KILLS asks for a longer run than the suite's.
+  const char* asked = std::getenv("SIXDICE_KILLS");
+  const int kKills = asked && std::atoi(asked) > 0 ? std::atoi(asked) : 110;
   std::mt19937 pick(unsigned(GetParam()) * 7919u + 17u);
   auto below = [&](int n) { return int(pick() % unsigned(n)); };
   testing_support::TempDir data;

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,18 @@ struct FourWays {
             if (o->pixel(x, y) != plain.pixel(x, y))
               return std::string(o == &layered ? "from the kept picture" : "over its own pixels") +
                      ", it differs first at " + std::to_string(x) + "," + std::to_string(y);
+    return "";
+  }
+  // Frames one after another (step plays one, before(f) comes ahead of frame f), each drawn four
+  // ways: "" when every frame agrees, else which frame first differs, and how.
+  std::string play(int count, const std::function<void()>& step,
+                   const std::function<void(int)>& before = nullptr) {
+    for (int f = 0; f < count; ++f) {
+      if (before) before(f);
+      step();
+      std::string differs = draw();
+      if (!differs.empty()) return "frame " + std::to_string(f) + ": " + differs;
+    }
     return "";
   }
 };

@@ -39,6 +39,7 @@ async function playClassicTurn(page, turnsBefore) {
   await pause(600);
   await tap(page, places["Canvas/SpinButton"]);
   await storedWhen(page, "turnHistory.playscene", v => turns(v) === turnsBefore + 1);
+  await pause(3000);  // a win's coins land before the table gives its home button back
   return Number(await stored(page, "savedBalance"));
 }
 

@@ -53,17 +53,12 @@ class EngineFrameLayersTest : public testing_support::EngineTest {
     panel->setActive(false);
   }
 
-  void play(testing_support::FourWays& ways, int frameCount, const char* what,
-            const std::function<void(int)>& each = nullptr) {
-    for (int f = 0; f < frameCount; ++f) {
-      if (each) each(f);
-      frames(1);
-      std::string differs = ways.draw();
-      if (!differs.empty()) {
-        ADD_FAILURE() << what << ": frame " << f << ": " << differs;
-        return;
-      }
-    }
+  void play(testing_support::FourWays& ways, int count, const char* what,
+            const std::function<void(int)>& before = nullptr) {
+    EXPECT_EQ(ways.play(
+                  count, [this] { frames(1); }, before),
+              "")
+        << what;
   }
 };
 
