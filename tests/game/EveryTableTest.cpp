@@ -663,7 +663,8 @@ TEST_P(EveryBettingTableTest, AnOutcomeShowsOnlyOnceTheJournalHoldingItIsWritten
   EXPECT_FALSE(engine::SettingsStore::instance().written(journal));
   EXPECT_FALSE(shown()) << "nothing of the outcome before its journal is written";
   testing_support::FaultyFileSystem::holdSyncs(false);
-  until([&] { return engine::SettingsStore::instance().written(journal); }, 5, "the journal written");
+  engine::SettingsStore::instance().settle();  // the disk takes its time, the frames none
+  ASSERT_TRUE(engine::SettingsStore::instance().written(journal));
   frames(1);
   EXPECT_TRUE(shown()) << "the reveal that waited, at the next frame";
   endTurn();
