@@ -167,12 +167,20 @@ void describe(std::ostream& out, engine::GameObject& g) {
     out << " pos=" << pixels(p.x) << ',' << pixels(p.y);
   } else {
     if (engine::Camera* cam = engine::Camera::main()) {
+      // Where it is drawn: a shaking camera moves the whole world by its shift.
       engine::Vec3 p = cam->worldToScreenPoint(g.transform().position());
-      out << " pos=" << pixels(p.x) << ',' << pixels(p.y);
+      engine::Vec2 shift = cam->shakeShift();
+      out << " pos=" << pixels(p.x + std::round(shift.x)) << ',' << pixels(p.y + std::round(shift.y));
     }
     engine::Vec3 e = g.transform().eulerAngles();
     out << " rot=" << degrees(e.x) << ',' << degrees(e.y) << ',' << degrees(e.z);
   }
+  if (g.getComponent<engine::Button>() || g.getComponent<engine::InputField>()) {
+    engine::Rect r = engine::EventSystem::tapArea(g);
+    out << " tap=" << pixels(r.x) << ',' << pixels(r.y) << ',' << pixels(r.w) << ',' << pixels(r.h);
+  }
+  if (auto* t = g.getComponent<engine::Text>(); t && !g.getComponent<engine::InputField>())
+    if (engine::TextRenderer* fonts = headlessFonts()) out << " textpx=" << pixels(t->drawnPixels(*fonts));
   out << '\n';
 }
 

@@ -61,6 +61,11 @@ std::string saveScreenshot(const std::string& file) {
   return engine::Rasterizer::writePng(o->surface, file);
 }
 
+engine::TextRenderer* headlessFonts() {
+  Offscreen* o = ready();
+  return o ? &o->renderer->text() : nullptr;
+}
+
 void releaseScreenshotRenderer() {
   offscreen.reset();
 }

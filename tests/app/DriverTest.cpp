@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -155,11 +156,13 @@ TEST_F(DriverTest, PressTypePrintListSizeAndShot) {
                          png + "\n");
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out,
-            "Canvas/Status active=true text=\"Last press: Front\" color=1,1,1,1 pos=540,930\n"
+            "Canvas/Status active=true text=\"Last press: Front\" color=1,1,1,1 pos=540,930 textpx=44\n"
             "ignored: not interactable\n"
             "ignored: covered by Canvas/FrontButton\n"
-            "Canvas/NameField active=true text=\"Asha Rao\" color=1,1,1,1 sprite=field pos=540,810\n"
-            "Canvas/DisabledButton active=true interactable=false color=1,1,1,1 sprite=button pos=880,1340\n"
+            "Canvas/NameField active=true text=\"Asha Rao\" color=1,1,1,1 sprite=field pos=540,810 "
+            "tap=220,755,640,110\n"
+            "Canvas/DisabledButton active=true interactable=false color=1,1,1,1 sprite=button pos=880,1340 "
+            "tap=730,1285,300,110\n"
             "Canvas/Panel\nCanvas/Panel/Caption\nCanvas/Panel/FadeButton\nCanvas/Panel/FadeButton/Label\n");
   testing_support::Png shot(png);
   EXPECT_EQ(shot.width, 1920);
@@ -173,7 +176,8 @@ TEST_F(DriverTest, PathsWithSpacesAreQuoted) {
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out,
             "Main Camera active=true pos=270,480 rot=0,0,0\nMain Camera\n"
-            "Canvas/NameField active=true text=\"two  words\" color=1,1,1,1 sprite=field pos=270,405\n")
+            "Canvas/NameField active=true text=\"two  words\" color=1,1,1,1 sprite=field pos=270,405 "
+            "tap=110,378,320,55\n")
       << "the text after the path is typed as written";
 }
 
@@ -185,7 +189,7 @@ TEST_F(DriverTest, PrintSaysWhichPictureWhereAndHowTurned) {
   EXPECT_EQ(r.out,
             "Board/chidi active=true color=1,1,1,1 sprite=chidi pos=144,1586 rot=0,0,0\n"
             "Board/Cube active=true pos=209,384 rot=332,36,0\n"
-            "Canvas/Title active=true text=\"Toolkit gallery\" color=1,0.84,0.25,1 pos=40,1880\n")
+            "Canvas/Title active=true text=\"Toolkit gallery\" color=1,0.84,0.25,1 pos=40,1880 textpx=64\n")
       << "an interface element's position is its pivot: here its top left corner";
 }
 
@@ -305,6 +309,45 @@ TEST_F(DriverTest, TheDiceOfAThrowReadAsTheFacesTheyShow) {
             std::string::npos)
       << r.out;
   EXPECT_NE(r.out.find("Board/Die0/Covered active=false color=1,1,1,1 sprite=dice_back"), std::string::npos);
+}
+
+// What a script needs to check targets and text as the tests do: where a tap reaches a control,
+// the pixel size a label is drawn at, and a world object where it is drawn, a camera shake's
+// shift included.
+TEST_F(DriverTest, PrintSaysWhereATapReachesHowBigALabelIsDrawnAndWhereAShakenObjectIs) {
+  Result r = sixdice("--size 1080 1920 " + headless(),
+                     "load playscene\nwait 1\nprint Canvas/SpinButton\nprint Canvas/SpinButton/Label\n"
+                     "size 540 960\nwait 0.1\nprint Canvas/SpinButton/Label\n"
+                     "load simulatescene\nwait 1\nprint Board/Tray/Floor\npress Canvas/RollButton\nwait 0.3\n"
+                     "print Board/Tray/Floor\nwait 20\nprint Board/Tray/Floor\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  auto field = [&](const std::string& line, const char* name) {
+    size_t at = line.find(std::string(" ") + name + "=");
+    return at == std::string::npos
+               ? std::string()
+               : line.substr(at + strlen(name) + 2, line.find(' ', at + 1) - at - strlen(name) - 2);
+  };
+  std::vector<std::string> lines;
+  for (size_t from = 0, nl; (nl = r.out.find('\n', from)) != std::string::npos; from = nl + 1)
+    lines.push_back(r.out.substr(from, nl - from));
+  ASSERT_EQ(lines.size(), 6u) << r.out;
+  // The button's tap area is its box, about its place.
+  int x = 0, y = 0, w = 0, h = 0, px = 0, py = 0;
+  ASSERT_EQ(std::sscanf(field(lines[0], "tap").c_str(), "%d,%d,%d,%d", &x, &y, &w, &h), 4) << lines[0];
+  ASSERT_EQ(std::sscanf(field(lines[0], "pos").c_str(), "%d,%d", &px, &py), 2);
+  EXPECT_GT(w, 100);
+  EXPECT_GT(h, 60);
+  EXPECT_NEAR(x + w / 2.0, px, 1);
+  EXPECT_NEAR(y + h / 2.0, py, 1);
+  EXPECT_EQ(field(lines[0], "textpx"), "") << "a button's own picture holds no text";
+  // Half the screen, half the pixels.
+  const int large = std::stoi(field(lines[1], "textpx")), small = std::stoi(field(lines[2], "textpx"));
+  EXPECT_GT(large, 30);
+  EXPECT_NEAR(small, large / 2.0, 1);
+  // The tray's floor never moves; the shaken camera draws it elsewhere for a moment.
+  EXPECT_NE(field(lines[4], "pos"), field(lines[3], "pos")) << "drawn where the shake puts it";
+  EXPECT_EQ(field(lines[4], "rot"), field(lines[3], "rot"));
+  EXPECT_EQ(field(lines[5], "pos"), field(lines[3], "pos")) << "and back once the shake is over";
 }
 
 TEST_F(DriverTest, PrintSoundsListsTheClipsPlayedSinceItLastPrinted) {

@@ -1,5 +1,7 @@
 #include "engine/ui/EventSystem.hpp"
 
+#include <algorithm>
+
 #include "engine/base/Ref.hpp"
 #include "engine/base/Screen.hpp"
 #include "engine/core/GameObject.hpp"
@@ -36,6 +38,22 @@ GameObject* EventSystem::hit(Vec2 p) {
   for (auto it = items.rbegin(); it != items.rend(); ++it)
     if (it->blocks && it->rect.contains(p)) return &it->graphic->gameObject();
   return nullptr;
+}
+
+Rect EventSystem::tapArea(const GameObject& control) {
+  float left = 0, bottom = 0, right = 0, top = 0;
+  bool any = false;
+  for (const UiItem& item : collectInterface()) {
+    if (!item.blocks || item.rect.w <= 0 || item.rect.h <= 0) continue;
+    if (tappable(&item.graphic->gameObject()) != &control) continue;
+    const Rect& r = item.rect;
+    left = any ? std::min(left, r.x) : r.x;
+    bottom = any ? std::min(bottom, r.y) : r.y;
+    right = any ? std::max(right, r.x + r.w) : r.x + r.w;
+    top = any ? std::max(top, r.y + r.h) : r.y + r.h;
+    any = true;
+  }
+  return any ? Rect{left, bottom, right - left, top - bottom} : Rect{};
 }
 
 void EventSystem::pointerDown(Vec2 p) {

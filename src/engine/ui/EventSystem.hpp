@@ -16,6 +16,9 @@ class EventSystem {
  public:
   // The element a tap at p would reach (front-most under it), or null.
   static GameObject* hit(Vec2 p);
+  // Where a tap reaches a control (a button or a text field) now, in screen pixels: the box
+  // around every element of it that takes taps; empty (no width) when none does.
+  static Rect tapArea(const GameObject& control);
   // A pointer went down / up at p: a tap is a down and an up on the same button.
   static void pointerDown(Vec2 p);
   static void pointerUp(Vec2 p);

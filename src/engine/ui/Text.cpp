@@ -3,6 +3,7 @@
 #include "engine/base/Screen.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/TextRenderer.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 namespace engine {
 
@@ -16,6 +17,19 @@ void Text::setFontSize(float s) {
   if (s == fontSize_) return;
   fontSize_ = s;
   Screen::requestRedraw();
+}
+
+float Text::drawnPixels(TextRenderer& fonts) const {
+  const RectTransform* rt = rectTransform();
+  if (!rt) return 0;
+  const Rect box = rt->rect(), drawn = rt->screenRect();
+  if (box.w <= 0 || drawn.w <= 0) return 0;
+  float px = fontSize_ * drawn.w / box.w;
+  if (fit == Fit::Shrink && !text_.empty() && fonts.oneLineBox(px, bold, lineSpacing, drawn.h)) {
+    TextRenderer::Style style{px, bold, hAlign, vAlign, wrap, lineSpacing, fit};
+    px = fonts.fitOneLine(text_, richText, style, drawn.w).pixels;
+  }
+  return px;
 }
 
 void Text::draw(Renderer& r, const Placement& at) {

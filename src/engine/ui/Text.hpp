@@ -18,6 +18,10 @@ class Text : public Graphic {
   const std::string& text() const { return text_; }
   void setText(std::string t);
   float fontSize() const { return fontSize_; }
+  // The pixel size the text is drawn at on the screen now: its size times its canvas's scale, or
+  // less where a one-line box shrinks it to fit. What a player reads, and what the size floors
+  // are checked against.
+  float drawnPixels(TextRenderer& fonts) const;
   void setFontSize(float s);
   HAlign hAlign = HAlign::Center;
   VAlign vAlign = VAlign::Middle;

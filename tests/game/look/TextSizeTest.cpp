@@ -27,16 +27,9 @@ class TextSizeTest : public SceneTest {
       if (!t || !t->isActiveAndEnabled() || t->text().empty()) continue;
       const std::string path = t->gameObject().path();
       if (path.find("/Debug") != std::string::npos) continue;  // the developer overlay
-      auto* rt = t->rectTransform();
-      const engine::Rect box = rt->rect(), drawn = rt->screenRect();
-      if (box.w <= 0 || drawn.w <= 0) continue;
-      float px = t->fontSize() * drawn.w / box.w;
       // A one-line box draws its text smaller until it fits: that size is what the player reads.
-      engine::TextRenderer& fonts = screen.renderer.text();
-      if (t->fit == engine::Fit::Shrink && fonts.oneLineBox(px, t->bold, t->lineSpacing, drawn.h)) {
-        engine::TextRenderer::Style style{px, t->bold, t->hAlign, t->vAlign, t->wrap, t->lineSpacing, t->fit};
-        px = fonts.fitOneLine(t->text(), t->richText, style, drawn.w).pixels;
-      }
+      const float px = t->drawnPixels(screen.renderer.text());
+      if (px <= 0) continue;
       if (px + 0.5f < least) small.push_back(path + " " + std::to_string(int(px)) + " px");
     }
     return small;
