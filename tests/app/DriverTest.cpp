@@ -160,9 +160,9 @@ TEST_F(DriverTest, PressTypePrintListSizeAndShot) {
             "ignored: not interactable\n"
             "ignored: covered by Canvas/FrontButton\n"
             "Canvas/NameField active=true text=\"Asha Rao\" color=1,1,1,1 sprite=field pos=540,810 "
-            "tap=220,755,640,110\n"
+            "tap=220,749,640,122\n"
             "Canvas/DisabledButton active=true interactable=false color=1,1,1,1 sprite=button pos=880,1340 "
-            "tap=730,1285,300,110\n"
+            "tap=730,1279,300,122\n"
             "Canvas/Panel\nCanvas/Panel/Caption\nCanvas/Panel/FadeButton\nCanvas/Panel/FadeButton/Label\n");
   testing_support::Png shot(png);
   EXPECT_EQ(shot.width, 1920);
@@ -177,7 +177,7 @@ TEST_F(DriverTest, PathsWithSpacesAreQuoted) {
   EXPECT_EQ(r.out,
             "Main Camera active=true pos=270,480 rot=0,0,0\nMain Camera\n"
             "Canvas/NameField active=true text=\"two  words\" color=1,1,1,1 sprite=field pos=270,405 "
-            "tap=110,378,320,55\n")
+            "tap=110,374,320,61\n")
       << "the text after the path is typed as written";
 }
 

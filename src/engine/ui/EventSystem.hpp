@@ -15,9 +15,13 @@ class InputField;
 class EventSystem {
  public:
   // The element a tap at p would reach (front-most under it), or null.
+  // The least a control's tap area reaches each way, as a share of the screen's short side: a
+  // fingertip, 44 CSS px on a 390 px wide phone.
+  static constexpr float kFingertip = 0.113f;
   static GameObject* hit(Vec2 p);
   // Where a tap reaches a control (a button or a text field) now, in screen pixels: the box
-  // around every element of it that takes taps; empty (no width) when none does.
+  // around every element of it that takes taps, its own picture grown to a fingertip where it is
+  // smaller, but never into another control's; empty (no width) when none takes taps.
   static Rect tapArea(const GameObject& control);
   // A pointer went down / up at p: a tap is a down and an up on the same button.
   static void pointerDown(Vec2 p);

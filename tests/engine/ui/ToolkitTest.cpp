@@ -164,6 +164,36 @@ TEST_F(ToolkitTest, ATapReachesTheTopmostButtonThatTakesIt) {
   EXPECT_TRUE(heard.empty()) << "a disabled button, and one in a group that takes no taps";
 }
 
+// A button drawn smaller than a fingertip takes taps a fingertip around it; two such buttons close
+// together share the gap between them halfway, so a tap presses the nearer; a button under a
+// panel grows no area over it.
+TEST_F(ToolkitTest, ASmallButtonTakesAFingertipAndTwoCloseOnesShareTheGapBetweenThem) {
+  std::vector<std::string> heard;
+  open([&heard](GameObject* canvas) {
+    auto* left = w::button(canvas, "Left", {{0.5f, 0.5f}, {-50, 0}, {60, 60}}, "");
+    left->addListener([&heard] { heard.push_back("left"); });
+    auto* right = w::button(canvas, "Right", {{0.5f, 0.5f}, {50, 0}, {60, 60}}, "");
+    right->addListener([&heard] { heard.push_back("right"); });
+    auto* under = w::button(canvas, "Under", {{0.5f, 0.2f}, {}, {60, 60}}, "");
+    under->addListener([&heard] { heard.push_back("under"); });
+    w::image(canvas, "Panel", {{0.5f, 0.2f}, {}, {400, 400}}, "");
+  });
+  const float least = engine::EventSystem::kFingertip * 1080;  // 122 px on this screen
+  const engine::Rect l = engine::EventSystem::tapArea(*engine::World::get().find("Canvas/Left"));
+  const engine::Rect r = engine::EventSystem::tapArea(*engine::World::get().find("Canvas/Right"));
+  EXPECT_NEAR(l.h, least, 0.5f) << "grown to a fingertip";
+  EXPECT_NEAR(l.x + l.w, r.x, 0.5f) << "the gap shared, no overlap";
+  EXPECT_NEAR(l.x + l.w, rect("Canvas/Left").centre().x + 50, 0.5f) << "halfway between the pictures";
+  EXPECT_NEAR(l.w, least / 2 + 50, 0.5f) << "grown outward in full";
+  const engine::Vec2 mid = rect("Canvas/Left").centre();
+  tap({mid.x, mid.y + least / 2 - 2}, {mid.x, mid.y + least / 2 - 2});  // above its picture
+  tap({mid.x + 45, mid.y}, {mid.x + 45, mid.y});                        // in the gap, nearer the left
+  tap({mid.x + 55, mid.y}, {mid.x + 55, mid.y});                        // nearer the right
+  EXPECT_EQ(heard, (std::vector<std::string>{"left", "left", "right"}));
+  EXPECT_EQ(engine::EventSystem::tapArea(*engine::World::get().find("Canvas/Under")).w, 60)
+      << "a covered button keeps its picture's area";
+}
+
 TEST_F(ToolkitTest, ATextFieldEditsByWholeCharactersUpToItsLimitAndShowsTextAsTyped) {
   int cuts = 0;
   engine::InputField* field = nullptr;
