@@ -53,7 +53,7 @@ engine::Template WVAGR_AdManager::windowTemplate() {
             auto* collect = w::button(card, "CollectRewardButton", {{0.5f, 0.5f}, {0, -230}, {580, 150}},
                                       "Watch video", kGold, engine::Color{0.25f, 0.12f, 0, 1});
             auto* loading = w::label(card, "Loading", {{0.5f, 0.5f}, {0, -340}, {580, 60}},
-                                     "Loading video...", 40, engine::Color{0.8f, 0.85f, 0.9f, 1});
+                                     kLoading, 40, engine::Color{0.8f, 0.85f, 0.9f, 1});
             auto* noThanks = w::button(card, "NoThanksButton", {{0.5f, 0}, {0, 90}, {400, 110}}, "No thanks",
                                        engine::Color{0.75f, 0.75f, 0.78f, 1});
 
@@ -165,14 +165,28 @@ void WVAGR_AdManager::guiAfterReward() {
     if (GameObject* g = r->get()) g->setActive(false);
 }
 
+void WVAGR_AdManager::sayOnTheLoadingLine(const char* text) {
+  if (auto* l = NEED(loadingParent))
+    if (auto* t = l->getComponent<engine::Text>()) t->setText(text);
+}
+
+// A video that has not come after a while is not coming soon: the window says so rather than
+// loading for ever. One that comes later still makes the collect button usable.
+engine::Routine WVAGR_AdManager::noVideoAfterAWhile(uint64_t request) {
+  co_await engine::wait(kNoVideoSeconds);
+  if (loadRequest_ == request && !_rewardedAd) sayOnTheLoadingLine(kNoVideo);
+}
+
 void WVAGR_AdManager::LoadRewardedAd() {
   enableWatchRewardButton(false);
+  sayOnTheLoadingLine(kLoading);
   if (_rewardedAd) {
     // A video on screen lives on until it closes, so its close always reaches the window.
     if (_rewardedAd != showing_) _rewardedAd->destroy();
     _rewardedAd.reset();
   }
   uint64_t request = ++loadRequest_;
+  startRoutine(noVideoAfterAWhile(request));
   DevLog::info("Loading the rewarded ad.");
   engine::AdClient* client = engine::AdClient::get();
   if (!client) {
@@ -186,6 +200,7 @@ void WVAGR_AdManager::LoadRewardedAd() {
         if (!ad || error) {
           DevLog::error("Rewarded ad failed to load an ad with error : " +
                         (error ? error->message : std::string("no ad")));
+          if (WVAGR_AdManager* m = self.get(); m && m->loadRequest_ == request) m->sayOnTheLoadingLine(kNoVideo);
           return;
         }
         WVAGR_AdManager* m = self.get();

@@ -25,6 +25,11 @@ class WVAGR_AdManager : public engine::Component {
   static constexpr const char* kTag = "WatchAndGetRewardWindow";
   static constexpr int totalAmount = 1000;
   static constexpr int kCoinValue = 100;
+  // What the loading line says while a video is asked for, and once none came: at a failed load,
+  // or after kNoVideoSeconds without one (the no-thanks button is the way out).
+  static constexpr const char* kLoading = "Loading video...";
+  static constexpr const char* kNoVideo = "No video right now, try again later";
+  static constexpr double kNoVideoSeconds = 5;
 
   engine::Ref<engine::GameObject> panelContainer;
   engine::Ref<engine::GameObject> nothanksButton;
@@ -85,6 +90,8 @@ class WVAGR_AdManager : public engine::Component {
   std::shared_ptr<engine::RewardedAd> showing_;
   // Only the answer to the latest load request is taken.
   uint64_t loadRequest_ = 0;
+  void sayOnTheLoadingLine(const char* text);
+  engine::Routine noVideoAfterAWhile(uint64_t request);
   int amount_ = totalAmount;
   int numberOfCoins_ = 0;
   // The coins of the video just watched, owed since it was earned; its flight owes no more.

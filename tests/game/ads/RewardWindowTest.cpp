@@ -221,15 +221,32 @@ TEST_F(RewardWindowTest, AVideoThatFailsToOpenLeavesTheWindowReady) {
   EXPECT_EQ(ads.videos.back()->shows, 1) << "collect again shows it";
 }
 
-TEST_F(RewardWindowTest, ALoadFailureLeavesTheWindowLoading) {
+TEST_F(RewardWindowTest, ALoadFailureLeavesTheWindowWaitingAndSaysNoVideoCame) {
+  auto line = [&] { return part("Panel/Card/Loading")->getComponent<engine::Text>()->text(); };
   ads.failNextLoad = true;
   window().showWatchAndGetRewardWindow("PlayScene");
   frames(1);
   EXPECT_EQ(errorLines().back(), "Rewarded ad failed to load an ad with error : scripted no fill");
   EXPECT_TRUE(part("Panel/Card/Loading")->activeSelf());
+  EXPECT_EQ(line(), WVAGR_AdManager::kNoVideo) << "not loading for ever";
   EXPECT_FALSE(collectUsable());
   window().ShowRewardedAd();  // nothing held: nothing happens
   EXPECT_TRUE(part("Panel/Card/TitleRibbon")->activeSelf());
+  EXPECT_EQ(engine::EventSystem::whyNotPressable(*part("Panel/Card/NoThanksButton")), "") << "the way out";
+
+  // No answer at all: loading for five seconds, then no video; one that comes later still arms.
+  ads.holdAnswers = true;
+  window().showWatchAndGetRewardWindow("PlayScene");
+  frames(1);
+  EXPECT_EQ(line(), WVAGR_AdManager::kLoading);
+  waitSeconds(WVAGR_AdManager::kNoVideoSeconds - 0.2);
+  EXPECT_EQ(line(), WVAGR_AdManager::kLoading);
+  waitSeconds(0.3);
+  EXPECT_EQ(line(), WVAGR_AdManager::kNoVideo);
+  ads.releaseHeld();
+  frames(1);
+  EXPECT_TRUE(collectUsable());
+  EXPECT_FALSE(part("Panel/Card/Loading")->activeSelf());
 }
 
 TEST_F(RewardWindowTest, PaymentDependsOnTheVideoClosingNotOnTheReward) {
