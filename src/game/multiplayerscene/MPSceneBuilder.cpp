@@ -299,7 +299,8 @@ void bankLabels(Table& t) {
   auto* caption = w::label(wallet, "Caption", {{0, 0.5f}, {108, 0}, {124, 40}, {0, 0.5f}}, "BANK", 35,
                            Color{0.9f, 0.85f, 0.7f, 1}, engine::HAlign::Left);
   caption->bold = true;
-  auto* value = w::label(wallet, "Value", {{1, 0.5f}, {-30, 0}, {190, 80}, {1, 0.5f}}, "$0", 56,
+  // Beside the caption, a gap between: a long balance shrinks rather than run into it.
+  auto* value = w::label(wallet, "Value", {{1, 0.5f}, {-30, 0}, {166, 80}, {1, 0.5f}}, "$0", 56,
                          Color::white(), engine::HAlign::Right);
   value->bold = true;
   m->balance = value;
