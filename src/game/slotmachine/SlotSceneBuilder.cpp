@@ -455,20 +455,22 @@ void autoSpin(Machine& m) {
   run->betSizeButton = m.manager->betSizeButton;
   run->betOnButton = m.manager->betOnButton;
   auto* label = button->gameObject().child("Label")->getComponent<engine::Text>();
-  label->setFontSize(40);
+  label->setFontSize(Slot_AutoSpin::kWordSize);
   run->label = label;
   button->addListener(run, &Slot_AutoSpin::autoButton_OnClick);
-  GameObject* window = choiceWindow(m, "AutoSpinWindow", 900, 380, "Auto-spin", [run](engine::Button* b) {
+  GameObject* window = choiceWindow(m, "AutoSpinWindow", 900, 520, "Auto-spin", [run](engine::Button* b) {
     b->addListener(run, &Slot_AutoSpin::closeWindow);
   });
   GameObject* card = window->child("Card");
   const auto& counts = Slot_AutoSpin::kCounts;
   for (size_t i = 0; i < counts.size(); ++i) {
     const int n = counts[i];
-    auto* b = w::button(card, "Spins" + std::to_string(n), at((float(i) - 1.5f) * 200, -40, 180, 130),
+    auto* b = w::button(card, "Spins" + std::to_string(n), at((float(i) - 1.5f) * 200, 20, 180, 130),
                         std::to_string(n), kGold, kInk);
     b->addListener(run, &Slot_AutoSpin::run, n);
   }
+  w::button(card, "UntilStopped", at(0, -140, 780, 110), "Until I stop", kGold, kInk)
+      ->addListener(run, &Slot_AutoSpin::run, Slot_AutoSpin::kUntilStopped);
   run->window = window;
 }
 

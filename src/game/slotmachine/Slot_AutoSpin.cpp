@@ -1,5 +1,6 @@
 #include "game/slotmachine/Slot_AutoSpin.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -30,12 +31,23 @@ void Slot_AutoSpin::closeWindow() {
 
 void Slot_AutoSpin::run(int spins) {
   closeWindow();
-  remaining_ = spins > 0 ? spins : 0;
+  endless_ = spins == kUntilStopped;
+  remaining_ = endless_ ? 1 : std::max(spins, 0);
+  stopped_ = nullptr;
+  show();
+}
+
+// The run stops by itself, and the button says why.
+void Slot_AutoSpin::stopWithin(const char* why) {
+  stop();
+  stopped_ = why;
   show();
 }
 
 void Slot_AutoSpin::stop() {
   remaining_ = 0;
+  endless_ = false;
+  stopped_ = nullptr;
   show();
   // The choices come back between spins; a spin under way gives them back at its end.
   if (state() != Slot_GameState::SPINNING)
@@ -44,14 +56,23 @@ void Slot_AutoSpin::stop() {
 }
 
 void Slot_AutoSpin::show() {
-  if (auto* t = NEED(label)) t->setText(remaining_ > 0 ? "Stop " + std::to_string(remaining_) : "Auto");
+  auto* t = NEED(label);
+  if (!t) return;
+  t->setText(remaining_ > 0 ? (endless_ ? std::string("Stop") : "Stop " + std::to_string(remaining_))
+                            : std::string(stopped_ ? stopped_ : "Auto"));
+  // A reason takes two or three lines of the button, a word or a count one.
+  t->setFontSize(remaining_ == 0 && stopped_ ? kReasonSize : kWordSize);
 }
 
 // A big win ends the run: the player sees it before anything spins again.
 void Slot_AutoSpin::HandleOnStateChange() {
+  if (state() == Slot_GameState::SPINNING && remaining_ == 0 && stopped_) {
+    stopped_ = nullptr;  // the player spins again: the reason has been seen
+    show();
+  }
   if (state() != Slot_GameState::GAMEOVER || remaining_ == 0) return;
   if (int64_t(Slot_ResultManager::totalWinAmount()) >= int64_t(kStopAtWinTimes) * Slot_Manager::betSize())
-    stop();
+    stopWithin(kStoppedByWin);
 }
 
 void Slot_AutoSpin::lockChoices() {
@@ -69,11 +90,11 @@ void Slot_AutoSpin::update() {
   if (!spin || !m || state() == Slot_GameState::SPINNING) return;
   if (!engine::EventSystem::whyNotPressable(spin->gameObject()).empty()) return;
   if (int64_t(StaticVar_Global::currentBalance()) < Slot_Manager::betSize()) {
-    stop();
+    stopWithin(kStoppedByWallet);
     m->spinButton_OnClick();  // too little for the stake: the reward window, as by hand
     return;
   }
-  --remaining_;
+  if (!endless_) --remaining_;
   show();
   m->spinButton_OnClick();
 }

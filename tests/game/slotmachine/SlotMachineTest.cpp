@@ -10,6 +10,7 @@
 #include "game/look/FaceIndex.hpp"
 #include "game/pieces/QuickPlay.hpp"
 #include "game/slotmachine/SlotMachineFixture.hpp"
+#include "game/slotmachine/Slot_AutoSpin.hpp"
 #include "game/slotmachine/Slot_ResultManager.hpp"
 #include "game/slotmachine/Slot_RollingStrip.hpp"
 #include "game/wallet/TurnHistory.hpp"
@@ -463,7 +464,9 @@ class AutoSpinTest : public testing_support::SlotMachineTest {
   static constexpr const char* kAuto = "Canvas/AutoButton";
   void startRun(int spins) {
     press(kAuto);
-    press("Canvas/AutoSpinWindow/Card/Spins" + std::to_string(spins));
+    press(spins == game::Slot_AutoSpin::kUntilStopped
+              ? std::string("Canvas/AutoSpinWindow/Card/UntilStopped")
+              : "Canvas/AutoSpinWindow/Card/Spins" + std::to_string(spins));
     frames(1);  // the run presses Spin at its next frame
   }
   std::string label() { return text(std::string(kAuto) + "/Label"); }
@@ -532,7 +535,7 @@ TEST_F(AutoSpinTest, AWalletShortOfTheStakeStopsTheRunAndOffersTheReward) {
   playFor(15);
   EXPECT_EQ(spinsDone(), 2) << "12 coins pay two stakes of 5";
   EXPECT_EQ(wallet(), 2);
-  EXPECT_EQ(label(), "Auto");
+  EXPECT_EQ(label(), game::Slot_AutoSpin::kStoppedByWallet) << "why the run ended";
   EXPECT_TRUE(at("Canvas/WatchAndGetRewardWindow/Panel").activeSelf()) << "as a spin pressed by hand";
 }
 
@@ -548,7 +551,7 @@ TEST_F(AutoSpinTest, AWinOfSevenTimesTheStakeStopsTheRunAndASmallerOneDoesNot) {
   auto turns = game::TurnHistory::read("slotmachinescene");
   ASSERT_EQ(turns.size(), 2u) << "the big win was the last spin";
   EXPECT_EQ(turns[1].coins, 52 - 1);
-  EXPECT_EQ(label(), "Auto");
+  EXPECT_EQ(label(), game::Slot_AutoSpin::kStoppedByWin) << "why the run ended";
 
   scriptSpins({only(0, {{0, 0}, {0, 1}, {0, 2}}), only(0, {{1, 0}})});  // 5 times the stake, then nothing
   startRun(10);
@@ -559,6 +562,36 @@ TEST_F(AutoSpinTest, AWinOfSevenTimesTheStakeStopsTheRunAndASmallerOneDoesNot) {
   EXPECT_EQ(turns[2].coins, 5 - 1);
   EXPECT_EQ(label().rfind("Stop", 0), 0u) << "the run went on after a win of 5 times the stake";
   press(kAuto);
+}
+
+// "Until I stop" spins on past any count, showing no count, until the button is tapped; the
+// reason a run stopped by itself stays on the button until the player spins again.
+TEST_F(AutoSpinTest, UntilIStopRunsUntilTheTapAndAStoppedRunSaysWhyUntilTheNextSpin) {
+  open(100000);
+  auto spun = [&] { return 100000 - wallet(); };  // a coin a spin, none of them paying
+  scriptSpins(std::vector<Grid>(12, only(0, {{1, 0}})));
+  startRun(game::Slot_AutoSpin::kUntilStopped);
+  EXPECT_EQ(label(), "Stop");
+  for (int i = 0; i < 60 * 90 && spun() < 11; ++i)
+    frames(1);
+  ASSERT_EQ(spun(), 11) << "past the smallest count, and on";
+  EXPECT_EQ(label(), "Stop");
+  press(kAuto);
+  EXPECT_EQ(label(), "Auto") << "stopped by the player: nothing to explain";
+  toGameOver();
+
+  Grid all = only(0, {});
+  for (auto& row : all)
+    row.fill(0);
+  scriptSpins({all, only(0, {{1, 0}})});
+  startRun(10);
+  toGameOver();
+  playFor(2);
+  EXPECT_EQ(label(), game::Slot_AutoSpin::kStoppedByWin) << "the first spin of the run won big";
+  for (int i = 0; i < 60 * 5 && why("Canvas/SpinButton") != ""; ++i)
+    frames(1);
+  press("Canvas/SpinButton");
+  EXPECT_EQ(label(), "Auto") << "the next spin by hand clears it";
 }
 
 TEST_F(AutoSpinTest, LeavingTheMachineEndsTheRunAndNothingOfItIsKept) {
