@@ -8,6 +8,7 @@
 #include "game/look/Amounts.hpp"
 #include "game/look/FaceIndex.hpp"
 #include "game/look/Palette.hpp"
+#include "game/pieces/QuickPlay.hpp"
 #include "game/playscene/PlaySceneFixture.hpp"
 #include "game/playscene/PlayScene_Manager.hpp"
 #include "game/playscene/betamountbutton/PlayScene_PlaceYourBetDialogBox.hpp"
@@ -86,6 +87,28 @@ TEST_F(PlaySceneTest, TheNetBesideTheTotalWinIsWhatTheTurnDidToTheWallet) {
     press(face(5));  // the next turn starts
     EXPECT_FALSE(at("Canvas/TotalWin/Net").activeSelf());
   }
+}
+
+// While the total win counts up coin by coin the net waits, in quick play as in a plain throw:
+// the two read together, never a net beside a total that has not counted yet.
+TEST_F(PlaySceneTest, TheNetShowsOnlyOnceTheTotalWinHasCountedUp) {
+  for (bool quick : {false, true}) {
+    SCOPED_TRACE(quick ? "quick play" : "one die after another");
+    game::QuickPlay::setOn(quick);
+    open(1000);
+    stake(0, 10);
+    engine::Random::script({0, 0, 0, 3, 5, 1});
+    press("Canvas/SpinButton");
+    for (int i = 0; i < 60 * 5 && state() != PlaySceneGameState::RESULT_CALCULATED; ++i)
+      frames(1);
+    ASSERT_EQ(state(), PlaySceneGameState::RESULT_CALCULATED);
+    EXPECT_NE(text("Canvas/TotalWin/Value"), "$30") << "still counting";
+    EXPECT_FALSE(at("Canvas/TotalWin/Net").activeSelf());
+    finishTurn();
+    EXPECT_EQ(text("Canvas/TotalWin/Value"), "$30");
+    EXPECT_TRUE(at("Canvas/TotalWin/Net").activeSelf());
+  }
+  game::QuickPlay::setOn(false);
 }
 
 TEST_F(PlaySceneTest, AFacePaysOnTwoDiceOrMoreOnly) {

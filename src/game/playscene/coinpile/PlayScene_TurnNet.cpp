@@ -19,9 +19,8 @@ void PlayScene_TurnNet::HandleOnPlayStateChange() {
   auto* t = NEED(netText);
   if (!t) return;
   switch (state()) {
-    // A turn that paid nothing reaches GAMEOVER inside the result's own notification, so this
-    // may first hear the result as GAMEOVER.
-    case PlaySceneGameState::RESULT_CALCULATED:
+    // Once the total win has counted up to the turn's whole win (the last pile landed, or at
+    // once when nothing paid): the two read together, never a net beside a total still at $0.
     case PlaySceneGameState::GAMEOVER: {
       int32_t net = PlayScene_StaticVar::turnNet();
       t->setText(told(net));
