@@ -217,9 +217,12 @@ void profilePanel(Menu& m) {
     auto* b = w::button(card, "Flag" + std::to_string(i), at(-270 + 180 * float(i), -20, 160, 110), "",
                         Color::white(), kInk, "flag" + std::to_string(i));
     b->addListener(m.manager, &MainMenu_Manager::onClick_countryFlag_Panel, i);
+    // The chosen flag takes no taps but keeps its colours, framed and ticked.
+    b->dimWhenDisabled = false;
+    chosenMark(&b->gameObject(), {176, 126}, true);
     m.manager->countryFlagsButton[size_t(i)] = b;
   }
-  w::label(card, "Hint", at(0, -120, 760, 50), "Your flag is the one that is greyed out", 34, kPaper);
+  w::label(card, "Hint", at(0, -120, 760, 50), "Your flag is the one with the tick", 34, kPaper);
   auto* ok = w::button(card, "OkButton", {{0.5f, 0}, {0, 110}, {320, 130}}, "OK", kGold, kInk);
   ok->addListener(m.manager, &MainMenu_Manager::onClick_okButton_PanelNameAvatar);
   ok->gameObject().addComponent<engine::KeyShortcut>(std::vector{Key::Escape, Key::Return});

@@ -31,15 +31,16 @@ void MainMenu_Manager::updateGUI_Logo() {
 
 void MainMenu_Manager::onClick_countryFlagButton_DisableOther() {
   for (int i = 0; i < 4; ++i)
-    if (auto* b = countryFlagsButton[size_t(i)].get()) b->setInteractable(true);
+    if (auto* b = countryFlagsButton[size_t(i)].get()) {
+      b->setInteractable(true);
+      if (auto* mark = b->gameObject().child("Chosen")) mark->setActive(i == country());
+    }
   if (auto* b = countryFlagsButton[size_t(country())].get()) b->setInteractable(false);
 }
 
 void MainMenu_Manager::onGUIUpdate_updateNameAndFlagButton_Display() {
-  if (auto* t = NEED(playerNameButtonText))
-    t->setText(StaticVar_Global::getPlayersName());
-  if (auto* f = NEED(playersCountryImage);
-      f && size_t(country()) < countryFlags.size())
+  if (auto* t = NEED(playerNameButtonText)) t->setText(StaticVar_Global::getPlayersName());
+  if (auto* f = NEED(playersCountryImage); f && size_t(country()) < countryFlags.size())
     f->setSprite(countryFlags[size_t(country())]);
   updateGUI_Logo();
 }

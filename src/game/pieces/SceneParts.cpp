@@ -31,6 +31,20 @@ engine::Button* roundButton(GameObject* parent, const std::string& name, const s
   return b;
 }
 
+GameObject* chosenMark(GameObject* option, engine::Vec2 size, bool tick) {
+  auto* frame = w::image(option, "Chosen", {{0.5f, 0.5f}, {}, size}, "choice_frame");
+  frame->raycastTarget = false;
+  if (tick) {
+    GameObject* badge = w::element(&frame->gameObject(), "Tick", {{1, 1}, {-6, -6}, {56, 56}, {1, 1}});
+    badge->addComponent<engine::Image>("round_button", kGold)->raycastTarget = false;
+    auto* mark = w::label(badge, "Mark", {{0.5f, 0.5f}, {}, {56, 56}}, "\u2713", 40, kInk);
+    mark->bold = true;
+    mark->raycastTarget = false;
+  }
+  frame->gameObject().setActive(false);
+  return &frame->gameObject();
+}
+
 GameObject* modalPanel(GameObject* canvas, const std::string& name, float width, float height,
                        const std::string& title) {
   GameObject* p = w::filler(canvas, name);

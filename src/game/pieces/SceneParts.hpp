@@ -26,6 +26,9 @@ engine::Button* roundButton(engine::GameObject* parent, const std::string& name,
 // A closed panel over the scene: "Shade" dims what is behind, "Card" pops in with its "Title".
 engine::GameObject* modalPanel(engine::GameObject* canvas, const std::string& name, float width, float height,
                                const std::string& title);
+// The frame round the current choice among options ("Chosen", hidden until shown), with a tick
+// in its corner when asked: the choice reads at a glance, the others stay in their own colours.
+engine::GameObject* chosenMark(engine::GameObject* option, engine::Vec2 size, bool tick = false);
 // A panel's card too tall for some screens folds below foldAt (canvas units under its top): beside
 // itself, or onto a second page turned by "NextPage" and "PreviousPage" either side of its close
 // button.

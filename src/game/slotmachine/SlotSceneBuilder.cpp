@@ -352,14 +352,6 @@ void statusLine(Machine& m) {
   m.fixer->GO_GameOverText = holder;
 }
 
-// The frame round the current choice in a window of choices, shown as the window opens.
-GameObject* chosenMark(GameObject* option, engine::Vec2 size) {
-  auto* frame = w::image(option, "Chosen", {{0.5f, 0.5f}, {}, size}, "choice_frame");
-  frame->raycastTarget = false;
-  frame->gameObject().setActive(false);
-  return &frame->gameObject();
-}
-
 // A window of choices: a shade that closes it, a card with a title and a close button.
 GameObject* choiceWindow(Machine& m, const std::string& name, float width, float height,
                          const std::string& title, std::function<void(engine::Button*)> wireClose) {

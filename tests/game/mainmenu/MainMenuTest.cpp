@@ -97,6 +97,11 @@ TEST_F(MainMenuTest, TheLogoFollowsTheCountryOnlyAfterOk) {
   EXPECT_EQ(sprite("Canvas/Logo"), "logo");
   EXPECT_EQ(why("Canvas/NameCountryPanel/Card/Flag2"), "not interactable");
   EXPECT_EQ(why("Canvas/NameCountryPanel/Card/Flag0"), "") << "only the chosen flag rests";
+  for (int i = 0; i < 4; ++i) {
+    const std::string flag = "Canvas/NameCountryPanel/Card/Flag" + std::to_string(i);
+    EXPECT_EQ(at(flag + "/Chosen").activeSelf(), i == 2) << "the chosen flag framed and ticked, " << flag;
+    EXPECT_FALSE(at(flag).getComponent<engine::Button>()->dimWhenDisabled) << "every flag in its colours";
+  }
   press("Canvas/NameCountryPanel/Card/OkButton");
   EXPECT_EQ(sprite("Canvas/Logo"), "logo_alt");
   EXPECT_EQ(sprite("Canvas/NameFlagButton/Flag"), "flag2");
