@@ -24,6 +24,7 @@
 #include "game/panels/ClassicRules.hpp"
 #include "game/panels/HowToPlay.hpp"
 #include "game/panels/SettingsPanel.hpp"
+#include "game/panels/WorkedExamples.hpp"
 #include "game/pieces/SceneParts.hpp"
 #include "game/pieces/WideLayout.hpp"
 #include "game/sound/GameSounds.hpp"
@@ -44,10 +45,6 @@ constexpr const char* kHelpFivePlayers =
     "You are the bank. Five players stake on one or two faces each and six reels show a face each. "
     "Stakes on faces seen on fewer than two reels are yours; a face on two or more reels pays each "
     "stake on it count times, and its stake goes back.";
-constexpr const char* kHelpSlot =
-    "Choose a face and a stake, then spin five reels of three rows. Five lines pay for your face: "
-    "two on a line pay 2 times the stake; on the three straight lines three pay 5, four 10, five 14; "
-    "on the two bent lines three pay 3, four 4, five 5. The lines add up, to 52 times at most.";
 constexpr const char* kHelpRoller =
     "Throw six real dice and watch them settle, sorted, with the doubles framed. No coins.";
 constexpr const char* kHelpKeys =
@@ -248,9 +245,10 @@ void helpPanel(Menu& m) {
   HowToPlay::exampleButton(card, "Classic", 735);  // over its heading's free right end
   // Where it must, the other tables' sections stand beside the classic table's, or follow it.
   foldCard(card, 895 - (y + 25) - 1);
+  const std::string slotHelp = WorkedExamples::slotHelp();  // what the lines pay, from the rules
   for (auto [table, name, heading, body, height] :
        {std::tuple{"FivePlayers", "FivePlayers", "Five Players", kHelpFivePlayers, 175.0f},
-        std::tuple{"Slot", "SlotMachine", "Dice Slot Machine", kHelpSlot, 175.0f},
+        std::tuple{"Slot", "SlotMachine", "Dice Slot Machine", slotHelp.c_str(), 175.0f},
         std::tuple{"Roller", "Roller", "Dice Roller", kHelpRoller, 72.0f}}) {
     const float top = y;
     y = helpSection(card, name, heading, body, y, height);

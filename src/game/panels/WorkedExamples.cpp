@@ -136,10 +136,25 @@ std::string WorkedExamples::slot() {
          signedAmount(settled.net()) + ".";
 }
 
+namespace {
+std::string linePays(const std::array<int, 6>& values) {
+  return "three pay " + n(values[3]) + ", four " + n(values[4]) + ", five " + n(values[5]);
+}
+}  // namespace
+
+std::string WorkedExamples::slotHelp() {
+  int most = 0;  // every line full of the face
+  for (int line = 0; line < PayLines::kLines; ++line)
+    most += rules::lineValue(line, PayLines::kColumns);
+  return "Choose a face and a stake, then spin five reels of three rows. Five lines pay for your face: "
+         "two on a line pay " +
+         n(rules::kStraightLineValue[2]) + " times the stake; on the three straight lines " +
+         linePays(rules::kStraightLineValue) + "; on the two bent lines " + linePays(rules::kBentLineValue) +
+         ". The lines add up, to " + n(most) + " times at most.";
+}
+
 std::string WorkedExamples::slotSteps() {
-  auto pays = [](const std::array<int, 6>& values) {
-    return "three pay " + n(values[3]) + ", four " + n(values[4]) + ", five " + n(values[5]);
-  };
+  auto pays = linePays;
   return "Choose a stake and the face you bet on, then press Spin. Five reels stop with three rows. Five "
          "lines pay for your face: two on a line pay " +
          n(rules::kStraightLineValue[2]) + " times the stake; on a straight line " +

@@ -15,8 +15,9 @@ class WorkedExamples {
   static std::string classic();
   static std::string bank();
   static std::string slot();
-  // The slot machine's steps, with what each line pays.
+  // The slot machine's steps, with what each line pays; and the menu help's paragraph on it.
   static std::string slotSteps();
+  static std::string slotHelp();
 };
 
 }  // namespace game

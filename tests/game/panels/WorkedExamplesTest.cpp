@@ -41,6 +41,12 @@ TEST(WorkedExamplesTest, EachWorkedTurnReadsAsTheRulesSettleIt) {
        "a "
        "club. The top line has three: 5 \u00d7 10 = 50. No other line has two. You win 50 for the 10 staked: "
        "net +40."},
+      {WorkedExamples::slotHelp(),
+       "Choose a face and a stake, then spin five reels of three rows. Five lines pay for your face: two on "
+       "a "
+       "line pay 2 times the stake; on the three straight lines three pay 5, four 10, five 14; on the two "
+       "bent "
+       "lines three pay 3, four 4, five 5. The lines add up, to 52 times at most."},
       {WorkedExamples::slotSteps(),
        "Choose a stake and the face you bet on, then press Spin. Five reels stop with three rows. Five lines "
        "pay for your face: two on a line pay 2 times the stake; on a straight line three pay 5, four 10, "
