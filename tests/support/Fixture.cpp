@@ -62,6 +62,7 @@ void EngineTest::begin() {
   engine::Random::clearScript();
   engine::Random::seed(12345);
   engine::Platform::setWindowed(false);
+  engine::Platform::setTouchScreen(std::nullopt);
   engine::Screen::setSize(540, 960);
   engine::Screen::setSafeInsets({});
   engine::Sprites::setFolder(std::filesystem::path(SIXDICE_ASSET_DIR) / "sprites");

@@ -35,6 +35,8 @@ const char* audioDrivers();
 bool holdDataFolder(const std::filesystem::path& folder);
 // Tells the player something went wrong before any scene could: a message box in a window.
 void showStartError(const std::string& message);
+// Whether the player taps a touch screen (a phone, a tablet) rather than using keys and a mouse.
+bool touchScreen();
 // A text field takes typing (true) or stops (false): on a phone the keyboard rises and falls,
 // with digits for a numeric field.
 void textEntry(bool on, bool numeric);

@@ -26,6 +26,11 @@ std::filesystem::path artCacheFolder() {
   return {};  // nowhere sensible: nothing is kept
 }
 
+// A touch device SDL knows of: a touch screen on a laptop counts.
+bool touchScreen() {
+  return SDL_GetNumTouchDevices() > 0;
+}
+
 // SQLite has synced the file itself.
 void dataWritten() {}
 

@@ -48,6 +48,7 @@ EM_JS(void, openInNewTab, (const char* url), {
   window.open(UTF8ToString(url), "_blank", "noopener");
 });
 
+EM_JS(int, coarsePointer, (), { return matchMedia("(pointer: coarse)").matches ? 1 : 0; });
 EM_JS(int, pageWidth, (), { return Math.round(document.documentElement.clientWidth || window.innerWidth); });
 EM_JS(int, pageHeight, (), { return Math.round(document.documentElement.clientHeight || window.innerHeight); });
 
@@ -110,6 +111,11 @@ EMSCRIPTEN_KEEPALIVE void sixdice_key(int keycode) {
 }
 
 namespace engine::host {
+
+// A phone's or a tablet's finger, as the page's pointer says.
+bool touchScreen() {
+  return coarsePointer() != 0;
+}
 
 // Mounted once, at the start, where waiting for the browser is allowed.
 std::filesystem::path userDataFolder() {

@@ -13,6 +13,7 @@ struct State {
   std::vector<std::string> links;
   int sleepTimeout = 0;
   bool windowed = false;
+  std::optional<bool> touch;
   std::filesystem::path dataFolder;
 };
 State& state() {
@@ -59,6 +60,13 @@ bool Platform::windowed() {
 }
 void Platform::setWindowed(bool windowed) {
   state().windowed = windowed;
+}
+bool Platform::touchScreen() {
+  if (state().touch) return *state().touch;
+  return state().windowed && host::touchScreen();
+}
+void Platform::setTouchScreen(std::optional<bool> touch) {
+  state().touch = touch;
 }
 const std::filesystem::path& Platform::dataFolder() {
   return state().dataFolder;

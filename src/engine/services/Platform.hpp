@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,10 @@ struct AppInfo {
 struct Platform {
   static bool windowed();
   static void setWindowed(bool windowed);
+  // Whether the player taps a touch screen: the host's answer in a window, no when headless,
+  // unless told (tests, the driver).
+  static bool touchScreen();
+  static void setTouchScreen(std::optional<bool> touch);
   // The user data folder: --data-dir, or SDL's preference path for the game.
   static const std::filesystem::path& dataFolder();
   static void setDataFolder(std::filesystem::path folder);

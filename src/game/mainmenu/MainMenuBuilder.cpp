@@ -9,6 +9,7 @@
 #include "engine/core/World.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/services/Platform.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/KeyShortcut.hpp"
 #include "engine/ui/PopIn.hpp"
@@ -254,7 +255,8 @@ void helpPanel(Menu& m) {
     y = helpSection(card, name, heading, body, y, height);
     HowToPlay::exampleButton(card, table, top);
   }
-  helpSection(card, "Keys", "Keys", kHelpKeys, y, 105);
+  // The keys help a player with a keyboard; on a touch screen they would only be words.
+  if (!engine::Platform::touchScreen()) helpSection(card, "Keys", "Keys", kHelpKeys, y, 105);
   auto* close = w::button(card, "CloseButton", {{0.5f, 0}, {0, 70}, {300, 100}}, "Close", kGold, kInk);
   close->addListener(m.manager, &MainMenu_Manager::onClick_CloseButton_PanelHelp);
   close->gameObject().addComponent<engine::KeyShortcut>(std::vector{Key::Escape, Key::Return});

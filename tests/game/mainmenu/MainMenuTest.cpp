@@ -359,6 +359,19 @@ namespace {
 
 // The help has a worked turn for each table, one tap from the table's heading; closing it goes
 // back to the help.
+// The help is for the device it runs on: the keys with a keyboard, none on a touch screen.
+TEST_F(MainMenuTest, TheHelpListsTheKeysOnlyWhereThereAreKeys) {
+  for (bool touch : {false, true}) {
+    SCOPED_TRACE(touch ? "a touch screen" : "keys and a mouse");
+    engine::Platform::setTouchScreen(touch);
+    open();
+    press("Canvas/HelpButton");
+    EXPECT_EQ(World::get().find("Canvas/HelpPanel/Card/Keys") != nullptr, !touch);
+    EXPECT_EQ(World::get().find("Canvas/HelpPanel/Card/KeysHeading") != nullptr, !touch);
+  }
+  engine::Platform::setTouchScreen(std::nullopt);
+}
+
 TEST_F(MainMenuTest, EachTablesWorkedExampleOpensFromTheHelpAndClosesBackToIt) {
   open();
   press("Canvas/HelpButton");
