@@ -371,8 +371,10 @@ void resultShow(engine::Scene& s, Table& t) {
     show->frames[f] = frame;
   }
   show->bank = t.bank;
-  auto* popup = w::label(t.bank, "Result", {{0, 0.5f}, {-14, 0}, {160, 70}, {1, 0.5f}}, "", 50, kPaper,
-                         engine::HAlign::Right);
+  // A badge on the bank's pill's lower edge, where no button stands, in every arrangement.
+  GameObject* result = w::element(t.bank, "Result", {{0.5f, 0}, {0, 0}, {200, 64}, {0.5f, 0.5f}});
+  result->addComponent<engine::Image>("beat_pill_dark")->raycastTarget = false;
+  auto* popup = result->addComponent<engine::Text>("", 46, kPaper);
   popup->bold = true;
   popup->outline = kInk;
   popup->raycastTarget = false;

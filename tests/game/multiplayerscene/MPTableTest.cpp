@@ -5,7 +5,13 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/services/Analytics.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/ads/WVAGR_GameStateManager.hpp"
 #include "game/multiplayerscene/MPTableFixture.hpp"
 #include "game/multiplayerscene/MP_SlotManager.hpp"
@@ -112,6 +118,27 @@ TEST_F(MPTableTest, TheOutcomeShowsOnTheFacesTheChipsTheSeatsAndTheBank) {
 }
 
 // At or below the bank's hundred, the button says why a press offers the reward window.
+// The bank's signed result reads in the open on every screen: no button's tap area reaches it.
+TEST_F(MPTableTest, TheBanksSignedResultStandsClearOfEveryButton) {
+  const std::pair<int, int> sizes[] = {{1080, 2340}, {1170, 2532}, {720, 1280}, {2532, 1170},
+                                       {1920, 1080}, {1536, 2048}, {2048, 1536}};
+  for (auto [w, h] : sizes) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    open(720, w, h);
+    playTurn({on(0, 10), on(1, 12), on(2, 8), on(0, 9), on(4, 20)}, {0, 0, 0, 1, 2, 4});
+    ASSERT_TRUE(at("Canvas/Balance/Result").activeInHierarchy());
+    const engine::Rect r = at("Canvas/Balance/Result").getComponent<engine::RectTransform>()->screenRect();
+    for (engine::Component* c : engine::World::get().allComponents()) {
+      auto* b = dynamic_cast<engine::Button*>(c);
+      if (!b || !b->isActiveAndEnabled()) continue;
+      const engine::Rect a = engine::EventSystem::tapArea(b->gameObject());
+      const bool apart =
+          a.w <= 0 || a.x >= r.x + r.w || r.x >= a.x + a.w || a.y >= r.y + r.h || r.y >= a.y + a.h;
+      EXPECT_TRUE(apart) << b->gameObject().path() << " reaches the bank's result";
+    }
+  }
+}
+
 TEST_F(MPTableTest, TheSpinButtonSaysWhyTheBankCannotPlay) {
   open(720);
   frames(1);
