@@ -53,7 +53,9 @@ SettingsPanel* SettingsPanel::placeIn(GameObject* canvas, std::string_view table
   const int rows = 3 + int(hasTable) + int(quick);
   const float first = 150 + 70 * float(rows - 3);
   auto y = [first](int row) { return first - 140 * float(row); };
-  GameObject* p = modalPanel(canvas, name, 900, 820 + 140 * float(rows - 3), "Settings");
+  // On the roller, beside its panel of dice and tables, this one is the sound's.
+  GameObject* p = modalPanel(canvas, name, 900, 820 + 140 * float(rows - 3),
+                             table == SceneNames::roller ? "Sound" : "Settings");
   GameObject* card = p->child("Card");
   auto* s = p->addComponent<SettingsPanel>();
   s->panel = p;

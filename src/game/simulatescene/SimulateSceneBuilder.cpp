@@ -224,7 +224,8 @@ engine::Button* option(GameObject* page, const std::string& name, w::Place place
 }
 
 void settingsPanel(Roller& r) {
-  GameObject* panel = modalPanel(r.canvas, "SettingsPanel", 960, 1460, "Settings");
+  // Named for what it holds: the gear's panel beside it holds the sound.
+  GameObject* panel = modalPanel(r.canvas, "SettingsPanel", 960, 1460, "Dice and table");
   GameObject* card = panel->child("Card");
   auto* mgr = panel->addComponent<Simulate_SettingsPanelManager>();
   mgr->settingsMainBackground = panel;
