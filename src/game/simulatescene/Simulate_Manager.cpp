@@ -56,6 +56,8 @@ void Simulate_Manager::initiateDiceOnStart() {
     die->transform().setEulerAngles({90 * a, 90 * b, 90 * c});
     engine::Vec3 e = die->transform().eulerAngles();
     die->transform().setEulerAngles({e.x, 0, e.z});  // square to the board, a random face on top
+    // Its top symbol upright to the player from the first start, as sorted dice stand.
+    die->transform().setRotation(Simulate_SortDice::upright(die->transform().rotation()));
     if (auto* d = die->getComponent<Simulate_DiceScript>()) d->diceNumber = int(i);
     if (auto* s = die->getComponent<Simulate_SortDice>()) s->sortedTransformPosition = diceSortingPosition[i];
     if (auto* body = die->getComponent<engine::Rigidbody>())

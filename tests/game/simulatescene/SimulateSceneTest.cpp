@@ -262,7 +262,7 @@ TEST_F(SimulateTest, ThrownDiceComeToRestOnTheBoardInsideTheTray) {
   }
 }
 
-TEST_F(SimulateTest, TheDiceStartSquareInTheirSlotsWithARandomFaceUp) {
+TEST_F(SimulateTest, TheDiceStartSquareInTheirSlotsWithARandomFaceUpRight) {
   open();
   EXPECT_EQ(engine::Display::sleepTimeout(), engine::Display::kNeverSleep) << "the screen stays awake";
   for (uint64_t seed : {1u, 2u, 3u}) {
@@ -279,6 +279,11 @@ TEST_F(SimulateTest, TheDiceStartSquareInTheirSlotsWithARandomFaceUp) {
         float largest = std::max({std::abs(a.x), std::abs(a.y), std::abs(a.z)});
         EXPECT_NEAR(largest, 1, 1e-4f);
       }
+      // Its symbol upright to the player from the first start, as a sorted die's.
+      engine::Vec3 top{};
+      for (engine::Vec3 n : engine::CubeRenderer::kNormals)
+        if ((t.rotation() * n).y > 0.99f) top = n;
+      EXPECT_NEAR((t.rotation() * engine::CubeRenderer::pictureUp(top)).z, 1, 1e-3) << "die " << i;
       EXPECT_TRUE(Simulate_StaticVar::isSleepingDice()[size_t(i)]);
     }
   }
