@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Screen.hpp"
 #include "engine/core/World.hpp"
@@ -53,6 +56,48 @@ class SceneTest : public GameTest {
     std::string reason = engine::EventSystem::whyNotPressable(g);
     ASSERT_EQ(reason, "") << path;
     tapOn(g);
+  }
+  // Every scene at each of these screen sizes, on its own and with each of its panels open (a
+  // panel folded onto two pages on its second page too): check(where) looks at what is shown.
+  void onEveryScreenOfEveryScene(const std::vector<std::pair<int, int>>& sizes,
+                                 const std::function<void(const std::string& where)>& check) {
+    struct Scene {
+      const char* name;
+      std::vector<const char*> panelButtons;  // pressed one at a time, each shown panel checked
+    };
+    const std::vector<Scene> scenes = {
+        {"mainmenuscene", {"Canvas/HelpButton", "Canvas/SettingsButton", "Canvas/NameFlagButton"}},
+        {"playscene",
+         {"Canvas/FaceButtons/FaceButton0", "Canvas/SettingsButton", "Canvas/HistoryButton",
+          "Canvas/RulesButton", "Canvas/Balance/PlusButton", "Canvas/StatsButton"}},
+        {"slotmachinescene",
+         {"Canvas/BetSizeButton", "Canvas/BetOnButton", "Canvas/InformationButton", "Canvas/SettingsButton",
+          "Canvas/HistoryButton", "Canvas/StatsButton", "Canvas/AutoButton"}},
+        {"multiplayerscene", {"Canvas/SettingsButton", "Canvas/HistoryButton", "Canvas/StatsButton"}},
+        {"simulatescene", {"Canvas/SettingsButton", "Canvas/GameSettingsButton", "Canvas/HistoryButton"}},
+    };
+    for (const Scene& s : scenes)
+      for (auto [w, h] : sizes) {
+        const std::string where = std::string(s.name) + " " + std::to_string(w) + "x" + std::to_string(h);
+        openScene(s.name, 1000, w, h);
+        waitSeconds(1.5);
+        check(where);
+        for (const char* button : s.panelButtons) {
+          openScene(s.name, 1000, w, h);
+          waitSeconds(1.5);
+          press(button);
+          waitSeconds(0.5);
+          check(where + " with " + button);
+          for (engine::Component* c : engine::World::get().allComponents())
+            if (auto* b = dynamic_cast<engine::Button*>(c);
+                b && b->isActiveAndEnabled() && b->gameObject().name == "NextPage") {
+              press(b->gameObject().path());
+              waitSeconds(0.3);
+              check(where + " with " + button + ", its second page");
+              break;
+            }
+        }
+      }
   }
   int32_t wallet() { return game::StaticVar_Global::currentBalance(); }
   int32_t stored() { return engine::SettingsStore::instance().getInt("savedBalance", -1); }

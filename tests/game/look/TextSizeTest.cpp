@@ -41,49 +41,19 @@ class TextSizeTest : public SceneTest {
   }
 };
 
-struct Scene {
-  const char* name;
-  std::vector<const char*> panelButtons;  // pressed one at a time, each shown panel checked
-};
-
 TEST_F(TextSizeTest, EveryLabelIsAtLeastATwentyFifthOfTheShortSideSmallAndMore) {
-  const std::vector<Scene> scenes = {
-      {"mainmenuscene", {"Canvas/HelpButton", "Canvas/SettingsButton", "Canvas/NameFlagButton"}},
-      {"playscene",
-       {"Canvas/FaceButtons/FaceButton0", "Canvas/SettingsButton", "Canvas/HistoryButton",
-        "Canvas/RulesButton", "Canvas/Balance/PlusButton", "Canvas/StatsButton"}},
-      {"slotmachinescene",
-       {"Canvas/BetSizeButton", "Canvas/BetOnButton", "Canvas/InformationButton", "Canvas/SettingsButton",
-        "Canvas/HistoryButton", "Canvas/StatsButton", "Canvas/AutoButton"}},
-      {"multiplayerscene", {"Canvas/SettingsButton", "Canvas/HistoryButton", "Canvas/StatsButton"}},
-      {"simulatescene", {"Canvas/SettingsButton", "Canvas/GameSettingsButton", "Canvas/HistoryButton"}},
-  };
-  const std::pair<int, int> sizes[] = {{720, 1280},  {1080, 1920}, {1080, 2340}, {1080, 2400},
-                                       {1440, 3200}, {1920, 1080}, {2560, 1440}, {1366, 768},
-                                       {1280, 800},  {1536, 2048}, {2048, 1536}};
-  for (const Scene& s : scenes)
-    for (auto [w, h] : sizes) {
-      const std::string where = std::string(s.name) + " " + std::to_string(w) + "x" + std::to_string(h);
-      openScene(s.name, 1000, w, h);
-      waitSeconds(1.5);
-      expectReadable(where);
-      for (const char* button : s.panelButtons) {
-        openScene(s.name, 1000, w, h);
-        waitSeconds(1.5);
-        press(button);
-        waitSeconds(0.5);
-        expectReadable(where + " with " + button);
-        // A panel folded onto two pages: its second page too.
-        for (engine::Component* c : engine::World::get().allComponents())
-          if (auto* b = dynamic_cast<engine::Button*>(c);
-              b && b->isActiveAndEnabled() && b->gameObject().name == "NextPage") {
-            press(b->gameObject().path());
-            waitSeconds(0.3);
-            expectReadable(where + " with " + button + ", its second page");
-            break;
-          }
-      }
-    }
+  onEveryScreenOfEveryScene({{720, 1280},
+                             {1080, 1920},
+                             {1080, 2340},
+                             {1080, 2400},
+                             {1440, 3200},
+                             {1920, 1080},
+                             {2560, 1440},
+                             {1366, 768},
+                             {1280, 800},
+                             {1536, 2048},
+                             {2048, 1536}},
+                            [this](const std::string& where) { expectReadable(where); });
 }
 
 }  // namespace
