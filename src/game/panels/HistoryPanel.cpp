@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "engine/core/World.hpp"
 #include "engine/services/LocalTime.hpp"
@@ -11,6 +13,7 @@
 #include "game/look/Amounts.hpp"
 #include "game/look/Palette.hpp"
 #include "game/pieces/SceneParts.hpp"
+#include "game/rules/FacePays.hpp"
 #include "game/rules/PayLines.hpp"
 
 namespace game {
@@ -22,6 +25,9 @@ using engine::GameObject;
 namespace {
 constexpr float kRowWidth = 900, kRowHeight = 96, kRowStep = 102, kFirstRowY = 472;
 constexpr float kOutcomeX = 125, kCoinsX = 360;
+// The lower line of stakes, and the dice above it: a stake's face, its amount by the character
+// (26 px digits) and the gap before the next.
+constexpr float kStakesY = -28, kDiceY = 14, kStakeFace = 36, kAmountCharacter = 16, kStakeGap = 16;
 constexpr Color kWon = kGainColor, kLost = kLossColor, kDim{0.92f, 0.93f, 0.9f, 0.65f};
 
 void face(GameObject* parent, const std::string& name, float x, float y, float size, int f) {
@@ -109,31 +115,54 @@ void HistoryPanel::fillRow(GameObject* row, const TurnRecord& turn) const {
   };
   // Centred when nothing is staked (the roller): there is no second line.
   bool staked = std::any_of(turn.stakes.begin(), turn.stakes.end(), [](int64_t s) { return s > 0; });
-  text("Time", at(-215, staked ? 22 : 0, 420, 40), engine::LocalTime::format(double(turn.time)), 26, kDim,
+  text("Time", at(-215, staked ? 24 : 0, 420, 40), engine::LocalTime::format(double(turn.time)), 26, kDim,
        engine::HAlign::Left);
 
-  // The stakes, each beside its face; the slot machine's paying lines after them.
-  float x = -420;
-  for (size_t f = 0; f < turn.stakes.size(); ++f) {
-    if (turn.stakes[f] <= 0) continue;
+  // The stakes on the lower line, each beside its face and as wide as its amount, so a long one
+  // never runs into the next face; the slot machine's paying lines after them. Under the dice
+  // they may reach the coins; beside the slot's grid they stop short of it.
+  const bool slotGrid = turn.faces.size() == size_t(PayLines::kRows * PayLines::kColumns);
+  const float room = slotGrid ? kOutcomeX - 2.5f * 32 - 10 : kCoinsX - 90;
+  std::vector<std::pair<size_t, std::string>> amounts;
+  float needed = 0;
+  for (size_t f = 0; f < turn.stakes.size(); ++f)
+    if (turn.stakes[f] > 0) {
+      amounts.emplace_back(f, compactAmount(turn.stakes[f]));
+      needed += kStakeFace + kAmountCharacter * float(amounts.back().second.size()) + kStakeGap;
+    }
+  // Too many long amounts for the line: each is given its share, and shrinks into it.
+  const float share = needed > room + 450 ? (room + 450) / needed : 1;
+  float x = -450;
+  for (const auto& [f, amount] : amounts) {
     std::string n = "Stake" + std::to_string(f);
-    face(row, n + "Face", x + 15, -20, 32, int(f));
-    text((n + "Amount").c_str(), at(x + 66, -20, 66, 36), compactAmount(turn.stakes[f]), 26, kPaper,
+    face(row, n + "Face", x + 16, kStakesY, 32, int(f));
+    const float width = (kAmountCharacter * float(amount.size())) * share + 4;
+    text((n + "Amount").c_str(), at(x + kStakeFace + width / 2, kStakesY, width, 36), amount, 26, kPaper,
          engine::HAlign::Left);
-    x += 78;
+    x += (kStakeFace + kAmountCharacter * float(amount.size()) + kStakeGap) * share;
   }
   if (!turn.payingLines.empty()) {
     std::string lines = turn.payingLines.size() == 1 ? "Line" : "Lines";
     for (size_t i = 0; i < turn.payingLines.size(); ++i)
       lines += (i ? ", " : " ") + std::to_string(turn.payingLines[i] + 1);
-    text("Lines", at(x + 110, -20, 220, 36), lines, 26, kGold, engine::HAlign::Left);
+    text("Lines", at(x + 110, kStakesY, 220, 36), lines, 26, kGold, engine::HAlign::Left);
   }
 
-  if (turn.faces.size() == size_t(PayLines::kRows * PayLines::kColumns)) {
+  if (slotGrid) {
     grid(row, turn);
   } else {
-    for (size_t i = 0; i < turn.faces.size() && i < 6; ++i)
-      face(row, "Face" + std::to_string(i), kOutcomeX + (float(i) - 2.5f) * 46, 0, 42, turn.faces[i]);
+    // The dice, those of a face that paid on a gold ground, as the slot's paying cells.
+    const rules::FaceCounts counts = rules::countFaces(turn.faces.data(), turn.faces.size());
+    const bool coins = table != SceneNames::roller;
+    for (size_t i = 0; i < turn.faces.size() && i < 6; ++i) {
+      const float fx = kOutcomeX + (float(i) - 2.5f) * 46;
+      const int f = turn.faces[i];
+      if (coins && f >= 0 && f < rules::kFaces && rules::facePays(counts[size_t(f)], turn.stakes[size_t(f)]))
+        w::image(row, "Face" + std::to_string(i) + "Paid", at(fx, kDiceY, 46, 46), "",
+                 {kGold.r, kGold.g, kGold.b, 0.7f})
+            ->raycastTarget = false;
+      face(row, "Face" + std::to_string(i), fx, kDiceY, 42, f);
+    }
   }
 
   if (table == SceneNames::roller) return;  // the roller plays for no coins

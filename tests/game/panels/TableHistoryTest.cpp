@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/LineChart.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/look/FaceIndex.hpp"
 #include "game/multiplayerscene/MPTableFixture.hpp"
 #include "game/playscene/PlaySceneFixture.hpp"
@@ -82,6 +83,44 @@ TEST_F(ClassicHistory, ElevenTurnsLeaveTheLastTenWithTheirStakesDiceAndCoins) {
   engine::EventSystem::key(engine::EventSystem::Key::Escape);
   EXPECT_FALSE(at("Canvas/HistoryPanel").activeSelf()) << "Escape closes it";
   EXPECT_EQ(engine::SceneManager::activeSceneName(), "playscene") << "and leaves the table alone";
+}
+
+// A row lays its stakes out as wide as their amounts, so even six of the largest never run into
+// each other or the dice; the dice of a face that paid stand on gold.
+TEST_F(ClassicHistory, ARowsStakesNeverOverlapAndThePayingDiceAreMarked) {
+  TurnRecord wide;
+  wide.time = 1798000000;
+  wide.stakes = {9999, 100, 10000, 5, 2147483647, 20};
+  wide.faces = {0, 0, 2, 3, 4, 5};  // the 9999 on a pair pays; the others are on one die
+  wide.coins = 9999 * 2 + 9999 - (9999 + 100 + 10000 + 5 + 2147483647 + 20);
+  engine::SettingsStore::instance().setString(game::TurnHistory::keyFor("playscene"),
+                                              game::TurnHistory::encode({wide}));
+  open(1000);
+  press("Canvas/SettingsButton");
+  press("Canvas/SettingsPanel/Card/HistoryButton");
+  frames(1);
+  const std::string row = "Canvas/HistoryPanel/Card/Rows/Turn0/";
+  std::vector<std::pair<std::string, engine::Rect>> parts;
+  for (int f = 0; f < 6; ++f)
+    for (const char* part : {"Face", "Amount"})
+      parts.emplace_back(
+          "Stake" + std::to_string(f) + part,
+          at(row + "Stake" + std::to_string(f) + part).getComponent<engine::RectTransform>()->screenRect());
+  for (int i = 0; i < 6; ++i)
+    parts.emplace_back(
+        "Face" + std::to_string(i),
+        at(row + "Face" + std::to_string(i)).getComponent<engine::RectTransform>()->screenRect());
+  parts.emplace_back("Coins", at(row + "Coins").getComponent<engine::RectTransform>()->screenRect());
+  for (size_t i = 0; i < parts.size(); ++i)
+    for (size_t j = i + 1; j < parts.size(); ++j) {
+      const engine::Rect &a = parts[i].second, &b = parts[j].second;
+      const bool apart = a.x >= b.x + b.w || b.x >= a.x + a.w || a.y >= b.y + b.h || b.y >= a.y + a.h;
+      EXPECT_TRUE(apart) << parts[i].first << " and " << parts[j].first;
+    }
+  EXPECT_NE(find(row + "Face0Paid"), nullptr);
+  EXPECT_NE(find(row + "Face1Paid"), nullptr);
+  for (int i = 2; i < 6; ++i)
+    EXPECT_EQ(find(row + "Face" + std::to_string(i) + "Paid"), nullptr) << "one die of its face: no pay";
 }
 
 // The statistics agree with the turns played, the chart's points are the wallet after each turn,
