@@ -204,6 +204,14 @@ void controls(Roller& r) {
   guide->raycastTarget = false;
   m->pressToPlayText = guide;
   m->pressToPlayTextAnim = guide->gameObject().addComponent<Simulate_LabelBlink>();
+  // In the guide's place once it has gone, in two lines where it needs them: it follows the guide
+  // in every arrangement.
+  auto* thrown = w::label(&guide->gameObject(), "Thrown", at(0, 0, 520, 120), "", 44, kPaper);
+  thrown->bold = true;
+  thrown->outline = kInk;
+  thrown->raycastTarget = false;
+  thrown->gameObject().setActive(false);
+  m->thrownText = thrown;
   anchor(r, &guide->gameObject(), "GuidingText", kGuideAt, f->world_guidingText, f->GO_guidingText);
 }
 

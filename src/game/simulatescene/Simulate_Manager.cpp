@@ -9,6 +9,8 @@
 #include "engine/time/Clock.hpp"
 #include "game/ads/InterstitialHooks.hpp"
 #include "game/global/SceneNames.hpp"
+#include "game/look/FaceIndex.hpp"
+#include "game/rules/FacePays.hpp"
 #include "game/simulatescene/Simulate_AudioManager.hpp"
 #include "game/simulatescene/Simulate_DiceScript.hpp"
 #include "game/simulatescene/Simulate_LabelBlink.hpp"
@@ -101,6 +103,7 @@ void Simulate_Manager::HandleOnSimulateStateChange() {
   switch (state()) {
     case Simulate_GameState::SPINNING: {
       interstitialTurnBegins();
+      if (auto* t = thrownText.get()) t->gameObject().setActive(false);
       if (auto* t = NEED(pressToPlayText)) {
         t->setEnabled(true);
         t->setText("Rolling");
@@ -126,11 +129,29 @@ void Simulate_Manager::HandleOnSimulateStateChange() {
     }
     case Simulate_GameState::SORTED:
       if (auto* t = NEED(pressToPlayText)) t->setEnabled(false);
+      if (auto* t = thrownText.get()) {
+        t->setText(thrownLine(Simulate_StaticVar::diceValueArray()));
+        t->gameObject().setActive(true);
+      }
       startRoutine(waitAndShowSpinButton());
       break;
     default:
       break;
   }
+}
+
+// The faces on two or more dice first, with their count, then the single ones, each in face order.
+std::string Simulate_Manager::thrownLine(const std::array<int, 6>& dice) {
+  const rules::FaceCounts counts = rules::countFaces(dice.data(), dice.size());
+  std::string doubles, singles;
+  for (int f = 0; f < rules::kFaces; ++f) {
+    const int n = counts[size_t(f)];
+    if (n == 0) continue;
+    std::string& to = rules::showsEnough(n) ? doubles : singles;
+    to += (to.empty() ? "" : ", ") + (n > 1 ? std::to_string(n) + " \u00d7 " : std::string()) +
+          std::string(kFaceWords[size_t(f)]);
+  }
+  return doubles.empty() ? singles : singles.empty() ? doubles : doubles + ", " + singles;
 }
 
 engine::Routine Simulate_Manager::rollDices() {

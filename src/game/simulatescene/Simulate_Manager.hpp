@@ -40,6 +40,10 @@ class Simulate_Manager : public Simulate_Subscriber {
   engine::Ref<engine::GameObject> rollButton;
   engine::Ref<Simulate_LabelBlink> pressToPlayTextAnim;
   engine::Ref<engine::Text> pressToPlayText;
+  // Once the dice are sorted, what was thrown in words ("2 × club, 2 × flag, diamond, heart"),
+  // where the guiding text stood, until the next throw.
+  engine::Ref<engine::Text> thrownText;
+  static std::string thrownLine(const std::array<int, 6>& dice);
   engine::Ref<Simulate_AudioManager> simulate_AudioManager;
   std::vector<std::string> backgroundMaterials;  // one picture per background choice
   engine::Ref<engine::SpriteRenderer> background;

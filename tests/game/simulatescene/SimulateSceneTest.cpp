@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/audio/Audio.hpp"
@@ -209,6 +210,40 @@ TEST_F(SimulateTest, SortedDiceShowTheirSymbolsUpright) {
     EXPECT_NEAR(up.z, 1, 1e-3) << "the symbol's top towards the top of the screen";
     EXPECT_EQ(Simulate_StaticVar::diceValueArray()[size_t(i)], i) << "the same face on top";
   }
+}
+
+// Once sorted, a line says what was thrown: the faces on two or more dice with their count, then
+// the single ones, each in face order; it goes with the next throw.
+TEST_F(SimulateTest, ALineSaysWhatWasThrownUntilTheNextThrow) {
+  struct Case {
+    std::array<int, 6> dice;
+    const char* said;
+  };
+  const Case cases[] = {
+      {{4, 0, 3, 0, 5, 4}, "2 \u00d7 club, 2 \u00d7 flag, diamond, heart"},
+      {{0, 1, 2, 3, 4, 5}, "club, crown, spade, diamond, flag, heart"},
+      {{2, 2, 2, 2, 2, 2}, "6 \u00d7 spade"},
+      {{5, 1, 1, 1, 3, 3}, "3 \u00d7 crown, 2 \u00d7 diamond, heart"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(game::Simulate_Manager::thrownLine(c.dice), c.said);
+
+  open();
+  EXPECT_FALSE(at("Canvas/GuidingText/Thrown").activeSelf()) << "nothing thrown yet";
+  press("Canvas/RollButton");
+  ASSERT_TRUE(until(State::SPINNGCOMPLETED));
+  for (int i = 0; i < 6; ++i) {
+    body(i).teleport({-3.75f + 1.5f * float(i), 0.7f, 5}, faceUp(i));
+    body(i).sleep();
+  }
+  ASSERT_TRUE(until(State::SORTED, 5));
+  EXPECT_TRUE(at("Canvas/GuidingText/Thrown").activeSelf());
+  EXPECT_EQ(text("Canvas/GuidingText/Thrown"), "club, crown, spade, diamond, flag, heart");
+  for (int i = 0; i < 60 * 5 && !at("Canvas/RollButton").activeSelf(); ++i)
+    frames(1);
+  frames(1);
+  press("Canvas/RollButton");
+  EXPECT_FALSE(at("Canvas/GuidingText/Thrown").activeSelf()) << "gone with the next throw";
 }
 
 TEST_F(SimulateTest, ADieOnItsCornerKeepsItsLastReading) {
