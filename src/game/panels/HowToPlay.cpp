@@ -24,6 +24,7 @@ struct Example {
   const char* title;
   std::string steps;
   std::string worked;
+  WorkedExamples::Shown shown;  // the dice or cells it speaks of, beside its heading
 };
 
 // Each worked example is a turn the table's rules settle, written from what they make of it.
@@ -33,18 +34,20 @@ std::vector<Example> examples() {
        "Tap a face and choose a stake for it; stake on as many faces as you like. Press Spin: six dice "
        "are thrown. A face on two or more dice pays its stake once for each of them, and the stake "
        "comes back; the other stakes are lost.",
-       WorkedExamples::classic()},
+       WorkedExamples::classic(), WorkedExamples::classicShown()},
       {"FivePlayers", "Players", "Five Players",
        "You are the bank. When the five players have staked, press Spin: six reels show a face each. "
        "Stakes on faces seen on fewer than two reels are yours. A face on two or more reels pays each "
        "stake on it once for every reel, from the bank, and its stake goes back.",
-       WorkedExamples::bank()},
-      {"Slot", "Slot", "Dice Slot Machine", WorkedExamples::slotSteps(), WorkedExamples::slot()},
+       WorkedExamples::bank(), WorkedExamples::bankShown()},
+      {"Slot", "Slot", "Dice Slot Machine", WorkedExamples::slotSteps(), WorkedExamples::slot(),
+       WorkedExamples::slotShown()},
       {"Roller", "Roller", "Dice Roller",
        "Press Roll: six dice are thrown in the tray and settle. They are read, sorted by face, and "
        "every face on two or more dice is framed in its colour. No coins are staked.",
        "The dice settle on crown, spade, crown, spade, spade, heart. Sorted: crown, crown, spade, spade, "
-       "spade, heart. The crowns and the spades are framed; the single heart is not."},
+       "spade, heart. The crowns and the spades are framed; the single heart is not.",
+       WorkedExamples::rollerShown()},
   };
 }
 }  // namespace
@@ -59,6 +62,16 @@ void HowToPlay::placeCards(GameObject* canvas) {
     steps->raycastTarget = false;
     w::label(card, "ExampleHeading", at(0, -60, 860, 60), "For example", 42, kGold, engine::HAlign::Left)
         ->bold = true;
+    // What it speaks of, right of the heading: those that paid on a gold ground.
+    for (size_t i = 0; i < e.shown.faces.size(); ++i) {
+      const float x = 430 - 64 * float(e.shown.faces.size() - i) + 32;
+      const std::string name = "Shown" + std::to_string(i);
+      if (e.shown.paid[i])
+        w::image(card, name + "Paid", at(x, -60, 62, 62), "", {kGold.r, kGold.g, kGold.b, 0.8f})
+            ->raycastTarget = false;
+      w::image(card, name, at(x, -60, 56, 56), faceSprites()[size_t(e.shown.faces[i])])->raycastTarget =
+          false;
+    }
     auto* worked =
         w::label(card, "Example", at(0, -280, 860, 360), e.worked, 38, kPaper, engine::HAlign::Left);
     worked->vAlign = engine::VAlign::Top;

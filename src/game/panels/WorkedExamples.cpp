@@ -1,5 +1,6 @@
 #include "game/panels/WorkedExamples.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -34,7 +35,84 @@ std::string listed(const int* faces, size_t n) {
 std::string n(int64_t v) {
   return std::to_string(v);
 }
+
+// The help's worked turns, one a table.
+rules::ClassicThrow classicTurn() {
+  return {{50, 0, 0, 0, 0, 10}, {kClub, kClub, kClub, kSpade, kFlag, kDiamond}};
+}
+struct Seat {
+  const char* name;
+  int face;
+  int64_t stake;
+};
+constexpr Seat kSeats[] = {{"Asha", kCrown, 20}, {"Bikram", kSpade, 10}};
+rules::BankTurn bankTurn() {
+  rules::BankTurn turn;
+  for (const Seat& s : kSeats) {
+    rules::Stakes stakes{};
+    stakes[size_t(s.face)] = s.stake;
+    turn.seats.push_back(stakes);
+  }
+  turn.reels = {kCrown, kCrown, kHeart, kSpade, kFlag, kClub};
+  return turn;
+}
+rules::SlotSpin slotSpin() {
+  rules::SlotSpin spin;
+  spin.face = kClub;
+  spin.stake = 10;
+  spin.grid = {{{kClub, kClub, kClub, kHeart, kFlag},
+                {kCrown, kSpade, kDiamond, kFlag, kHeart},
+                {kSpade, kDiamond, kFlag, kHeart, kCrown}}};
+  return spin;
+}
+// The roller's: it settles on these, sorted, and frames the faces on two or more dice.
+constexpr rules::Dice kRolled = {kCrown, kSpade, kCrown, kSpade, kSpade, kHeart};
+
+// Dice in a row, those of a face that pays (or, with no stakes, that shows enough) marked.
+WorkedExamples::Shown shownDice(const rules::Dice& dice, const std::vector<rules::Stakes>& stakes) {
+  const rules::FaceCounts counts = rules::countFaces(dice);
+  WorkedExamples::Shown out;
+  for (int f : dice) {
+    bool pays = stakes.empty() && rules::showsEnough(counts[size_t(f)]);
+    for (const rules::Stakes& s : stakes)
+      pays = pays || rules::facePays(counts[size_t(f)], s[size_t(f)]);
+    out.faces.push_back(f);
+    out.paid.push_back(pays);
+  }
+  return out;
+}
 }  // namespace
+
+WorkedExamples::Shown WorkedExamples::classicShown() {
+  const rules::ClassicThrow turn = classicTurn();
+  return shownDice(turn.dice, {turn.stakes});
+}
+
+WorkedExamples::Shown WorkedExamples::bankShown() {
+  const rules::BankTurn turn = bankTurn();
+  return shownDice(turn.reels, turn.seats);
+}
+
+WorkedExamples::Shown WorkedExamples::slotShown() {
+  const rules::SlotSpin spin = slotSpin();
+  const rules::SlotSettlement settled = rules::settle(spin);
+  Shown out;
+  for (size_t c = 0; c < size_t(PayLines::kColumns); ++c) {
+    out.faces.push_back(spin.grid[0][c]);
+    bool onPaidLine = false;
+    for (int line : settled.payingLines)
+      for (const auto& [row, column] : PayLines::kCells[size_t(line)])
+        onPaidLine = onPaidLine || (row == 0 && column == int(c) && spin.grid[0][c] == spin.face);
+    out.paid.push_back(onPaidLine);
+  }
+  return out;
+}
+
+WorkedExamples::Shown WorkedExamples::rollerShown() {
+  rules::Dice sorted = kRolled;
+  std::sort(sorted.begin(), sorted.end(), [](int a, int b) { return a < b; });
+  return shownDice(sorted, {});
+}
 
 std::string WorkedExamples::classicCard() {
   rules::ClassicThrow turn{{0, 10, 0, 0, 0, 0}, {kCrown, kCrown, kClub, kCrown, kFlag, kSpade}};
@@ -55,7 +133,7 @@ std::string WorkedExamples::classicOdds() {
 }
 
 std::string WorkedExamples::classic() {
-  rules::ClassicThrow turn{{50, 0, 0, 0, 0, 10}, {kClub, kClub, kClub, kSpade, kFlag, kDiamond}};
+  const rules::ClassicThrow turn = classicTurn();
   const rules::FaceCounts counts = rules::countFaces(turn.dice);
   const rules::Payout p = rules::settle(turn);
   std::string out = n(turn.stakes[kClub]) + " on the " + word(kClub) + " and " + n(turn.stakes[kHeart]) +
@@ -76,19 +154,8 @@ std::string WorkedExamples::classic() {
 }
 
 std::string WorkedExamples::bank() {
-  struct Seat {
-    const char* name;
-    int face;
-    int64_t stake;
-  };
-  const Seat seats[] = {{"Asha", kCrown, 20}, {"Bikram", kSpade, 10}};
-  rules::BankTurn turn;
-  for (const Seat& s : seats) {
-    rules::Stakes stakes{};
-    stakes[size_t(s.face)] = s.stake;
-    turn.seats.push_back(stakes);
-  }
-  turn.reels = {kCrown, kCrown, kHeart, kSpade, kFlag, kClub};
+  const auto& seats = kSeats;
+  const rules::BankTurn turn = bankTurn();
   const rules::FaceCounts counts = rules::countFaces(turn.reels);
   const rules::BankSettlement settled = rules::settle(turn);
   std::string out = std::string(seats[0].name) + " stakes " + n(seats[0].stake) + " on the " +
@@ -111,12 +178,7 @@ std::string WorkedExamples::bank() {
 }
 
 std::string WorkedExamples::slot() {
-  rules::SlotSpin spin;
-  spin.face = kClub;
-  spin.stake = 10;
-  spin.grid = {{{kClub, kClub, kClub, kHeart, kFlag},
-                {kCrown, kSpade, kDiamond, kFlag, kHeart},
-                {kSpade, kDiamond, kFlag, kHeart, kCrown}}};
+  const rules::SlotSpin spin = slotSpin();
   const rules::SlotSettlement settled = rules::settle(spin);
   std::string out = "A stake of " + n(spin.stake) + " on the " + word(spin.face) + ". The top row stops " +
                     listed(spin.grid[0].data(), spin.grid[0].size()) + ", and no other cell shows a " +

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -15,6 +16,16 @@ class WorkedExamples {
   static std::string classic();
   static std::string bank();
   static std::string slot();
+  // What each worked turn shows, as pictures: the dice, reels or top row it speaks of, the faces
+  // that paid marked (the roller's: its sorted dice, the framed doubles marked).
+  struct Shown {
+    std::vector<int> faces;
+    std::vector<bool> paid;
+  };
+  static Shown classicShown();
+  static Shown bankShown();
+  static Shown slotShown();
+  static Shown rollerShown();
   // The slot machine's steps, with what each line pays; and the menu help's paragraph on it.
   static std::string slotSteps();
   static std::string slotHelp();

@@ -57,6 +57,38 @@ TEST(WorkedExamplesTest, EachWorkedTurnReadsAsTheRulesSettleIt) {
     EXPECT_EQ(c.text, c.want);
 }
 
+// Each worked turn shows the dice or cells it speaks of, those that paid marked by the rules.
+TEST(WorkedExamplesTest, EachWorkedTurnShowsItsDiceTheOnesThatPaidMarked) {
+  struct Case {
+    const char* what;
+    WorkedExamples::Shown shown;
+    std::vector<int> faces;
+    std::vector<bool> paid;
+  };
+  const Case cases[] = {
+      {"classic: the staked club on three dice",
+       WorkedExamples::classicShown(),
+       {0, 0, 0, 2, 4, 3},
+       {true, true, true, false, false, false}},
+      {"bank: Asha's crown on two reels",
+       WorkedExamples::bankShown(),
+       {1, 1, 5, 2, 4, 0},
+       {true, true, false, false, false, false}},
+      {"slot: the top row's three clubs",
+       WorkedExamples::slotShown(),
+       {0, 0, 0, 5, 4},
+       {true, true, true, false, false}},
+      {"roller: sorted, the doubles framed",
+       WorkedExamples::rollerShown(),
+       {1, 1, 2, 2, 2, 5},
+       {true, true, true, true, true, false}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.shown.faces, c.faces) << c.what;
+    EXPECT_EQ(c.shown.paid, c.paid) << c.what;
+  }
+}
+
 TEST(WorkedExamplesTest, TheOddsAreTheRulesFigures) {
   // Worked out here by counting every throw of six dice, not by the rules' own sum.
   int enough = 0, throws = 0;
