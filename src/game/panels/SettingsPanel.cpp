@@ -46,16 +46,17 @@ void showSwitch(engine::Text* state, bool on) {
 }  // namespace
 
 SettingsPanel* SettingsPanel::placeIn(GameObject* canvas, std::string_view table, const std::string& name) {
-  // Rows from the top, 140 apart: the switches, a table's history, the reset. The tables whose
-  // reveals can be quicker have that switch too; the roller's dice fall as they fall.
+  // Rows from the top, 140 apart: the switches, a table's history, the reset. Every table can be
+  // quicker: the betting tables' reveals (quick play), the roller's throw (quick roll).
   const bool hasTable = !table.empty();
-  const bool quick = hasTable && table != SceneNames::roller;
+  const bool quick = hasTable;
+  const bool roller = table == SceneNames::roller;
   const int rows = 3 + int(hasTable) + int(quick);
   const float first = 150 + 70 * float(rows - 3);
   auto y = [first](int row) { return first - 140 * float(row); };
-  // On the roller, beside its panel of dice and tables, this one is the sound's.
+  // On the roller, beside its panel of dice and tables, this one holds the sound and the throw's pace.
   GameObject* p = modalPanel(canvas, name, 900, 820 + 140 * float(rows - 3),
-                             table == SceneNames::roller ? "Sound" : "Settings");
+                             table == SceneNames::roller ? "Sound and play" : "Settings");
   GameObject* card = p->child("Card");
   auto* s = p->addComponent<SettingsPanel>();
   s->panel = p;
@@ -66,9 +67,13 @@ SettingsPanel* SettingsPanel::placeIn(GameObject* canvas, std::string_view table
   switchRow(card, "SoundSwitch", "Sound effects", y(row++), sound)
       ->addListener(s, &SettingsPanel::toggleSound);
   switchRow(card, "MusicSwitch", "Music", y(row++), music)->addListener(s, &SettingsPanel::toggleMusic);
-  if (quick)
+  if (quick && roller)
+    switchRow(card, "QuickRollSwitch", "Quick roll", y(row++), quickState)
+        ->addListener(s, &SettingsPanel::toggleQuickRoll);
+  else if (quick)
     switchRow(card, "QuickPlaySwitch", "Quick play", y(row++), quickState)
         ->addListener(s, &SettingsPanel::toggleQuickPlay);
+  s->quickRoll = roller;
   s->soundState = sound;
   s->musicState = music;
   s->quickPlayState = quickState;
@@ -149,7 +154,12 @@ void SettingsPanel::close() {
 void SettingsPanel::showSwitches() {
   showSwitch(NEED(soundState), GameAudio::soundOn());
   showSwitch(NEED(musicState), GameAudio::musicOn());
-  showSwitch(quickPlayState.get(), QuickPlay::on());
+  showSwitch(quickPlayState.get(), quickRoll ? QuickRoll::on() : QuickPlay::on());
+}
+
+void SettingsPanel::toggleQuickRoll() {
+  QuickRoll::setOn(!QuickRoll::on());
+  showSwitches();
 }
 
 void SettingsPanel::toggleQuickPlay() {

@@ -19,8 +19,9 @@ class SettingsPanel : public engine::Component {
  public:
   engine::Ref<engine::GameObject> panel, confirmation;
   engine::Ref<engine::Text> soundState, musicState;
-  engine::Ref<engine::Text> quickPlayState;  // on the betting tables only
-  engine::Ref<HistoryPanel> history;         // none on the menu
+  engine::Ref<engine::Text> quickPlayState;  // quick play on the betting tables, quick roll on the roller
+  bool quickRoll = false;
+  engine::Ref<HistoryPanel> history;  // none on the menu
   engine::Ref<engine::Button> resetButton;
   // Whether the table's turn is under way: a reset then waits for its end, so a spin or a throw
   // is never reloaded away half shown. None on the menu.
@@ -46,6 +47,7 @@ class SettingsPanel : public engine::Component {
   void toggleSound();
   void toggleMusic();
   void toggleQuickPlay();
+  void toggleQuickRoll();
   void openHistory();
   void askReset();
   void confirmReset();

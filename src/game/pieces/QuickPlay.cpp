@@ -14,4 +14,13 @@ void QuickPlay::setOn(bool on) {
   engine::SettingsStore::instance().setInt(SettingsKeys::quickPlay, on ? 1 : 0);
 }
 
+bool QuickRoll::on() {
+  return engine::SettingsStore::instance().getInt(SettingsKeys::quickRoll, SettingsKeys::quickRollDefault) ==
+         1;
+}
+
+void QuickRoll::setOn(bool on) {
+  engine::SettingsStore::instance().setInt(SettingsKeys::quickRoll, on ? 1 : 0);
+}
+
 }  // namespace game

@@ -11,4 +11,12 @@ struct QuickPlay {
   static void setOn(bool on);
 };
 
+// The roller's own switch, kept in the store: on, a throw is one volley instead of six, and the
+// dice are sorted and the roll button back sooner; they fall, settle and are read as ever.
+struct QuickRoll {
+  QuickRoll() = delete;
+  static bool on();
+  static void setOn(bool on);
+};
+
 }  // namespace game

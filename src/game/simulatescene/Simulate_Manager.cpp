@@ -10,6 +10,7 @@
 #include "game/ads/InterstitialHooks.hpp"
 #include "game/global/SceneNames.hpp"
 #include "game/look/FaceIndex.hpp"
+#include "game/pieces/QuickPlay.hpp"
 #include "game/rules/FacePays.hpp"
 #include "game/simulatescene/Simulate_AudioManager.hpp"
 #include "game/simulatescene/Simulate_DiceScript.hpp"
@@ -155,7 +156,8 @@ std::string Simulate_Manager::thrownLine(const std::array<int, 6>& dice) {
 }
 
 engine::Routine Simulate_Manager::rollDices() {
-  for (int j = 0; j < Simulate_StaticVar::moveTimes; ++j) {
+  const bool quick = QuickRoll::on();  // the switch turned mid-throw changes the next throw
+  for (int j = 0; j < (quick ? 1 : Simulate_StaticVar::moveTimes); ++j) {
     auto b = bodies();
     for (size_t i = 0; i < 6; ++i) {
       Simulate_StaticVar::isSleepingDice()[i] = false;
@@ -166,7 +168,7 @@ engine::Routine Simulate_Manager::rollDices() {
       if (auto* audio = simulate_AudioManager.get()) audio->playOnAddForce();
       if (auto* shake = cameraShake.get()) shake->shakeOnce(4, 4, 0.1f, 1);
     }
-    co_await engine::wait(kVolleySeconds);
+    co_await engine::wait(quick ? kQuickVolleySeconds : kVolleySeconds);
   }
   simulate_GameStateManager->SetGameState(Simulate_GameState::SPINNGCOMPLETED);
 }
@@ -176,7 +178,8 @@ void Simulate_Manager::fixedUpdate() {
   auto b = bodies();
   auto& asleep = Simulate_StaticVar::isSleepingDice();
   // A die that would never come to rest must not hold the throw for ever.
-  if (++settleSteps_ * engine::Time::fixedDeltaTime >= kSettleTimeout) stopAllDice(b, asleep);
+  const double timeout = QuickRoll::on() ? kQuickSettleTimeout : kSettleTimeout;
+  if (++settleSteps_ * engine::Time::fixedDeltaTime >= timeout) stopAllDice(b, asleep);
   if (settleStep(b, asleep)) simulate_GameStateManager->SetGameState(Simulate_GameState::ALLDICESLEPT);
 }
 
@@ -201,7 +204,7 @@ void Simulate_Manager::sortDice() {
 }
 
 engine::Routine Simulate_Manager::waitAndShowSpinButton() {
-  co_await engine::wait(kButtonBackSeconds);
+  co_await engine::wait(QuickRoll::on() ? kQuickButtonBackSeconds : kButtonBackSeconds);
   interstitialTurnEnds("SimulateScene");
   if (auto* roll = NEED(rollButton)) {
     roll->setActive(true);

@@ -28,6 +28,9 @@ class Simulate_Manager : public Simulate_Subscriber {
  public:
   static constexpr double kVolleySeconds = 1.5;
   static constexpr double kButtonBackSeconds = 1.8;
+  // With quick roll: one volley, given less time in the air, a shorter wait for a die that will
+  // not rest, and the roll button back sooner: a throw within 4 s.
+  static constexpr double kQuickVolleySeconds = 0.5, kQuickSettleTimeout = 2.5, kQuickButtonBackSeconds = 0.3;
   // A throw that has not come to rest this long after the volleys is stopped where it lies.
   static constexpr double kSettleTimeout = 5;
 

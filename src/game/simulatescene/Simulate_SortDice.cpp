@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/render/CubeRenderer.hpp"
 #include "engine/tween/Tween.hpp"
+#include "game/pieces/QuickPlay.hpp"
 #include "game/simulatescene/Simulate_StaticVar.hpp"
 
 namespace game {
@@ -31,9 +32,10 @@ void Simulate_SortDice::onEnable() {
   auto* slot = NEED(sortedTransformPosition);
   if (!slot) return;
   auto seq = engine::tween::sequence();
-  seq->append(engine::tween::move(transform(), slot->transform().position(), kMoveSeconds));
+  const double seconds = QuickRoll::on() ? kQuickMoveSeconds : kMoveSeconds;
+  seq->append(engine::tween::move(transform(), slot->transform().position(), seconds));
   engine::Vec3 target = upright(transform().rotation()).eulerAngles();
-  seq->join(engine::tween::rotate(transform(), target, kMoveSeconds, engine::RotateMode::Fast));
+  seq->join(engine::tween::rotate(transform(), target, seconds, engine::RotateMode::Fast));
   seq->link(lifeToken());
   engine::Ref<Simulate_SortDice> self(this);
   seq->onComplete([self] {

@@ -12,6 +12,7 @@ namespace game {
 class Simulate_SortDice : public engine::Component {
  public:
   static constexpr double kMoveSeconds = 1;
+  static constexpr double kQuickMoveSeconds = 0.3;  // with quick roll
   engine::Ref<engine::GameObject> sortedTransformPosition;
 
   // The turn about the vertical of a die resting as `resting` that leaves it square to the board

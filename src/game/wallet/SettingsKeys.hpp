@@ -32,6 +32,9 @@ struct SettingsKeys {
   // Quick play: the tables' reveals wait less (1) or as they always did (0).
   static constexpr const char* quickPlay = "quickPlay";
   static constexpr int32_t quickPlayDefault = 0;
+  // Quick roll: the roller throws one volley and sorts at once (1), or as it always did (0).
+  static constexpr const char* quickRoll = "quickRoll";
+  static constexpr int32_t quickRollDefault = 0;
   // Reward coins granted whose flight has not landed them yet: saved with the grant and with each
   // wallet save, and paid at the next start if the game was killed in flight.
   static constexpr const char* rewardCoinsOwed = "rewardCoinsOwed";

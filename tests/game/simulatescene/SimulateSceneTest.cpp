@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/audio/Audio.hpp"
 #include "engine/render/CubeRenderer.hpp"
@@ -15,6 +17,7 @@
 #include "engine/time/Clock.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/pieces/QuickPlay.hpp"
 #include "game/simulatescene/SimulateFixture.hpp"
 #include "game/simulatescene/Simulate_DiceScript.hpp"
 #include "game/simulatescene/Simulate_FaceReading.hpp"
@@ -244,6 +247,36 @@ TEST_F(SimulateTest, ALineSaysWhatWasThrownUntilTheNextThrow) {
   frames(1);
   press("Canvas/RollButton");
   EXPECT_FALSE(at("Canvas/GuidingText/Thrown").activeSelf()) << "gone with the next throw";
+}
+
+// Quick roll: one volley, and the dice settle, are read, sorted and framed as ever, the roll
+// button back within 4 s of the press in game time over many seeded throws; the switch is kept.
+// SIXDICE_ROLLS sets how many throws (the suite's 40; the figures in the note came from 200).
+TEST_F(SimulateTest, AQuickRollIsBackWithinFourSecondsAndPlaysAsEver) {
+  const char* asked = std::getenv("SIXDICE_ROLLS");
+  const int throws = asked && std::atoi(asked) > 0 ? std::atoi(asked) : 40;
+  auto seconds = [&](bool quick, uint64_t seed) {
+    game::QuickRoll::setOn(quick);
+    open(1080, 1920, seed);
+    waitSeconds(0.2);
+    press("Canvas/RollButton");
+    int frame = 0;
+    for (; frame < 60 * 30 && !at("Canvas/RollButton").activeSelf(); ++frame)
+      frames(1);
+    EXPECT_EQ(state(), State::SORTED);
+    return frame / 60.0;
+  };
+  std::vector<double> quick, plain;
+  for (int i = 0; i < throws; ++i)
+    quick.push_back(seconds(true, uint64_t(1000 + i)));
+  for (int i = 0; i < 3; ++i)
+    plain.push_back(seconds(false, uint64_t(1000 + i)));
+  std::sort(quick.begin(), quick.end());
+  std::printf("[ figures  ] quick roll over %d throws: median %.2f s, longest %.2f s; plain %.2f s\n", throws,
+              quick[quick.size() / 2], quick.back(), plain[0]);
+  EXPECT_LT(quick.back(), 4.0) << "every quick roll back within 4 s";
+  EXPECT_GT(plain[0], 9.0) << "without it, six volleys as ever";
+  EXPECT_EQ(engine::SettingsStore::instance().getInt("quickRoll", -1), 0) << "kept in the store";
 }
 
 TEST_F(SimulateTest, ADieOnItsCornerKeepsItsLastReading) {
