@@ -634,8 +634,10 @@ void SettingsStore::collect() {
 }
 
 bool SettingsStore::written(uint64_t ticket) {
-  if (ticket > done_ && processWide<WaitChoice>().wait) settle();
-  collect();
+  if (ticket > done_ && processWide<WaitChoice>().wait)
+    settle();
+  else
+    collect();
   return ticket <= done_;
 }
 
@@ -649,8 +651,10 @@ void SettingsStore::settle() {
 }
 
 bool SettingsStore::canSave() {
-  if (processWide<WaitChoice>().wait) settle();
-  collect();
+  if (processWide<WaitChoice>().wait)
+    settle();
+  else
+    collect();
   return db_ != nullptr && !lastWriteFailed_;
 }
 

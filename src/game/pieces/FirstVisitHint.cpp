@@ -186,7 +186,6 @@ void FirstVisitHint::onGUI() {
       chosen = t;
       break;
     }
-  placedSide_ = chosen.side;
   setArrow(chosen.side);
   // The element's centre from the pill's: the pill sits off it by half the arrow.
   engine::Vec2 want = chosen.pill;

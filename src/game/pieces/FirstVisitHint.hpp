@@ -36,7 +36,6 @@ class FirstVisitHint : public engine::Component {
   int placedWidth_ = 0, placedHeight_ = 0;
   int64_t placedAt_ = -1000;  // the frame it was last worked out in
   enum class Side { Over, Under, Left, Right };
-  Side placedSide_ = Side::Over;
   float arrowTurn_ = 0;  // degrees: the arrow's picture points down
   void setArrow(Side side);
 };

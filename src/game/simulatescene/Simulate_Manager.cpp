@@ -117,6 +117,7 @@ void Simulate_Manager::HandleOnSimulateStateChange() {
       Simulate_StaticVar::diceValueArray().fill(0);
       Simulate_StaticVar::totalDiceOccurances().fill(0);
       settleSteps_ = 0;
+      quick_ = QuickRoll::on();  // the throw's pace, for the whole throw
       startRoutine(rollDices());
       break;
     }
@@ -156,8 +157,7 @@ std::string Simulate_Manager::thrownLine(const std::array<int, 6>& dice) {
 }
 
 engine::Routine Simulate_Manager::rollDices() {
-  const bool quick = QuickRoll::on();  // the switch turned mid-throw changes the next throw
-  for (int j = 0; j < (quick ? 1 : Simulate_StaticVar::moveTimes); ++j) {
+  for (int j = 0; j < (quick_ ? 1 : Simulate_StaticVar::moveTimes); ++j) {
     auto b = bodies();
     for (size_t i = 0; i < 6; ++i) {
       Simulate_StaticVar::isSleepingDice()[i] = false;
@@ -168,7 +168,7 @@ engine::Routine Simulate_Manager::rollDices() {
       if (auto* audio = simulate_AudioManager.get()) audio->playOnAddForce();
       if (auto* shake = cameraShake.get()) shake->shakeOnce(4, 4, 0.1f, 1);
     }
-    co_await engine::wait(quick ? kQuickVolleySeconds : kVolleySeconds);
+    co_await engine::wait(quick_ ? kQuickVolleySeconds : kVolleySeconds);
   }
   simulate_GameStateManager->SetGameState(Simulate_GameState::SPINNGCOMPLETED);
 }
@@ -178,7 +178,7 @@ void Simulate_Manager::fixedUpdate() {
   auto b = bodies();
   auto& asleep = Simulate_StaticVar::isSleepingDice();
   // A die that would never come to rest must not hold the throw for ever.
-  const double timeout = QuickRoll::on() ? kQuickSettleTimeout : kSettleTimeout;
+  const double timeout = quick_ ? kQuickSettleTimeout : kSettleTimeout;
   if (++settleSteps_ * engine::Time::fixedDeltaTime >= timeout) stopAllDice(b, asleep);
   if (settleStep(b, asleep)) simulate_GameStateManager->SetGameState(Simulate_GameState::ALLDICESLEPT);
 }
@@ -204,7 +204,7 @@ void Simulate_Manager::sortDice() {
 }
 
 engine::Routine Simulate_Manager::waitAndShowSpinButton() {
-  co_await engine::wait(QuickRoll::on() ? kQuickButtonBackSeconds : kButtonBackSeconds);
+  co_await engine::wait(quick_ ? kQuickButtonBackSeconds : kButtonBackSeconds);
   interstitialTurnEnds("SimulateScene");
   if (auto* roll = NEED(rollButton)) {
     roll->setActive(true);

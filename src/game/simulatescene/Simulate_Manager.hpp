@@ -72,6 +72,7 @@ class Simulate_Manager : public Simulate_Subscriber {
   std::array<engine::Rigidbody*, 6> bodies() const;
 
   int settleSteps_ = 0;  // fixed steps spent in SPINNGCOMPLETED this throw
+  bool quick_ = false;   // this throw is a quick roll
 };
 
 }  // namespace game
