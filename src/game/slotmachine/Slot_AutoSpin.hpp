@@ -24,7 +24,7 @@ class Slot_AutoSpin : public Slot_Subscriber {
   static constexpr int kUntilStopped = -1;  // the run the window's last choice starts
   static constexpr const char* kStoppedByWin = "Stopped: big win";
   static constexpr const char* kStoppedByWallet = "Stopped: out of coins";
-  static constexpr float kWordSize = 40, kReasonSize = 30;  // the button label's, in canvas units
+  static constexpr float kWordSize = 40, kReasonSize = 34;  // the button label's, in canvas units
 
   engine::Ref<Slot_Manager> manager;
   engine::Ref<engine::Button> button, spinButton, betSizeButton, betOnButton;
